@@ -1,0 +1,310 @@
+#include "ControlWnd.h"
+
+#include "Canvas.h"
+#include "Label.h"
+#include "MenuBar.h"
+#include "Messages.h"
+#include "Pictures.h"
+#include "Product.h"
+#include "PushButton.h"
+#include "RoundRectangle.h"
+#include "SpearmanBrown.h"
+#include "TextField.h"
+#include "WindowRegistry.h"
+
+#include <QCoreApplication>
+
+#include <array>
+
+namespace {
+
+const QColor kLabelGrey(0x66, 0x66, 0x66);
+// The characters the key filter lets through, in the order of their codes 46 to 57.
+const QString kNumberCharacters = QStringLiteral("./0123456789");
+
+const tk::TextFieldProperties kField {
+    .geometry = {397, 185, 60, 22},
+    .font = {.size = 12},
+    .alignment = Qt::AlignHCenter,
+    .textColor = Qt::black,
+    .backgroundColor = Qt::white,
+    .hasBorder = true,
+    .maximumCharactersAllowed = 5,
+    .mask = QStringLiteral(".####"),
+    .allowedCharacters = kNumberCharacters,
+    .tabIndex = 0,
+};
+
+tk::TextFieldProperties field(int top, int limit, const QString& mask, int tabIndex)
+{
+    tk::TextFieldProperties properties = kField;
+    properties.geometry.top = top;
+    properties.maximumCharactersAllowed = limit;
+    properties.mask = mask;
+    properties.tabIndex = tabIndex;
+    return properties;
+}
+
+tk::LabelProperties label(tk::Geometry geometry, const QString& text, const QString& buddy)
+{
+    geometry.lockRight = geometry.lockBottom = true;
+    return {.geometry = geometry,
+        .text = text,
+        .font = {.size = 14, .bold = true},
+        .textColor = kLabelGrey,
+        .buddy = buddy};
+}
+
+tk::PushButtonProperties button(int left, int width, const QString& caption, bool bold)
+{
+    return {.geometry = {left, 359, width, 30, true, true, true, true},
+        .caption = caption,
+        .font = {.size = 14, .bold = bold},
+        .isDefault = true,
+        .cancel = false,
+        .tabStop = false};
+}
+
+} // namespace
+
+class ControlWnd* ControlWnd()
+{
+    return tk::instance<class ControlWnd>(ControlWnd::kClassName);
+}
+
+ControlWnd::ControlWnd()
+    : tk::Window(kClassName)
+{
+}
+
+void ControlWnd::Layout()
+{
+    applyProperties({
+        .title = tk::kProductName,
+        .size = {500, 400},
+        .minimumSize = {64, 64},
+        .maximumSize = {500, 500},
+        .frame = tk::Frame::Document,
+        .hasCloseButton = true,
+        .hasMinimizeButton = true,
+        .hasMaximizeButton = false,
+        .resizeable = false,
+        .backgroundColor = Qt::white,
+        .menuBarVisible = true,
+        .visible = true,
+    });
+}
+
+void ControlWnd::CreateControls()
+{
+    CreateControls0();
+}
+
+void ControlWnd::CreateControls0()
+{
+    const std::array<tk::ControlSpec, 12> controls {{
+        {"CalcBtn", button(38, 100, QStringLiteral("Calculate"), false)},
+        {"ClearBtn", button(366, 100, QStringLiteral("Clear"), false)},
+        {"AFld", field(185, 5, QStringLiteral(".####"), 0)},
+        {"BFld", field(227, 3, QString(), 1)},
+        {"ABFld", field(270, 5, QStringLiteral(".####"), 3)},
+        {"StaticText1",
+            label({38, 187, 230, 20}, QStringLiteral("Reliability of original test:"), "AFld")},
+        {"StaticText2",
+            label({38, 223, 334, 29},
+                QStringLiteral("Proportional change in test length (.01 - 100):"), "BFld")},
+        {"modTxt",
+            label({38, 271, 285, 20}, QStringLiteral("Reliability of modified test:"), "ABFld")},
+        {"Canvas2",
+            tk::CanvasProperties {.geometry = {29, 10, 437, 42, true, true, true, true},
+                .backdrop = [] { return tk::cachedPicture(QStringLiteral("SBtitle.tif")); }}},
+        {"copyright",
+            tk::LabelProperties {.geometry = {35, 40, 418, 15, true, true, true, true},
+                .text = tk::kCreditLine,
+                .font = {.size = 9},
+                .textColor = QColor(0x4C, 0x4C, 0x4C),
+                .alignment = Qt::AlignHCenter,
+                .multiline = true},
+            "Canvas2"},
+        {"RoundRectangle1",
+            tk::RoundRectangleProperties {.geometry = {29, 64, 437, 5},
+                .fillColor = QColor(0x7F, 0x7F, 0x7F),
+                .borderColor = Qt::black,
+                .borderWidth = 1,
+                .cornerWidth = 10,
+                .cornerHeight = 10}},
+        {"Qbtn", button(228, 40, QStringLiteral("?"), true)},
+    }};
+    createControls(controls);
+
+    // Only the fields are in the tab order.
+    setTabOrder(AFld(), BFld());
+    setTabOrder(BFld(), ABFld());
+
+    CalcBtn()->setActionHandler([] { ::ControlWnd()->CalcBtn_Action(); });
+    ClearBtn()->setActionHandler([] { ::ControlWnd()->ClearBtn_Action(); });
+    AFld()->setKeyDownHandler([](const QString& key) { return ::ControlWnd()->AFld_KeyDown(key); });
+    BFld()->setKeyDownHandler([](const QString& key) { return ::ControlWnd()->BFld_KeyDown(key); });
+    ABFld()->setKeyDownHandler(
+        [](const QString& key) { return ::ControlWnd()->ABFld_KeyDown(key); });
+    Qbtn()->setActionHandler([] { ::ControlWnd()->Qbtn_Action(); });
+    Qbtn()->setMouseDownHandler([](int x, int y) { return ::ControlWnd()->Qbtn_MouseDown(x, y); });
+}
+
+void ControlWnd::AddMenuHandlers()
+{
+    addMenuHandler(QStringLiteral("AboutMenuItem"), [] { return ::ControlWnd()->AboutMenuItem_Action(); });
+    addMenuHandler(QStringLiteral("AboutOstrel"), [] { return ::ControlWnd()->AboutOstrel_Action(); });
+}
+
+tk::PushButton* ControlWnd::CalcBtn() const
+{
+    return control<tk::PushButton>(QStringLiteral("CalcBtn"));
+}
+
+tk::PushButton* ControlWnd::ClearBtn() const
+{
+    return control<tk::PushButton>(QStringLiteral("ClearBtn"));
+}
+
+tk::TextField* ControlWnd::AFld() const
+{
+    return control<tk::TextField>(QStringLiteral("AFld"));
+}
+
+tk::TextField* ControlWnd::BFld() const
+{
+    return control<tk::TextField>(QStringLiteral("BFld"));
+}
+
+tk::TextField* ControlWnd::ABFld() const
+{
+    return control<tk::TextField>(QStringLiteral("ABFld"));
+}
+
+tk::Label* ControlWnd::StaticText1() const
+{
+    return control<tk::Label>(QStringLiteral("StaticText1"));
+}
+
+tk::Label* ControlWnd::StaticText2() const
+{
+    return control<tk::Label>(QStringLiteral("StaticText2"));
+}
+
+tk::Label* ControlWnd::modTxt() const
+{
+    return control<tk::Label>(QStringLiteral("modTxt"));
+}
+
+tk::Canvas* ControlWnd::Canvas2() const
+{
+    return control<tk::Canvas>(QStringLiteral("Canvas2"));
+}
+
+tk::Label* ControlWnd::copyright() const
+{
+    return control<tk::Label>(QStringLiteral("copyright"));
+}
+
+tk::RoundRectangle* ControlWnd::RoundRectangle1() const
+{
+    return control<tk::RoundRectangle>(QStringLiteral("RoundRectangle1"));
+}
+
+tk::PushButton* ControlWnd::Qbtn() const
+{
+    return control<tk::PushButton>(QStringLiteral("Qbtn"));
+}
+
+void ControlWnd::CalcBtn_Action()
+{
+    auto* window = ::ControlWnd();
+    const CalcOutcome outcome = calculate(window->AFld()->text().toStdString(),
+        window->BFld()->text().toStdString(), window->ABFld()->text().toStdString());
+    if (outcome.beep)
+        tk::Beep();
+    if (!outcome.message.empty())
+        tk::MsgBox(QString::fromStdString(outcome.message));
+    const QString text = QString::fromStdString(outcome.text);
+    switch (outcome.field) {
+    case ResultField::AFld:
+        window->AFld()->setText(text);
+        break;
+    case ResultField::BFld:
+        window->BFld()->setText(text);
+        break;
+    case ResultField::ABFld:
+        window->ABFld()->setText(text);
+        break;
+    case ResultField::None:
+        break;
+    }
+}
+
+void ControlWnd::ClearBtn_Action()
+{
+    auto* window = ::ControlWnd();
+    window->AFld()->setText(QString());
+    window->BFld()->setText(QString());
+    window->ABFld()->setText(QString());
+    window->AFld()->setFocus(Qt::OtherFocusReason);
+}
+
+bool ControlWnd::AFld_KeyDown(const QString& key)
+{
+    const char16_t code = key.isEmpty() ? 0 : key.at(0).unicode();
+    if ((code >= 46 && code <= 57) || code == 8 || code == 9)
+        return false;
+    tk::Beep();
+    return true;
+}
+
+bool ControlWnd::BFld_KeyDown(const QString& key)
+{
+    return AFld_KeyDown(key);
+}
+
+bool ControlWnd::ABFld_KeyDown(const QString& key)
+{
+    ::ControlWnd()->BFld()->setText(QString());
+    return AFld_KeyDown(key);
+}
+
+void ControlWnd::Qbtn_Action()
+{
+}
+
+bool ControlWnd::Qbtn_MouseDown(int, int)
+{
+    tk::window(QStringLiteral("Qwindow"))->showWindow();
+    return false;
+}
+
+bool ControlWnd::AboutMenuItem_Action()
+{
+    tk::window(QStringLiteral("AboutWnd"))->showWindow();
+    return false;
+}
+
+bool ControlWnd::AboutOstrel_Action()
+{
+    return AboutMenuItem_Action();
+}
+
+void ControlWnd::Event_Activate()
+{
+    tk::window(QStringLiteral("AboutWnd"))->hide();
+}
+
+void ControlWnd::Event_Close()
+{
+    QCoreApplication::exit(0);
+}
+
+void ControlWnd::Event_EnableMenuItems()
+{
+    tk::menuItem(QStringLiteral("ControlMenuItem"))->setEnabled(false);
+    tk::menuItem(QStringLiteral("AboutMenuItem"))->setEnabled(true);
+    tk::menuItem(QStringLiteral("AboutOstrel"))->setEnabled(true);
+}

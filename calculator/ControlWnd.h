@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Window.h"
+
+namespace tk {
+class Canvas;
+class Label;
+class PushButton;
+class RoundRectangle;
+class TextField;
+} // namespace tk
+
+// The calculator window: three labelled fields, Calculate, Clear and "?", under a title
+// banner and a rule. Typed keys pass a filter; Calculate runs the Spearman-Brown
+// calculation; closing the window quits the application.
+//
+// Naming: the class and its global accessor share the name ControlWnd (as struct stat and
+// stat() do), so code outside the class names the type as `class ControlWnd`. A leading
+// underscore before a capital is reserved in C++, so _CreateControls0 is CreateControls0
+// and _AboutMenuItem_Action is AboutMenuItem_Action.
+class ControlWnd : public tk::Window
+{
+public:
+    static inline const QString kClassName = QStringLiteral("ControlWnd");
+
+    ControlWnd();
+
+    tk::PushButton* CalcBtn() const;
+    tk::PushButton* ClearBtn() const;
+    tk::TextField* AFld() const;
+    tk::TextField* BFld() const;
+    tk::TextField* ABFld() const;
+    tk::Label* StaticText1() const;
+    tk::Label* StaticText2() const;
+    tk::Label* modTxt() const;
+    tk::Canvas* Canvas2() const;
+    tk::Label* copyright() const;
+    tk::RoundRectangle* RoundRectangle1() const;
+    tk::PushButton* Qbtn() const;
+
+    void CalcBtn_Action();
+    void ClearBtn_Action();
+    // The key filter of AFld and BFld: "." "/" and digits, Backspace and Tab pass; any
+    // other key beeps and is swallowed (true).
+    bool AFld_KeyDown(const QString& key);
+    bool BFld_KeyDown(const QString& key);
+    // Empties BFld first, so a reliability typed here leads to the backward calculation.
+    bool ABFld_KeyDown(const QString& key);
+    void Qbtn_Action();
+    // Opens the help window on the press, before the button's click completes.
+    bool Qbtn_MouseDown(int x, int y);
+
+    bool AboutMenuItem_Action();
+    bool AboutOstrel_Action();
+
+protected:
+    void Layout() override;
+    void CreateControls() override;
+    void CreateControls0();
+    void AddMenuHandlers() override;
+
+    void Event_Activate() override;
+    void Event_Close() override;
+    void Event_EnableMenuItems() override;
+};
+
+// The one calculator window, created on first use.
+class ControlWnd* ControlWnd();

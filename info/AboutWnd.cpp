@@ -1,0 +1,136 @@
+#include "AboutWnd.h"
+
+#include "Canvas.h"
+#include "Label.h"
+#include "PictureAccessors.h"
+#include "Product.h"
+#include "Timer.h"
+#include "WindowRegistry.h"
+
+#include <QCloseEvent>
+
+#include <array>
+
+class AboutWnd* AboutWnd()
+{
+    return tk::instance<class AboutWnd>(AboutWnd::kClassName);
+}
+
+AboutWnd::AboutWnd()
+    : tk::Window(kClassName)
+{
+}
+
+void AboutWnd::Layout()
+{
+    applyProperties({
+        .title = QString(),
+        .size = {391, 250},
+        .minimumSize = {64, 64},
+        .maximumSize = {32000, 32000},
+        .frame = tk::Frame::Dialog,
+        .hasCloseButton = false,
+        .hasMinimizeButton = false,
+        .hasMaximizeButton = false,
+        .resizeable = false,
+        .backgroundColor = QColor(0xFE, 0xFE, 0xFF),
+        .menuBarVisible = true,
+        .visible = true,
+    });
+}
+
+void AboutWnd::CreateControls()
+{
+    CreateControls0();
+}
+
+void AboutWnd::CreateControls0()
+{
+    const std::array<tk::ControlSpec, 5> controls {{
+        {"StaticText5",
+            tk::LabelProperties {.geometry = {3, 224, 385, 20, true, true, true, true},
+                .text = tk::kCreditLine,
+                .font = {.size = 10},
+                .textColor = QColor(0x66, 0x66, 0x66),
+                .alignment = Qt::AlignHCenter,
+                .multiline = false}},
+        {"Canvas1",
+            tk::CanvasProperties {
+                .geometry = {133, 24, 124, 134, true, true, true, true}, .backdrop = hat128}},
+        {"Canvas4",
+            tk::CanvasProperties {
+                .geometry = {150, 154, 23, 32, true, true, true, true}, .backdrop = r}},
+        {"Canvas3",
+            tk::CanvasProperties {
+                .geometry = {167, 160, 83, 34, true, true, true, true}, .backdrop = Quendle1}},
+        {"Timer1", tk::TimerProperties {.period = 4000, .singleShot = true}},
+    }};
+    createControls(controls);
+    Timer1()->setActionHandler([] { ::AboutWnd()->Timer1_Action(); });
+}
+
+void AboutWnd::AddMenuHandlers()
+{
+    addMenuHandler(
+        QStringLiteral("AboutMenuItem"), [] { return ::AboutWnd()->AboutMenuItem_Action(); });
+}
+
+tk::Label* AboutWnd::StaticText5() const
+{
+    return control<tk::Label>(QStringLiteral("StaticText5"));
+}
+
+tk::Canvas* AboutWnd::Canvas1() const
+{
+    return control<tk::Canvas>(QStringLiteral("Canvas1"));
+}
+
+tk::Canvas* AboutWnd::Canvas4() const
+{
+    return control<tk::Canvas>(QStringLiteral("Canvas4"));
+}
+
+tk::Canvas* AboutWnd::Canvas3() const
+{
+    return control<tk::Canvas>(QStringLiteral("Canvas3"));
+}
+
+tk::Timer* AboutWnd::Timer1() const
+{
+    return control<tk::Timer>(QStringLiteral("Timer1"));
+}
+
+void AboutWnd::handOver()
+{
+    ::AboutWnd()->hide();
+    tk::window(QStringLiteral("ControlWnd"))->showWindow();
+}
+
+void AboutWnd::Timer1_Action()
+{
+    handOver();
+}
+
+bool AboutWnd::Event_KeyDown(const QString&)
+{
+    handOver();
+    return false;
+}
+
+bool AboutWnd::Event_MouseDown(int, int)
+{
+    handOver();
+    return false;
+}
+
+bool AboutWnd::AboutMenuItem_Action()
+{
+    ::AboutWnd()->showWindow();
+    return false;
+}
+
+void AboutWnd::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    hide();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Window.h"
+
+namespace tk {
+class Canvas;
+class Label;
+class Timer;
+} // namespace tk
+
+// The About window, which is also the start-up splash. Its one-shot timer, a key press or a
+// mouse press hides it and brings up the calculator window. It is only ever hidden, never
+// closed, so one instance serves the whole run.
+//
+// Naming: the class and its accessor share the name AboutWnd; outside the class the type is
+// `class AboutWnd`. _CreateControls0 and _AboutMenuItem_Action drop their leading underscore
+// (reserved in C++). The timer needs no wrapper to sit among the named controls: it is a
+// QObject child of the content area, found by name like the others, and Qt's parent link
+// ends it with its window.
+class AboutWnd : public tk::Window
+{
+public:
+    static inline const QString kClassName = QStringLiteral("AboutWnd");
+
+    AboutWnd();
+
+    tk::Label* StaticText5() const;
+    tk::Canvas* Canvas1() const;
+    tk::Canvas* Canvas4() const;
+    tk::Canvas* Canvas3() const;
+    tk::Timer* Timer1() const;
+
+    void Timer1_Action();
+    bool AboutMenuItem_Action();
+
+protected:
+    void Layout() override;
+    void CreateControls() override;
+    void CreateControls0();
+    void AddMenuHandlers() override;
+
+    bool Event_KeyDown(const QString& key) override;
+    bool Event_MouseDown(int x, int y) override;
+
+    // A close request from the window manager only hides the window.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    static void handOver();
+};
+
+// The one About window, created on first use.
+class AboutWnd* AboutWnd();

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+// The help window's text: 26 lines, each ended by CR LF, the last one too.
+extern const QString kHelpText;

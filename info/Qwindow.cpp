@@ -1,0 +1,91 @@
+#include "Qwindow.h"
+
+#include "HelpText.h"
+#include "MenuBar.h"
+#include "TextArea.h"
+#include "WindowRegistry.h"
+
+#include <array>
+
+class Qwindow* Qwindow()
+{
+    return tk::instance<class Qwindow>(Qwindow::kClassName);
+}
+
+Qwindow::Qwindow()
+    : tk::Window(kClassName)
+{
+}
+
+void Qwindow::Layout()
+{
+    setOwnMenuBar(tk::applicationMenuBar());
+    applyProperties({
+        .title = QStringLiteral("Quendle Information"),
+        .size = {500, 475},
+        .minimumSize = {64, 64},
+        .maximumSize = {32000, 32000},
+        .frame = tk::Frame::Document,
+        .hasCloseButton = true,
+        .hasMinimizeButton = false,
+        .hasMaximizeButton = false,
+        .resizeable = true,
+        .backgroundColor = Qt::white,
+        .menuBarVisible = true,
+        .visible = true,
+    });
+}
+
+void Qwindow::CreateControls()
+{
+    CreateControls0();
+}
+
+void Qwindow::CreateControls0()
+{
+    const std::array<tk::ControlSpec, 1> controls {{
+        {"StaticText2",
+            tk::TextAreaProperties {.geometry = {-1, -1, 500, 475, true, true, true, true},
+                .value = kHelpText,
+                .font = {.size = 11},
+                .textColor = Qt::black,
+                .backgroundColor = Qt::white,
+                .hasVerticalScrollbar = true,
+                .hasHorizontalScrollbar = false,
+                .hasBorder = true,
+                .readOnly = false,
+                .tabStop = false,
+                .allowTabs = false,
+                .maximumCharactersAllowed = 0}},
+    }};
+    createControls(controls);
+}
+
+void Qwindow::AddMenuHandlers()
+{
+    addMenuHandler(QStringLiteral("EditCopy"), [] { return ::Qwindow()->EditCopy_Action(); });
+}
+
+tk::TextArea* Qwindow::StaticText2() const
+{
+    return control<tk::TextArea>(QStringLiteral("StaticText2"));
+}
+
+tk::MenuItem* Qwindow::menuItem(const QString& name) const
+{
+    tk::MenuBar* bar = menuBarModel();
+    tk::MenuItem* item = bar ? bar->find(name) : nullptr;
+    if (!item)
+        throw tk::NilObjectError(name);
+    return item;
+}
+
+bool Qwindow::EditCopy_Action()
+{
+    return true;
+}
+
+void Qwindow::Event_Close()
+{
+    ::Qwindow()->hide();
+}

@@ -1,0 +1,347 @@
+#include "NumberText.h"
+#include "SpearmanBrown.h"
+
+#include <QByteArray>
+#include <QTest>
+
+#include <clocale>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <string_view>
+
+Q_DECLARE_METATYPE(ResultField)
+
+// Found by QTest through argument-dependent lookup, for readable failures.
+char* toString(ResultField field)
+{
+    switch (field) {
+    case ResultField::None:
+        return qstrdup("None");
+    case ResultField::AFld:
+        return qstrdup("AFld");
+    case ResultField::BFld:
+        return qstrdup("BFld");
+    case ResultField::ABFld:
+        return qstrdup("ABFld");
+    }
+    return qstrdup("?");
+}
+
+namespace {
+
+QByteArray bytes(std::string_view text)
+{
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string_view view(const QByteArray& text)
+{
+    return std::string_view(text.constData(), static_cast<std::size_t>(text.size()));
+}
+
+QByteArray repeated(char c, int count)
+{
+    return QByteArray(count, c);
+}
+
+// 10^-exponent written out in full, e.g. tinyPower(3) is "0.001".
+QByteArray tinyPower(int exponent)
+{
+    return "0." + repeated('0', exponent - 1) + "1";
+}
+
+constexpr double infinity = std::numeric_limits<double>::infinity();
+
+// Puts the C locale back even when a check fails half way.
+class LocaleRestorer
+{
+public:
+    ~LocaleRestorer() { std::setlocale(LC_ALL, "C"); }
+};
+
+} // namespace
+
+class TestCalculation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void textToNumber_data();
+    void textToNumber();
+    void formatWithMask_data();
+    void formatWithMask();
+    void formatHugeValue_data();
+    void formatHugeValue();
+    void messageTexts_data();
+    void messageTexts();
+    void calculate_data();
+    void calculate();
+    void ignoresCommaLocale();
+};
+
+void TestCalculation::textToNumber_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("leading point") << QByteArray(".40") << 0.4;
+    QTest::newRow("zero before point") << QByteArray("0.5") << 0.5;
+    QTest::newRow("integer") << QByteArray("2") << 2.0;
+    QTest::newRow("hundred") << QByteArray("100") << 100.0;
+    QTest::newRow("trailing point") << QByteArray("2.") << 2.0;
+    QTest::newRow("stops at slash") << QByteArray("1/2") << 1.0;
+    QTest::newRow("stops at letter") << QByteArray(".5x") << 0.5;
+    QTest::newRow("stops at second point") << QByteArray("1.25.3") << 1.25;
+    QTest::newRow("stops at comma") << QByteArray("0,5") << 0.0;
+    QTest::newRow("exponent not read") << QByteArray("2e3") << 2.0;
+    QTest::newRow("minus") << QByteArray("-.5") << -0.5;
+    QTest::newRow("plus") << QByteArray("+1.25") << 1.25;
+    QTest::newRow("empty") << QByteArray("") << 0.0;
+    QTest::newRow("letters") << QByteArray("abc") << 0.0;
+    QTest::newRow("lone point") << QByteArray(".") << 0.0;
+    QTest::newRow("lone minus") << QByteArray("-") << 0.0;
+    QTest::newRow("sign and point") << QByteArray("+.x") << 0.0;
+    QTest::newRow("double sign") << QByteArray("--1") << 0.0;
+    QTest::newRow("leading space") << QByteArray(" 5") << 0.0;
+    QTest::newRow("inf text") << QByteArray("inf") << 0.0;
+    QTest::newRow("nan text") << QByteArray("nan") << 0.0;
+    QTest::newRow("many leading zeros") << repeated('0', 4000) + "2.5" << 2.5;
+    QTest::newRow("many insignificant decimals") << "0.5" + repeated('0', 4000) + "1" << 0.5;
+    QTest::newRow("many threes") << "0." + repeated('3', 3000) << 1.0 / 3.0;
+    QTest::newRow("largest power of ten") << "1" + repeated('0', 308) << 1e308;
+    QTest::newRow("overflow") << repeated('9', 5000) << infinity;
+    QTest::newRow("negative overflow") << "-1" + repeated('0', 400) << -infinity;
+    QTest::newRow("subnormal") << tinyPower(320) << 1e-320;
+    QTest::newRow("underflow") << tinyPower(5000) << 0.0;
+    QTest::newRow("negative underflow") << "-" + tinyPower(400) << 0.0;
+}
+
+void TestCalculation::textToNumber()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(double, expected);
+
+    QCOMPARE_EQ(::textToNumber(view(text)), expected);
+}
+
+void TestCalculation::formatWithMask_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QByteArray>("mask");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("4 decimals") << 0.5714285 << QByteArray(".0000") << QByteArray(".5714");
+    QTest::newRow("4 decimals round up")
+        << 0.57145001 << QByteArray(".0000") << QByteArray(".5715");
+    QTest::newRow("4 decimals reach one") << 0.99999 << QByteArray(".0000") << QByteArray("1.0000");
+    QTest::newRow("4 decimals keep zeros") << 0.01 << QByteArray(".0000") << QByteArray(".0100");
+    QTest::newRow("4 decimals zero") << 0.0 << QByteArray(".0000") << QByteArray(".0000");
+    QTest::newRow("4 decimals integer") << 12.0 << QByteArray(".0000") << QByteArray("12.0000");
+    // 1/32 and 3/32 are exact binary ties at the fifth decimal.
+    QTest::newRow("4 decimals tie to even down")
+        << 0.03125 << QByteArray(".0000") << QByteArray(".0312");
+    QTest::newRow("4 decimals tie to even up")
+        << 0.09375 << QByteArray(".0000") << QByteArray(".0938");
+    // Neither is a tie in binary: 0.00005 lies just above, 0.00015 just below.
+    QTest::newRow("4 decimals just above half")
+        << 0.00005 << QByteArray(".0000") << QByteArray(".0001");
+    QTest::newRow("4 decimals just below half")
+        << 0.00015 << QByteArray(".0000") << QByteArray(".0001");
+
+    QTest::newRow("2 decimals") << 2.0204 << QByteArray("###.00") << QByteArray("2.02");
+    QTest::newRow("2 decimals below one") << 0.1111 << QByteArray("###.00") << QByteArray(".11");
+    QTest::newRow("2 decimals carry") << 9800.9999 << QByteArray("###.00") << QByteArray("9801.00");
+    QTest::newRow("2 decimals round to zero")
+        << 0.0001 << QByteArray("###.00") << QByteArray(".00");
+    QTest::newRow("2 decimals beyond mask width")
+        << 1234567.891 << QByteArray("###.00") << QByteArray("1234567.89");
+    QTest::newRow("2 decimals tie to even down")
+        << 0.125 << QByteArray("###.00") << QByteArray(".12");
+    QTest::newRow("2 decimals tie to even up")
+        << 0.375 << QByteArray("###.00") << QByteArray(".38");
+    QTest::newRow("2 decimals negative") << -2.5 << QByteArray("###.00") << QByteArray("-2.50");
+    QTest::newRow("2 decimals negative to zero")
+        << -0.001 << QByteArray("###.00") << QByteArray(".00");
+
+    QTest::newRow("forced integer zero") << 0.5 << QByteArray("0.00") << QByteArray("0.50");
+    QTest::newRow("optional integer zero") << 0.5 << QByteArray("#.00") << QByteArray(".50");
+    QTest::newRow("forced integer padding") << 7.0 << QByteArray("000") << QByteArray("007");
+    QTest::newRow("optional decimal shown") << 1.5 << QByteArray("0.##") << QByteArray("1.5");
+    QTest::newRow("optional decimals dropped") << 2.0 << QByteArray("0.##") << QByteArray("2");
+    QTest::newRow("optional after forced") << 2.0 << QByteArray("0.0#") << QByteArray("2.0");
+    QTest::newRow("no decimals rounds") << 2.5 << QByteArray("###") << QByteArray("2");
+
+    QTest::newRow("infinity") << infinity << QByteArray(".0000") << QByteArray();
+    QTest::newRow("negative infinity") << -infinity << QByteArray("###.00") << QByteArray();
+    QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << QByteArray(".0000")
+                         << QByteArray();
+}
+
+void TestCalculation::formatWithMask()
+{
+    QFETCH(double, value);
+    QFETCH(QByteArray, mask);
+    QFETCH(QByteArray, expected);
+
+    QCOMPARE(bytes(::formatWithMask(value, view(mask))), expected);
+}
+
+void TestCalculation::formatHugeValue_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QByteArray>("mask");
+    QTest::addColumn<int>("integerDigits");
+    QTest::addColumn<QByteArray>("decimals");
+
+    QTest::newRow("1e300") << 1e300 << QByteArray("###.00") << 301 << QByteArray(".00");
+    QTest::newRow("largest double")
+        << std::numeric_limits<double>::max() << QByteArray(".0000") << 309 << QByteArray(".0000");
+    QTest::newRow("largest exact power of ten")
+        << 1e22 << QByteArray("###.00") << 23 << QByteArray(".00");
+}
+
+void TestCalculation::formatHugeValue()
+{
+    QFETCH(double, value);
+    QFETCH(QByteArray, mask);
+    QFETCH(int, integerDigits);
+    QFETCH(QByteArray, decimals);
+
+    const QByteArray text = bytes(::formatWithMask(value, view(mask)));
+    QCOMPARE(text.size(), integerDigits + decimals.size());
+    const QByteArray integerPart = text.left(integerDigits);
+    for (const char c : integerPart)
+        QVERIFY2(c >= '0' && c <= '9', text.constData());
+    QCOMPARE(text.mid(integerDigits), decimals);
+    // Every integer digit is exact, so reading the text back gives the value.
+    QCOMPARE_EQ(::textToNumber(view(integerPart)), value);
+}
+
+void TestCalculation::messageTexts_data()
+{
+    QTest::addColumn<QByteArray>("constant");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("proportional change") << bytes(
+        kProportionalChangeRange) << QByteArray("Proportional change must range from .01 to 100.");
+    QTest::newRow("current reliability") << bytes(
+        kCurrentReliabilityRange) << QByteArray("Current reliability must range from .01 to .99.");
+    QTest::newRow("modified reliability")
+        << bytes(kModifiedReliabilityRange)
+        << QByteArray("Modified test reliability must range from .01 to .99.");
+    QTest::newRow("instructions")
+        << bytes(kInstructions)
+        << QByteArray("Enter reliability of original test and proportion change to get reliability "
+                      "of modified test. Alternatively, enter reliability of original and modified "
+                      "tests to get proportion change needed.");
+}
+
+void TestCalculation::messageTexts()
+{
+    QFETCH(QByteArray, constant);
+    QFETCH(QByteArray, expected);
+
+    QCOMPARE(constant, expected);
+}
+
+void TestCalculation::calculate_data()
+{
+    QTest::addColumn<QByteArray>("a");
+    QTest::addColumn<QByteArray>("b");
+    QTest::addColumn<QByteArray>("ab");
+    QTest::addColumn<bool>("beep");
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<ResultField>("field");
+    QTest::addColumn<QByteArray>("text");
+
+    const auto result = [](const char* name, const QByteArray& a, const QByteArray& b,
+                            const QByteArray& ab, ResultField field, const QByteArray& text) {
+        QTest::newRow(name) << a << b << ab << false << QByteArray() << field << text;
+    };
+    const auto message = [](const char* name, const QByteArray& a, const QByteArray& b,
+                             const QByteArray& ab, std::string_view text) {
+        QTest::newRow(name) << a << b << ab << false << bytes(text) << ResultField::None
+                            << QByteArray();
+    };
+    const auto instructions
+        = [](const char* name, const QByteArray& a, const QByteArray& b, const QByteArray& ab) {
+              QTest::newRow(name) << a << b << ab << true << bytes(kInstructions)
+                                  << ResultField::None << QByteArray();
+          };
+
+    result("forward", ".40", "2", "", ResultField::ABFld, ".5714");
+    result("forward ignores modified", ".40", "2", ".99", ResultField::ABFld, ".5714");
+    result("forward ignores modified text", ".40", "2", "abc", ResultField::ABFld, ".5714");
+    result("forward shortened test", ".8", ".5", "", ResultField::ABFld, ".6667");
+    result("forward largest change", ".5", "100", "", ResultField::ABFld, ".9901");
+    result("forward change read up to slash", ".4", "1/2", "", ResultField::ABFld, ".4000");
+    result("forward small reliability", ".005", "2", "", ResultField::ABFld, ".0100");
+    result("forward rounds to one", ".9999", "100", "", ResultField::ABFld, "1.0000");
+    result("forward change just above zero", ".5", ".0001", "", ResultField::ABFld, ".0001");
+    message("change above range", ".40", "150", "", kProportionalChangeRange);
+    message("change just above range", ".40", "100.0001", "", kProportionalChangeRange);
+    message("change overflows", ".40", repeated('9', 400), "", kProportionalChangeRange);
+    message("change checked before reliability", "1", "150", "", kProportionalChangeRange);
+    message("reliability of one", "1", "2", "", kCurrentReliabilityRange);
+    message("reliability above one with modified", "1.5", "2", ".5", kCurrentReliabilityRange);
+
+    result("backward", ".34", "", ".51", ResultField::BFld, "2.02");
+    result("backward with zero change", ".34", "0", ".51", ResultField::BFld, "2.02");
+    result("backward with negative change", ".5", "-2", ".8", ResultField::BFld, "4.00");
+    result("backward below one", ".5", "", ".1", ResultField::BFld, ".11");
+    result("backward quarter", ".8", "", ".5", ResultField::BFld, ".25");
+    result("backward large change", ".01", "", ".99", ResultField::BFld, "9801.00");
+    result("backward change rounds to zero", ".99", "", ".01", ResultField::BFld, ".00");
+    message("modified of one", ".5", "", "1", kModifiedReliabilityRange);
+    message("original of one", "1", "", ".5", kModifiedReliabilityRange);
+    message("both above one", "2", "", "3", kModifiedReliabilityRange);
+    message("backward change overflows", tinyPower(300), "", "0.9999999999999999",
+        kModifiedReliabilityRange);
+
+    instructions("only change and modified", "", "2", ".5");
+    instructions("only original", ".40", "", "");
+    instructions("all empty", "", "", "");
+    instructions("all text", "abc", "def", "ghi");
+    instructions("negative original", "-.5", "2", "");
+    instructions("negative original with modified", "-.5", "", ".5");
+    instructions("zero original", "0", "2", ".5");
+    instructions("original underflows", tinyPower(400), "2", ".5");
+    instructions("negative change without modified", ".5", "-2", "");
+    instructions("negative modified", ".5", "", "-.5");
+}
+
+void TestCalculation::calculate()
+{
+    QFETCH(QByteArray, a);
+    QFETCH(QByteArray, b);
+    QFETCH(QByteArray, ab);
+    QFETCH(bool, beep);
+    QFETCH(QByteArray, message);
+    QFETCH(ResultField, field);
+    QFETCH(QByteArray, text);
+
+    const CalcOutcome outcome = ::calculate(view(a), view(b), view(ab));
+    QCOMPARE(outcome.beep, beep);
+    QCOMPARE(bytes(outcome.message), message);
+    QCOMPARE(outcome.field, field);
+    QCOMPARE(bytes(outcome.text), text);
+}
+
+void TestCalculation::ignoresCommaLocale()
+{
+    LocaleRestorer restorer;
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        QSKIP("de_DE.UTF-8 locale not available");
+    QCOMPARE(std::strcmp(std::localeconv()->decimal_point, ","), 0);
+
+    QCOMPARE_EQ(::textToNumber(".40"), 0.4);
+    QCOMPARE_EQ(::textToNumber("0,5"), 0.0);
+    QCOMPARE(bytes(::formatWithMask(0.5714285, ".0000")), QByteArray(".5714"));
+    QCOMPARE(bytes(::formatWithMask(1234567.891, "###.00")), QByteArray("1234567.89"));
+    QCOMPARE(bytes(::calculate(".40", "2", "").text), QByteArray(".5714"));
+    QCOMPARE(bytes(::calculate(".01", "", ".99").text), QByteArray("9801.00"));
+}
+
+QTEST_APPLESS_MAIN(TestCalculation)
+#include "tst_calculation.moc"

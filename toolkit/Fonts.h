@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Properties.h"
+
+#include <QFont>
+
+namespace tk {
+
+// The system font with the given size and style.
+QFont systemFont(const FontSpec& spec);
+
+} // namespace tk

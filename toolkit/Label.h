@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Properties.h"
+
+#include <QLabel>
+
+namespace tk {
+
+class Label : public QLabel
+{
+public:
+    explicit Label(QWidget* parent = nullptr);
+
+    void applyProperties(const LabelProperties& properties);
+};
+
+} // namespace tk

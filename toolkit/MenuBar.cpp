@@ -1,0 +1,118 @@
+#include "MenuBar.h"
+
+#include "NilObjectError.h"
+#include "Window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace tk {
+
+namespace {
+
+MenuBar* g_applicationMenuBar = nullptr;
+
+} // namespace
+
+MenuBar* applicationMenuBar()
+{
+    return g_applicationMenuBar;
+}
+
+void setApplicationMenuBar(MenuBar* bar)
+{
+    g_applicationMenuBar = bar;
+}
+
+MenuItem* menuItem(const QString& name)
+{
+    if (!g_applicationMenuBar)
+        throw NilObjectError(QStringLiteral("menu bar"));
+    MenuItem* item = g_applicationMenuBar->find(name);
+    if (!item)
+        throw NilObjectError(name);
+    return item;
+}
+
+MenuBar::MenuBar() = default;
+
+MenuBar::~MenuBar()
+{
+    if (g_applicationMenuBar == this)
+        g_applicationMenuBar = nullptr;
+}
+
+MenuItem* MenuBar::createItem(MenuItemKind kind)
+{
+    auto* action = new QAction(this);
+    m_owned.push_back(std::make_unique<MenuItem>(kind, action));
+    MenuItem* item = m_owned.back().get();
+    connect(action, &QAction::triggered, this, [this, item] { dispatch(item); });
+    return item;
+}
+
+void MenuBar::append(MenuItem* topLevel)
+{
+    m_menus.push_back(topLevel);
+}
+
+MenuItem* MenuBar::child(const QString& name) const
+{
+    for (MenuItem* menu : m_menus) {
+        if (menu->name() == name)
+            return menu;
+    }
+    return nullptr;
+}
+
+MenuItem* MenuBar::find(const QString& name) const
+{
+    for (MenuItem* entry : entries()) {
+        if (entry->name() == name)
+            return entry;
+    }
+    return nullptr;
+}
+
+std::vector<MenuItem*> MenuBar::entries() const
+{
+    std::vector<MenuItem*> all;
+    for (MenuItem* menu : m_menus) {
+        all.push_back(menu);
+        all.insert(all.end(), menu->items().begin(), menu->items().end());
+    }
+    return all;
+}
+
+QMenuBar* MenuBar::createView(QWidget* parent, std::function<void()> aboutToShow) const
+{
+    auto* view = new QMenuBar(parent);
+    for (MenuItem* menu : m_menus) {
+        if (!menu->isVisible() || menu->text().isEmpty())
+            continue;
+        QMenu* popup = view->addMenu(menu->text());
+        popup->setObjectName(menu->name());
+        QObject::connect(popup, &QMenu::aboutToShow, popup, aboutToShow);
+        for (MenuItem* item : menu->items()) {
+            if (item->text().isEmpty())
+                continue;
+            popup->addAction(item->action());
+        }
+    }
+    return view;
+}
+
+void MenuBar::dispatch(MenuItem* item)
+{
+    if (item->kind() == MenuItemKind::Quit) {
+        QCoreApplication::quit();
+        return;
+    }
+    // The command goes to the window in front; a window without a handler ignores it.
+    if (auto* window = dynamic_cast<Window*>(QApplication::activeWindow()))
+        window->runMenuHandler(item->name());
+}
+
+} // namespace tk

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace tk {
+
+// Shows a modal message box with the text alone, and returns once the user dismisses it.
+void MsgBox(const QString& text);
+
+// The system's alert sound.
+void Beep();
+
+// One place that sees every message box and beep, so tests can observe them.
+class Notifier : public QObject
+{
+    Q_OBJECT
+public:
+    static Notifier* instance();
+
+Q_SIGNALS:
+    void messageAboutToShow(const QString& text);
+    void beeped();
+    void pictureRead(const QString& fileName);
+};
+
+} // namespace tk

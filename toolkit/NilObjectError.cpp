@@ -1,0 +1,10 @@
+#include "NilObjectError.h"
+
+namespace tk {
+
+NilObjectError::NilObjectError(const QString& what)
+    : std::runtime_error("NilObjectException: " + what.toStdString())
+{
+}
+
+} // namespace tk

@@ -1,0 +1,148 @@
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <Qt>
+
+#include <functional>
+#include <variant>
+
+// Property lists: the named settings a window or control receives when it is built.
+// Each window states its lists as data with designated initialisers; one function per
+// control kind applies them.
+
+namespace tk {
+
+// Position and size in logical pixels of the window's content area, and which edges keep
+// their distance to the same edge of the window when it is resized.
+struct Geometry
+{
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool lockLeft = true;
+    bool lockTop = true;
+    bool lockRight = false;
+    bool lockBottom = false;
+};
+
+struct FontSpec
+{
+    int size = 0; // logical pixels; 0 keeps the system size
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+
+enum class Frame
+{
+    Document,
+    Dialog,
+};
+
+struct WindowProperties
+{
+    QString title;
+    QSize size;
+    QSize minimumSize {64, 64};
+    QSize maximumSize {32000, 32000};
+    Frame frame = Frame::Document;
+    bool hasCloseButton = true;
+    bool hasMinimizeButton = false;
+    bool hasMaximizeButton = false;
+    bool resizeable = true;
+    QColor backgroundColor = Qt::white;
+    bool menuBarVisible = true;
+    bool visible = true;
+};
+
+struct PushButtonProperties
+{
+    Geometry geometry;
+    QString caption;
+    FontSpec font;
+    bool isDefault = false;
+    bool cancel = false;
+    bool tabStop = false;
+};
+
+struct TextFieldProperties
+{
+    Geometry geometry;
+    QString text;
+    FontSpec font;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    QColor textColor = Qt::black;
+    QColor backgroundColor = Qt::white;
+    bool hasBorder = true;
+    int maximumCharactersAllowed = 0; // 0: no limit; typing only
+    QString mask;                     // "#" a digit, anything else a literal; typing only
+    QString allowedCharacters;        // empty: any; for text that arrives other than typed
+    int tabIndex = 0;
+};
+
+struct LabelProperties
+{
+    Geometry geometry;
+    QString text;
+    FontSpec font;
+    QColor textColor = Qt::black;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    bool multiline = false;
+    QString buddy; // the field this label names, for screen readers
+};
+
+struct CanvasProperties
+{
+    Geometry geometry;
+    // Given to the canvas before its other settings; a null picture leaves it empty.
+    std::function<QPixmap()> backdrop;
+};
+
+struct RoundRectangleProperties
+{
+    Geometry geometry;
+    QColor fillColor;
+    QColor borderColor;
+    int borderWidth = 1;
+    int cornerWidth = 10;
+    int cornerHeight = 10;
+};
+
+struct TextAreaProperties
+{
+    Geometry geometry;
+    QString value;
+    FontSpec font;
+    QColor textColor = Qt::black;
+    QColor backgroundColor = Qt::white;
+    bool hasVerticalScrollbar = true;
+    bool hasHorizontalScrollbar = false;
+    bool hasBorder = true;
+    bool readOnly = false;
+    bool tabStop = false;
+    bool allowTabs = false;
+    int maximumCharactersAllowed = 0;
+};
+
+struct TimerProperties
+{
+    int period = 0; // milliseconds
+    bool singleShot = true;
+};
+
+// One entry of a window's control table. A control is created in the content area, or in
+// the named parent control; its geometry is in content-area coordinates either way.
+struct ControlSpec
+{
+    QString name;
+    std::variant<PushButtonProperties, TextFieldProperties, LabelProperties, CanvasProperties,
+        RoundRectangleProperties, TextAreaProperties, TimerProperties>
+        properties;
+    QString parent = {};
+};
+
+} // namespace tk

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Properties.h"
+
+#include <QPushButton>
+
+#include <functional>
+
+namespace tk {
+
+// A push button. Action is a completed click; MouseDown comes with the press, before it.
+class PushButton : public QPushButton
+{
+public:
+    using MouseDownHandler = std::function<bool(int x, int y)>;
+
+    explicit PushButton(QWidget* parent = nullptr);
+
+    void applyProperties(const PushButtonProperties& properties);
+    void setActionHandler(std::function<void()> handler);
+    void setMouseDownHandler(MouseDownHandler handler);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    MouseDownHandler m_mouseDown;
+};
+
+} // namespace tk

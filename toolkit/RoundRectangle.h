@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Properties.h"
+
+#include <QWidget>
+
+namespace tk {
+
+class RoundRectangle : public QWidget
+{
+public:
+    explicit RoundRectangle(QWidget* parent = nullptr);
+
+    void applyProperties(const RoundRectangleProperties& properties);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    RoundRectangleProperties m_properties;
+};
+
+} // namespace tk

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Properties.h"
+
+#include <QPlainTextEdit>
+
+namespace tk {
+
+// A multi-line text area; long lines wrap.
+class TextArea : public QPlainTextEdit
+{
+public:
+    explicit TextArea(QWidget* parent = nullptr);
+
+    void applyProperties(const TextAreaProperties& properties);
+};
+
+} // namespace tk

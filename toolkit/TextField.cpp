@@ -1,0 +1,167 @@
+#include "TextField.h"
+
+#include "Fonts.h"
+#include "Guarded.h"
+#include "Window.h"
+
+#include <QKeyEvent>
+#include <QValidator>
+
+namespace tk {
+
+namespace {
+
+// Whether after is before with one run of characters taken out.
+bool isDeletion(const QString& before, const QString& after)
+{
+    if (after.size() >= before.size())
+        return false;
+    qsizetype prefix = 0;
+    while (prefix < after.size() && after.at(prefix) == before.at(prefix))
+        ++prefix;
+    return QStringView(before).right(after.size() - prefix) == QStringView(after).mid(prefix);
+}
+
+} // namespace
+
+// Judges every edit that does not come from setText(): typing, pasting, dropping. A text
+// that could not be typed is refused whole; taking characters away is always allowed, so
+// a long result written by the program can still be deleted.
+class TextField::TypingRules : public QValidator
+{
+public:
+    explicit TypingRules(TextField* field)
+        : QValidator(field)
+        , m_field(field)
+    {
+    }
+
+    State validate(QString& input, int& pos) const override
+    {
+        const QString& before = m_field->m_accepted;
+        if (input == before || isDeletion(before, input))
+            return Acceptable;
+        const std::optional<QString> typed = m_field->conformed(input);
+        if (!typed || (m_field->m_limit > 0 && typed->size() > m_field->m_limit))
+            return Invalid;
+        pos += int(typed->size() - input.size());
+        input = *typed;
+        return Acceptable;
+    }
+
+private:
+    TextField* m_field;
+};
+
+TextField::TextField(QWidget* parent)
+    : QLineEdit(parent)
+{
+    setValidator(new TypingRules(this));
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { m_accepted = text; });
+    connect(this, &QLineEdit::returnPressed, this, [this] {
+        if (auto* owner = dynamic_cast<Window*>(window()))
+            owner->pressDefaultButton();
+    });
+}
+
+void TextField::applyProperties(const TextFieldProperties& properties)
+{
+    m_limit = properties.maximumCharactersAllowed;
+    m_mask = properties.mask;
+    m_allowedCharacters = properties.allowedCharacters;
+    setText(properties.text);
+    setFont(systemFont(properties.font));
+    setAlignment(properties.alignment);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Text, properties.textColor);
+    palette.setColor(QPalette::Base, properties.backgroundColor);
+    setPalette(palette);
+    setFrame(properties.hasBorder);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void TextField::setKeyDownHandler(KeyDownHandler handler)
+{
+    m_keyDown = std::move(handler);
+}
+
+void TextField::setText(const QString& text)
+{
+    m_accepted = text;
+    QLineEdit::setText(text);
+}
+
+std::optional<QString> TextField::reportedKey(const QKeyEvent* event)
+{
+    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (command)
+        return std::nullopt;
+    switch (event->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return QStringLiteral("\t");
+    case Qt::Key_Backspace:
+        return QStringLiteral("\b");
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return std::nullopt;
+    default:
+        break;
+    }
+    const QString text = event->text();
+    if (text.isEmpty())
+        return std::nullopt;
+    const char16_t code = text.at(0).unicode();
+    if (code < 32 || code == 127)
+        return std::nullopt;
+    return text.left(1);
+}
+
+std::optional<QString> TextField::conformed(const QString& text) const
+{
+    if (!m_allowedCharacters.isEmpty()) {
+        for (QChar c : text) {
+            if (!m_allowedCharacters.contains(c))
+                return std::nullopt;
+        }
+    }
+    if (m_mask.isEmpty())
+        return text;
+    // "#" takes one digit; any other mask character is a literal, filled in when the
+    // typed character belongs further on.
+    QString out;
+    qsizetype slot = 0;
+    for (QChar c : text) {
+        for (;;) {
+            if (slot >= m_mask.size())
+                return std::nullopt;
+            const QChar m = m_mask.at(slot++);
+            if (m == u'#') {
+                if (c < u'0' || c > u'9')
+                    return std::nullopt;
+                out += c;
+                break;
+            }
+            out += m;
+            if (c == m)
+                break;
+        }
+    }
+    return out;
+}
+
+bool TextField::event(QEvent* event)
+{
+    // Before QLineEdit sees the key, and before Tab moves the focus.
+    if (event->type() == QEvent::KeyPress && m_keyDown) {
+        if (const auto key = reportedKey(static_cast<QKeyEvent*>(event))) {
+            if (guarded([&] { return m_keyDown(*key); })) {
+                event->accept();
+                return true;
+            }
+        }
+    }
+    return QLineEdit::event(event);
+}
+
+} // namespace tk

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Properties.h"
+
+#include <QLineEdit>
+
+#include <functional>
+#include <optional>
+
+namespace tk {
+
+// A one-line text field. Its character limit and mask govern typing only: text that the
+// program writes is shown whole, however long. Each typed key is offered to the KeyDown
+// handler first, which may swallow it.
+class TextField : public QLineEdit
+{
+public:
+    using KeyDownHandler = std::function<bool(const QString& key)>;
+
+    explicit TextField(QWidget* parent = nullptr);
+
+    void applyProperties(const TextFieldProperties& properties);
+    void setKeyDownHandler(KeyDownHandler handler);
+
+    // Replaces the whole text, past the limit and the mask if need be.
+    void setText(const QString& text);
+
+    // The key as the KeyDown handler gets it, or nothing for keys it is not told of:
+    // navigation and editing keys, Return and shortcuts with Ctrl, Alt or Meta.
+    static std::optional<QString> reportedKey(const QKeyEvent* event);
+
+    // The text as the field would hold it once typed in, mask literals filled in; nothing
+    // when the text cannot be typed into this field.
+    std::optional<QString> conformed(const QString& text) const;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    class TypingRules;
+    friend class TypingRules;
+
+    KeyDownHandler m_keyDown;
+    int m_limit = 0;
+    QString m_mask;
+    QString m_allowedCharacters;
+    QString m_accepted; // the text before the edit under validation
+};
+
+} // namespace tk

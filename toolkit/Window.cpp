@@ -1,0 +1,248 @@
+#include "Window.h"
+
+#include "Fonts.h"
+#include "Guarded.h"
+#include "MenuBar.h"
+#include "Canvas.h"
+#include "Label.h"
+#include "PushButton.h"
+#include "RoundRectangle.h"
+#include "TextArea.h"
+#include "TextField.h"
+#include "Timer.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenuBar>
+
+namespace tk {
+
+Window::Window(const QString& className)
+    : m_className(className)
+    , m_content(new ContentArea(this))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_content->setObjectName(QStringLiteral("content"));
+    setCentralWidget(m_content);
+}
+
+Window::~Window() = default;
+
+QString Window::className() const
+{
+    return m_className;
+}
+
+void Window::build()
+{
+    Layout();
+    CreateControls();
+    AddMenuHandlers();
+    if (m_visibleWhenBuilt)
+        show();
+}
+
+void Window::showWindow()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+bool Window::isClosed() const
+{
+    return m_closed;
+}
+
+void Window::addMenuHandler(const QString& itemName, std::function<bool()> handler)
+{
+    m_menuHandlers[itemName] = std::move(handler);
+}
+
+std::optional<bool> Window::runMenuHandler(const QString& itemName)
+{
+    const auto found = m_menuHandlers.find(itemName);
+    if (found == m_menuHandlers.end())
+        return std::nullopt;
+    return guarded(found->second);
+}
+
+MenuBar* Window::menuBarModel() const
+{
+    return m_ownMenuBar ? m_ownMenuBar : applicationMenuBar();
+}
+
+void Window::setOwnMenuBar(MenuBar* bar)
+{
+    m_ownMenuBar = bar;
+    showMenuBar();
+}
+
+void Window::updateMenuItems()
+{
+    guarded([this] { Event_EnableMenuItems(); });
+}
+
+void Window::pressDefaultButton()
+{
+    for (PushButton* button : m_content->findChildren<PushButton*>()) {
+        if (button->isDefault() && button->isEnabled() && button->isVisible()) {
+            button->click();
+            return;
+        }
+    }
+}
+
+ContentArea* Window::content() const
+{
+    return m_content;
+}
+
+bool Window::Event_KeyDown(const QString&)
+{
+    return false;
+}
+
+bool Window::Event_MouseDown(int, int)
+{
+    return false;
+}
+
+void Window::applyProperties(const WindowProperties& properties)
+{
+    // A dialog frame offers no buttons, so it has no title bar either: window managers tend
+    // to draw their buttons whatever the hints ask.
+    Qt::WindowFlags flags = properties.frame == Frame::Dialog
+        ? Qt::Dialog | Qt::FramelessWindowHint
+        : Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (properties.hasCloseButton)
+        flags |= Qt::WindowCloseButtonHint;
+    if (properties.hasMinimizeButton)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (properties.hasMaximizeButton)
+        flags |= Qt::WindowMaximizeButtonHint;
+    setWindowFlags(flags);
+    setWindowTitle(properties.title);
+
+    m_content->setDesignSize(properties.size);
+    QPalette palette = m_content->palette();
+    palette.setColor(QPalette::Window, properties.backgroundColor);
+    m_content->setPalette(palette);
+    m_content->setAutoFillBackground(true);
+
+    // Sizes are the content area's; the menu bar comes on top of them.
+    if (properties.resizeable) {
+        m_content->setMinimumSize(properties.minimumSize);
+        m_content->setMaximumSize(properties.maximumSize);
+        m_content->resize(properties.size);
+    } else {
+        m_content->setFixedSize(properties.size);
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+    }
+    m_menuBarVisible = properties.menuBarVisible;
+    showMenuBar();
+    resize(properties.size + QSize(0, menuWidget() ? menuWidget()->sizeHint().height() : 0));
+    m_visibleWhenBuilt = properties.visible;
+}
+
+void Window::place(QWidget* control, const Geometry& geometry)
+{
+    m_content->place(control, geometry);
+}
+
+void Window::createControls(std::span<const ControlSpec> table)
+{
+    for (const ControlSpec& spec : table) {
+        QWidget* parent = spec.parent.isEmpty() ? nullptr : control<QWidget>(spec.parent);
+        std::visit(
+            [&]<typename P>(const P& properties) {
+                if constexpr (std::is_same_v<P, PushButtonProperties>) {
+                    createControl<PushButton>(spec.name, parent);
+                    auto* button = control<PushButton>(spec.name);
+                    place(button, properties.geometry);
+                    button->applyProperties(properties);
+                } else if constexpr (std::is_same_v<P, TextFieldProperties>) {
+                    createControl<TextField>(spec.name, parent);
+                    auto* field = control<TextField>(spec.name);
+                    place(field, properties.geometry);
+                    field->applyProperties(properties);
+                } else if constexpr (std::is_same_v<P, LabelProperties>) {
+                    createControl<Label>(spec.name, parent);
+                    auto* label = control<Label>(spec.name);
+                    place(label, properties.geometry);
+                    label->applyProperties(properties);
+                    if (!properties.buddy.isEmpty()) {
+                        QWidget* buddy = control<QWidget>(properties.buddy);
+                        label->setBuddy(buddy);
+                        buddy->setAccessibleName(properties.text);
+                    }
+                } else if constexpr (std::is_same_v<P, CanvasProperties>) {
+                    createControl<Canvas>(spec.name, parent);
+                    auto* canvas = control<Canvas>(spec.name);
+                    if (properties.backdrop)
+                        canvas->setBackdrop(properties.backdrop());
+                    place(canvas, properties.geometry);
+                    canvas->applyProperties(properties);
+                } else if constexpr (std::is_same_v<P, RoundRectangleProperties>) {
+                    createControl<RoundRectangle>(spec.name, parent);
+                    auto* shape = control<RoundRectangle>(spec.name);
+                    place(shape, properties.geometry);
+                    shape->applyProperties(properties);
+                } else if constexpr (std::is_same_v<P, TextAreaProperties>) {
+                    createControl<TextArea>(spec.name, parent);
+                    auto* area = control<TextArea>(spec.name);
+                    place(area, properties.geometry);
+                    area->applyProperties(properties);
+                } else {
+                    static_assert(std::is_same_v<P, TimerProperties>);
+                    auto* timer = new Timer(parent ? parent : m_content);
+                    timer->setObjectName(spec.name);
+                    control<Timer>(spec.name)->applyProperties(properties);
+                }
+            },
+            spec.properties);
+    }
+}
+
+void Window::showMenuBar()
+{
+    MenuBar* model = menuBarModel();
+    if (!m_menuBarVisible || !model) {
+        setMenuWidget(nullptr);
+        return;
+    }
+    setMenuBar(model->createView(this, [this] { updateMenuItems(); }));
+}
+
+void Window::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        guarded([this] { Event_Activate(); });
+        updateMenuItems();
+    }
+}
+
+void Window::closeEvent(QCloseEvent* event)
+{
+    guarded([this] { Event_Close(); });
+    if (event->isAccepted())
+        m_closed = true;
+}
+
+void Window::keyPressEvent(QKeyEvent* event)
+{
+    const QString key = event->text().left(1);
+    if (!guarded([&] { return Event_KeyDown(key); }))
+        QMainWindow::keyPressEvent(event);
+}
+
+void Window::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint at = m_content->mapFrom(this, event->position().toPoint());
+    if (!guarded([&] { return Event_MouseDown(at.x(), at.y()); }))
+        QMainWindow::mousePressEvent(event);
+}
+
+} // namespace tk
