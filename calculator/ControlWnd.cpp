@@ -77,6 +77,13 @@ ControlWnd::ControlWnd()
 {
 }
 
+bool ControlWnd::IsEventImplemented(const QString& eventName)
+{
+    static const QStringList handled {QStringLiteral("Close"), QStringLiteral("Activate"),
+        QStringLiteral("EnableMenuItems")};
+    return handled.contains(eventName);
+}
+
 void ControlWnd::Layout()
 {
     applyProperties({

@@ -25,6 +25,9 @@ public:
 
     ControlWnd();
 
+    // Whether the class handles the window event of that name.
+    static bool IsEventImplemented(const QString& eventName);
+
     tk::PushButton* CalcBtn() const;
     tk::PushButton* ClearBtn() const;
     tk::TextField* AFld() const;

@@ -21,6 +21,12 @@ AboutWnd::AboutWnd()
 {
 }
 
+bool AboutWnd::IsEventImplemented(const QString& eventName)
+{
+    static const QStringList handled {QStringLiteral("KeyDown"), QStringLiteral("MouseDown")};
+    return handled.contains(eventName);
+}
+
 void AboutWnd::Layout()
 {
     applyProperties({

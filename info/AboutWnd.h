@@ -24,6 +24,9 @@ public:
 
     AboutWnd();
 
+    // Whether the class handles the window event of that name.
+    static bool IsEventImplemented(const QString& eventName);
+
     tk::Label* StaticText5() const;
     tk::Canvas* Canvas1() const;
     tk::Canvas* Canvas4() const;

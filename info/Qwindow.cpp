@@ -17,6 +17,14 @@ Qwindow::Qwindow()
 {
 }
 
+bool Qwindow::IsEventImplemented(const QString& eventName)
+{
+    static const QStringList handled {QStringLiteral("Layout"), QStringLiteral("CreateControls"),
+        QStringLiteral("AddMenuHandlers"), QStringLiteral("Close"), QStringLiteral("MouseDown"),
+        QStringLiteral("KeyDown")};
+    return handled.contains(eventName);
+}
+
 void Qwindow::Layout()
 {
     setOwnMenuBar(tk::applicationMenuBar());
@@ -88,4 +96,14 @@ bool Qwindow::EditCopy_Action()
 void Qwindow::Event_Close()
 {
     ::Qwindow()->hide();
+}
+
+bool Qwindow::Event_MouseDown(int, int)
+{
+    return false;
+}
+
+bool Qwindow::Event_KeyDown(const QString&)
+{
+    return false;
 }

@@ -20,6 +20,9 @@ public:
 
     Qwindow();
 
+    // Whether the class handles the window event of that name.
+    static bool IsEventImplemented(const QString& eventName);
+
     tk::TextArea* StaticText2() const;
     // The entry of that name in this window's own menu bar.
     tk::MenuItem* menuItem(const QString& name) const;
@@ -33,6 +36,8 @@ protected:
     void AddMenuHandlers() override;
 
     void Event_Close() override;
+    bool Event_MouseDown(int x, int y) override;
+    bool Event_KeyDown(const QString& key) override;
 };
 
 // The help window, created when none is open.

@@ -1,0 +1,501 @@
+#include "ControlWnd.h"
+#include "Label.h"
+#include "Menu.h"
+#include "ModalCatcher.h"
+#include "PushButton.h"
+#include "Startup.h"
+#include "TextField.h"
+#include "WindowRegistry.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QtTest>
+
+#include <clocale>
+#include <cstring>
+
+// The calculator window driven as a person drives it: keys typed into the real fields,
+// buttons clicked with the mouse.
+class TestCalculatorWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void localeIsHonoured();
+    void calculateShowsResultOrMessage_data();
+    void calculateShowsResultOrMessage();
+    void resultsShowWholePastTheLimits_data();
+    void resultsShowWholePastTheLimits();
+    void anyTextGivesResultOrMessage_data();
+    void anyTextGivesResultOrMessage();
+    void typing_data();
+    void typing();
+    void refusedKeysBeepAndLeaveFieldUnchanged_data();
+    void refusedKeysBeepAndLeaveFieldUnchanged();
+    void editingKeysAreNotFiltered();
+    void anyKeyInModifiedFieldEmptiesChange_data();
+    void anyKeyInModifiedFieldEmptiesChange();
+    void typingIntoChangeLeavesModifiedAlone();
+    void longResultCanBeDeletedButNotExtended();
+    void pasteIsTakenAsTyped_data();
+    void pasteIsTakenAsTyped();
+    void returnPressesCalculate();
+    void clearEmptiesFieldsAndFocusesFirst();
+    void tabOrderRunsThroughFieldsOnly();
+    void fieldsCarryTheirLabelsAsNames();
+    void closingQuitsWithStatusZero();
+
+private:
+    static class ControlWnd* window() { return ::ControlWnd(); }
+    static void typeInto(tk::TextField* field, const QString& keys)
+    {
+        field->setFocus();
+        QTest::keyClicks(field, keys);
+    }
+    static void clickCalculate() { QTest::mouseClick(window()->CalcBtn(), Qt::LeftButton); }
+};
+
+void TestCalculatorWindow::initTestCase()
+{
+    registerWindowClasses();
+    tk::setApplicationMenuBar(Menu());
+}
+
+void TestCalculatorWindow::init()
+{
+    // As after start-up: the About window exists, hidden, when the calculator comes up.
+    tk::window(QStringLiteral("AboutWnd"))->hide();
+    window()->showWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+}
+
+void TestCalculatorWindow::cleanup()
+{
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (dynamic_cast<tk::Window*>(widget))
+            windows << widget;
+    }
+    qDeleteAll(windows);
+}
+
+void TestCalculatorWindow::localeIsHonoured()
+{
+    // Run once as it is and once under a German locale, where the C library's decimal point
+    // is a comma; the fields must still read and write a point.
+    const QByteArray lcAll = qgetenv("LC_ALL");
+    if (lcAll.startsWith("de_DE"))
+        QCOMPARE(std::localeconv()->decimal_point, std::string(","));
+    typeInto(window()->AFld(), QStringLiteral(".40"));
+    typeInto(window()->BFld(), QStringLiteral("2"));
+    clickCalculate();
+    QCOMPARE(window()->ABFld()->text(), QStringLiteral(".5714"));
+}
+
+void TestCalculatorWindow::calculateShowsResultOrMessage_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("ab");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QStringList>("fieldsAfter");
+
+    const auto message = [](const char* text) { return QStringLiteral("message: ") + text; };
+    QTest::newRow("forward") << ".40"
+                             << "2"
+                             << "" << QStringList() << QStringList{".40", "2", ".5714"};
+    QTest::newRow("forward wins over modified")
+        << ".40"
+        << "2"
+        << ".99" << QStringList() << QStringList{".40", "2", ".5714"};
+    QTest::newRow("backward") << ".34"
+                              << ""
+                              << ".51" << QStringList() << QStringList{".34", "2.02", ".51"};
+    QTest::newRow("change too large")
+        << ".40"
+        << "150"
+        << "" << QStringList{message("Proportional change must range from .01 to 100.")}
+        << QStringList{".40", "150", ""};
+    QTest::newRow("reliability too large")
+        << "1"
+        << "2"
+        << "" << QStringList{message("Current reliability must range from .01 to .99.")}
+        << QStringList{"1", "2", ""};
+    QTest::newRow("modified too large")
+        << ".5"
+        << ""
+        << "1" << QStringList{message("Modified test reliability must range from .01 to .99.")}
+        << QStringList{".5", "", "1"};
+    QTest::newRow("nothing to go on")
+        << ""
+        << "2"
+        << ".5"
+        << QStringList{"beep",
+               message("Enter reliability of original test and proportion change to get "
+                       "reliability of modified test. Alternatively, enter reliability of "
+                       "original and modified tests to get proportion change needed.")}
+        << QStringList{"", "2", ".5"};
+}
+
+void TestCalculatorWindow::calculateShowsResultOrMessage()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, ab);
+    QFETCH(QStringList, events);
+    QFETCH(QStringList, fieldsAfter);
+
+    // Some of these texts cannot be typed (the mask puts a point before a 1), so they are
+    // written into the fields; typing is tested on its own.
+    window()->AFld()->setText(a);
+    window()->BFld()->setText(b);
+    window()->ABFld()->setText(ab);
+    ModalCatcher catcher;
+    clickCalculate();
+    QCOMPARE(catcher.events, events);
+    QCOMPARE(QStringList(
+                 {window()->AFld()->text(), window()->BFld()->text(), window()->ABFld()->text()}),
+        fieldsAfter);
+}
+
+void TestCalculatorWindow::resultsShowWholePastTheLimits_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("ab");
+    QTest::addColumn<QString>("resultField");
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("2.02 in a three-character field") << ".34"
+                                                     << ""
+                                                     << ".51"
+                                                     << "BFld"
+                                                     << "2.02";
+    QTest::newRow("9801.00 in a three-character field") << ".01"
+                                                        << ""
+                                                        << ".99"
+                                                        << "BFld"
+                                                        << "9801.00";
+    QTest::newRow("1.0000 past the mask") << ".9999"
+                                          << "100"
+                                          << ""
+                                          << "ABFld"
+                                          << "1.0000";
+}
+
+void TestCalculatorWindow::resultsShowWholePastTheLimits()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, ab);
+    QFETCH(QString, resultField);
+    QFETCH(QString, result);
+
+    typeInto(window()->AFld(), a);
+    typeInto(window()->ABFld(), ab);
+    typeInto(window()->BFld(), b);
+    ModalCatcher catcher;
+    clickCalculate();
+    QCOMPARE(catcher.events, QStringList());
+    auto* field = window()->control<tk::TextField>(resultField);
+    QCOMPARE(field->text(), result);
+    QCOMPARE(field->displayText(), result);
+}
+
+void TestCalculatorWindow::anyTextGivesResultOrMessage_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("ab");
+
+    const QString tiny = QStringLiteral(".") + QString(320, u'0') + QStringLiteral("1");
+    QTest::newRow("letters") << "abc"
+                             << "x/y"
+                             << "-";
+    QTest::newRow("huge change") << ".5" << QString(400, u'9') << "";
+    QTest::newRow("vanishing reliability, change") << tiny << "2"
+                                                   << "";
+    QTest::newRow("vanishing reliability, modified") << tiny << ""
+                                                     << ".9999999999999999";
+    QTest::newRow("comma decimal") << "0,5"
+                                   << "2"
+                                   << "";
+    QTest::newRow("non-ASCII") << QStringLiteral("\u00BD") << QStringLiteral("\u2153") << "\u00E9";
+}
+
+void TestCalculatorWindow::anyTextGivesResultOrMessage()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, ab);
+
+    // Text can reach a field other than by typing; whatever it is, Calculate answers.
+    window()->AFld()->setText(a);
+    window()->BFld()->setText(b);
+    window()->ABFld()->setText(ab);
+    ModalCatcher catcher;
+    clickCalculate();
+    const bool changed = window()->AFld()->text() != a || window()->BFld()->text() != b
+        || window()->ABFld()->text() != ab;
+    QVERIFY2(changed != !catcher.messages().isEmpty(), qPrintable(catcher.events.join(u'|')));
+    for (const QString& text : {window()->BFld()->text(), window()->ABFld()->text()}) {
+        QVERIFY2(!text.contains(QStringLiteral("inf")) && !text.contains(QStringLiteral("nan")),
+            qPrintable(text));
+    }
+}
+
+void TestCalculatorWindow::typing_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("reliability with point") << "AFld"
+                                            << ".40"
+                                            << ".40";
+    QTest::newRow("mask fills the point") << "AFld"
+                                          << "4"
+                                          << ".4";
+    QTest::newRow("mask holds four digits") << "AFld"
+                                            << ".12345"
+                                            << ".1234";
+    QTest::newRow("mask refuses a slash") << "AFld"
+                                          << "./4"
+                                          << ".4";
+    QTest::newRow("modified field masked too") << "ABFld"
+                                               << "51"
+                                               << ".51";
+    QTest::newRow("change takes a slash") << "BFld"
+                                          << "1/2"
+                                          << "1/2";
+    QTest::newRow("change holds three") << "BFld"
+                                        << "1234"
+                                        << "123";
+    QTest::newRow("change takes a point") << "BFld"
+                                          << "2."
+                                          << "2.";
+}
+
+void TestCalculatorWindow::typing()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+
+    ModalCatcher catcher;
+    typeInto(window()->control<tk::TextField>(field), keys);
+    QCOMPARE(window()->control<tk::TextField>(field)->text(), shown);
+    QCOMPARE(catcher.beeps(), 0);
+}
+
+void TestCalculatorWindow::refusedKeysBeepAndLeaveFieldUnchanged_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("key");
+
+    for (const char* field : {"AFld", "BFld", "ABFld"}) {
+        for (const char* key : {"a", "-", ",", " ", "+", "e"})
+            QTest::addRow("%s '%s'", field, key) << field << key;
+    }
+}
+
+void TestCalculatorWindow::refusedKeysBeepAndLeaveFieldUnchanged()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, key);
+
+    auto* target = window()->control<tk::TextField>(field);
+    typeInto(target, QStringLiteral("4"));
+    const QString before = target->text();
+    ModalCatcher catcher;
+    QTest::keyClicks(target, key);
+    QCOMPARE(target->text(), before);
+    QCOMPARE(catcher.beeps(), 1);
+}
+
+void TestCalculatorWindow::editingKeysAreNotFiltered()
+{
+    ModalCatcher catcher;
+    tk::TextField* field = window()->AFld();
+    typeInto(field, QStringLiteral(".456"));
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QCOMPARE(field->text(), QStringLiteral(".45"));
+    QTest::keyClick(field, Qt::Key_Home);
+    QTest::keyClick(field, Qt::Key_Right);
+    QTest::keyClick(field, Qt::Key_Delete);
+    QCOMPARE(field->text(), QStringLiteral(".5"));
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClick(field, Qt::Key_Left);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(field->selectedText(), QStringLiteral(".5"));
+    QTest::keyClick(field, Qt::Key_Escape);
+    QCOMPARE(catcher.beeps(), 0);
+
+    // Navigation in the modified field is no typing: the change stays.
+    window()->BFld()->setText(QStringLiteral("2"));
+    window()->ABFld()->setFocus();
+    QTest::keyClick(window()->ABFld(), Qt::Key_Left);
+    QTest::keyClick(window()->ABFld(), Qt::Key_End);
+    QCOMPARE(window()->BFld()->text(), QStringLiteral("2"));
+}
+
+void TestCalculatorWindow::anyKeyInModifiedFieldEmptiesChange_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("beeps");
+
+    QTest::newRow("digit") << int(Qt::Key_5) << "5" << 0;
+    QTest::newRow("letter, refused") << int(Qt::Key_A) << "a" << 1;
+    QTest::newRow("tab") << int(Qt::Key_Tab) << "\t" << 0;
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << "\b" << 0;
+}
+
+void TestCalculatorWindow::anyKeyInModifiedFieldEmptiesChange()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(int, beeps);
+
+    typeInto(window()->BFld(), QStringLiteral("2"));
+    window()->ABFld()->setFocus();
+    ModalCatcher catcher;
+    QTest::keyClick(window()->ABFld(), Qt::Key(key), Qt::NoModifier);
+    QCOMPARE(window()->BFld()->text(), QString());
+    QCOMPARE(catcher.beeps(), beeps);
+}
+
+void TestCalculatorWindow::typingIntoChangeLeavesModifiedAlone()
+{
+    typeInto(window()->ABFld(), QStringLiteral(".51"));
+    typeInto(window()->BFld(), QStringLiteral("2"));
+    QCOMPARE(window()->ABFld()->text(), QStringLiteral(".51"));
+    QCOMPARE(window()->BFld()->text(), QStringLiteral("2"));
+}
+
+void TestCalculatorWindow::longResultCanBeDeletedButNotExtended()
+{
+    window()->AFld()->setText(QStringLiteral(".01"));
+    window()->ABFld()->setText(QStringLiteral(".99"));
+    clickCalculate();
+    tk::TextField* change = window()->BFld();
+    QCOMPARE(change->text(), QStringLiteral("9801.00"));
+    change->setFocus();
+    change->end(false);
+    QTest::keyClick(change, Qt::Key_5);
+    QCOMPARE(change->text(), QStringLiteral("9801.00"));
+    QTest::keyClick(change, Qt::Key_Backspace);
+    QCOMPARE(change->text(), QStringLiteral("9801.0"));
+}
+
+void TestCalculatorWindow::pasteIsTakenAsTyped_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("reliability") << "AFld"
+                                 << ".25"
+                                 << ".25";
+    QTest::newRow("digits get the point") << "AFld"
+                                          << "25"
+                                          << ".25";
+    QTest::newRow("letters refused") << "AFld"
+                                     << ".2x"
+                                     << "";
+    QTest::newRow("too long refused") << "AFld"
+                                      << ".123456"
+                                      << "";
+    QTest::newRow("change") << "BFld"
+                            << "1/2"
+                            << "1/2";
+    QTest::newRow("change with a comma refused") << "BFld"
+                                                 << "0,5"
+                                                 << "";
+    QTest::newRow("change too long refused") << "BFld"
+                                             << "2.02"
+                                             << "";
+}
+
+void TestCalculatorWindow::pasteIsTakenAsTyped()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, shown);
+
+    auto* target = window()->control<tk::TextField>(field);
+    QGuiApplication::clipboard()->setText(clipboard);
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(target->text(), shown);
+}
+
+void TestCalculatorWindow::returnPressesCalculate()
+{
+    typeInto(window()->AFld(), QStringLiteral(".40"));
+    typeInto(window()->BFld(), QStringLiteral("2"));
+    ModalCatcher catcher;
+    QTest::keyClick(window()->BFld(), Qt::Key_Return);
+    QCOMPARE(window()->ABFld()->text(), QStringLiteral(".5714"));
+    QCOMPARE(catcher.beeps(), 0);
+    QCOMPARE(window()->BFld()->text(), QStringLiteral("2"));
+}
+
+void TestCalculatorWindow::clearEmptiesFieldsAndFocusesFirst()
+{
+    typeInto(window()->AFld(), QStringLiteral(".40"));
+    typeInto(window()->BFld(), QStringLiteral("2"));
+    clickCalculate();
+    QVERIFY(!window()->ABFld()->text().isEmpty());
+    window()->ABFld()->setFocus();
+    QTest::mouseClick(window()->ClearBtn(), Qt::LeftButton);
+    QCOMPARE(window()->AFld()->text(), QString());
+    QCOMPARE(window()->BFld()->text(), QString());
+    QCOMPARE(window()->ABFld()->text(), QString());
+    QTRY_COMPARE(QApplication::focusWidget(), window()->AFld());
+}
+
+void TestCalculatorWindow::tabOrderRunsThroughFieldsOnly()
+{
+    window()->AFld()->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), window()->AFld());
+    QTest::keyClick(window()->AFld(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window()->BFld());
+    QTest::keyClick(window()->BFld(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window()->ABFld());
+    QTest::keyClick(window()->ABFld(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window()->AFld());
+    for (tk::PushButton* button : {window()->CalcBtn(), window()->ClearBtn(), window()->Qbtn()})
+        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+}
+
+void TestCalculatorWindow::fieldsCarryTheirLabelsAsNames()
+{
+    const QList<QPair<tk::TextField*, QString>> expected{
+        {window()->AFld(), QStringLiteral("Reliability of original test:")},
+        {window()->BFld(), QStringLiteral("Proportional change in test length (.01 - 100):")},
+        {window()->ABFld(), QStringLiteral("Reliability of modified test:")},
+    };
+    for (const auto& [field, name] : expected) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+    }
+    QCOMPARE(window()->StaticText2()->text(), expected[1].second);
+}
+
+void TestCalculatorWindow::closingQuitsWithStatusZero()
+{
+    // The About window stays open, hidden; closing the calculator ends the run all the same.
+    tk::window(QStringLiteral("AboutWnd"))->hide();
+    QTimer::singleShot(0, [] { window()->close(); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+QTEST_MAIN(TestCalculatorWindow)
+#include "tst_calculatorwindow.moc"
