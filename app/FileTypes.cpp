@@ -44,7 +44,7 @@ const DocumentType& UntitledType()
 
 void Initialize()
 {
-    const std::array<Declaration, 2> declarations {{
+    const std::array<Declaration, 2> declarations{{
         {{.Name = QStringLiteral("text"),
              .MacType = QStringLiteral("TEXT"),
              .MacCreator = QStringLiteral("R*ch"),

@@ -26,7 +26,7 @@ struct Entry
 };
 
 // Every entry is visible.
-constexpr std::array<Entry, 20> kEntries {{
+constexpr std::array<Entry, 20> kEntries{{
     {"UntitledMenu3", "UntitledMenu3", Kind::Plain, "", "", false},
     {"UntitledMenu2", "UntitledMenu2", Kind::Plain, "File", "", false},
     {"UntitledMenu2", "FilePrint", Kind::Plain, "Print", "", false},

@@ -2,8 +2,7 @@
 
 Quendle::Quendle(int& argc, char** argv)
     : QApplication(argc, argv)
-{
-}
+{ }
 
 void Quendle::setVersionData(const VersionData& version)
 {

@@ -6,8 +6,8 @@
 #include "Guarded.h"
 #include "Menu.h"
 #include "Pictures.h"
-#include "Qwindow.h"
 #include "Quendle.h"
+#include "Qwindow.h"
 #include "WindowRegistry.h"
 
 #include <QDir>
@@ -59,7 +59,8 @@ void NewAppInstance(int& argc, char** argv)
     g_app->setApplicationName(QStringLiteral("Quendle"));
     QIcon icon;
     for (int size : {16, 32, 48, 256})
-        icon.addFile(QDir(tk::resourceFolder()).filePath(QStringLiteral("quendle-%1.png").arg(size)));
+        icon.addFile(
+            QDir(tk::resourceFolder()).filePath(QStringLiteral("quendle-%1.png").arg(size)));
     g_app->setWindowIcon(icon);
     // Qt counts a hidden window as closed, and the About window is hidden for most of the
     // run: quitting is left to the calculator window's close and to Quit.
@@ -82,6 +83,11 @@ void MakeDefaultView()
     AboutWnd();
 }
 
+void EndAppInstance()
+{
+    g_app.reset();
+}
+
 int Main(int& argc, char** argv)
 {
     registerWindowClasses();
@@ -94,6 +100,6 @@ int Main(int& argc, char** argv)
         tk::reportUnhandled(tk::describe(std::current_exception()));
         status = 1;
     }
-    g_app.reset();
+    EndAppInstance();
     return status;
 }

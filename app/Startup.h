@@ -14,6 +14,8 @@ void NewAppInstance(int& argc, char** argv);
 void ApplicationAddMenuHandlers();
 void LateStartup();
 void MakeDefaultView();
+// Ends the application object once its event loop has returned.
+void EndAppInstance();
 
 // Lets windows reach each other's classes by name.
 void registerWindowClasses();

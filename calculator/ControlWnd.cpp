@@ -22,7 +22,7 @@ const QColor kLabelGrey(0x66, 0x66, 0x66);
 // The characters the key filter lets through, in the order of their codes 46 to 57.
 const QString kNumberCharacters = QStringLiteral("./0123456789");
 
-const tk::TextFieldProperties kField {
+const tk::TextFieldProperties kField{
     .geometry = {397, 185, 60, 22},
     .font = {.size = 12},
     .alignment = Qt::AlignHCenter,
@@ -74,13 +74,12 @@ class ControlWnd* ControlWnd()
 
 ControlWnd::ControlWnd()
     : tk::Window(kClassName)
-{
-}
+{ }
 
 bool ControlWnd::IsEventImplemented(const QString& eventName)
 {
-    static const QStringList handled {QStringLiteral("Close"), QStringLiteral("Activate"),
-        QStringLiteral("EnableMenuItems")};
+    static const QStringList handled{
+        QStringLiteral("Close"), QStringLiteral("Activate"), QStringLiteral("EnableMenuItems")};
     return handled.contains(eventName);
 }
 
@@ -109,7 +108,7 @@ void ControlWnd::CreateControls()
 
 void ControlWnd::CreateControls0()
 {
-    const std::array<tk::ControlSpec, 12> controls {{
+    const std::array<tk::ControlSpec, 12> controls{{
         {"CalcBtn", button(38, 100, QStringLiteral("Calculate"), false)},
         {"ClearBtn", button(366, 100, QStringLiteral("Clear"), false)},
         {"AFld", field(185, 5, QStringLiteral(".####"), 0)},
@@ -123,10 +122,10 @@ void ControlWnd::CreateControls0()
         {"modTxt",
             label({38, 271, 285, 20}, QStringLiteral("Reliability of modified test:"), "ABFld")},
         {"Canvas2",
-            tk::CanvasProperties {.geometry = {29, 10, 437, 42, true, true, true, true},
+            tk::CanvasProperties{.geometry = {29, 10, 437, 42, true, true, true, true},
                 .backdrop = [] { return tk::cachedPicture(QStringLiteral("SBtitle.tif")); }}},
         {"copyright",
-            tk::LabelProperties {.geometry = {35, 40, 418, 15, true, true, true, true},
+            tk::LabelProperties{.geometry = {35, 40, 418, 15, true, true, true, true},
                 .text = tk::kCreditLine,
                 .font = {.size = 9},
                 .textColor = QColor(0x4C, 0x4C, 0x4C),
@@ -134,7 +133,7 @@ void ControlWnd::CreateControls0()
                 .multiline = true},
             "Canvas2"},
         {"RoundRectangle1",
-            tk::RoundRectangleProperties {.geometry = {29, 64, 437, 5},
+            tk::RoundRectangleProperties{.geometry = {29, 64, 437, 5},
                 .fillColor = QColor(0x7F, 0x7F, 0x7F),
                 .borderColor = Qt::black,
                 .borderWidth = 1,
@@ -160,8 +159,10 @@ void ControlWnd::CreateControls0()
 
 void ControlWnd::AddMenuHandlers()
 {
-    addMenuHandler(QStringLiteral("AboutMenuItem"), [] { return ::ControlWnd()->AboutMenuItem_Action(); });
-    addMenuHandler(QStringLiteral("AboutOstrel"), [] { return ::ControlWnd()->AboutOstrel_Action(); });
+    addMenuHandler(
+        QStringLiteral("AboutMenuItem"), [] { return ::ControlWnd()->AboutMenuItem_Action(); });
+    addMenuHandler(
+        QStringLiteral("AboutOstrel"), [] { return ::ControlWnd()->AboutOstrel_Action(); });
 }
 
 tk::PushButton* ControlWnd::CalcBtn() const
@@ -278,9 +279,7 @@ bool ControlWnd::ABFld_KeyDown(const QString& key)
     return AFld_KeyDown(key);
 }
 
-void ControlWnd::Qbtn_Action()
-{
-}
+void ControlWnd::Qbtn_Action() { }
 
 bool ControlWnd::Qbtn_MouseDown(int, int)
 {

@@ -11,9 +11,7 @@ Canvas::Canvas(QWidget* parent)
     setAutoFillBackground(false);
 }
 
-void Canvas::applyProperties(const CanvasProperties&)
-{
-}
+void Canvas::applyProperties(const CanvasProperties&) { }
 
 void Canvas::setBackdrop(const QPixmap& picture)
 {
@@ -36,7 +34,8 @@ void Canvas::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     QSizeF size = m_backdrop.deviceIndependentSize();
     size.scale(QSizeF(this->size()), Qt::KeepAspectRatio);
-    const QRectF target(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+    const QRectF target(
+        QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size);
     painter.drawPixmap(target, m_backdrop, QRectF(m_backdrop.rect()));
 }
 

@@ -6,8 +6,7 @@ namespace tk {
 
 ContentArea::ContentArea(QWidget* parent)
     : QWidget(parent)
-{
-}
+{ }
 
 void ContentArea::setDesignSize(const QSize& size)
 {

@@ -26,7 +26,7 @@ void reportUnhandled(const QString& what)
     std::fflush(stderr);
     if (QCoreApplication::instance())
         MsgBox(QStringLiteral("Quendle met an error it cannot recover from and will close.\n\n")
-               + what);
+            + what);
     // A failure is never reported as success.
     QCoreApplication::exit(1);
 }

@@ -18,8 +18,7 @@ QString describe(std::exception_ptr error);
 
 // Runs f; an exception that escapes it is reported and yields a default result (false for
 // a handler's handled flag), so Qt goes on with its ordinary processing until the loop ends.
-template <typename F>
-auto guarded(F&& f) -> std::invoke_result_t<F>
+template <typename F> auto guarded(F&& f) -> std::invoke_result_t<F>
 {
     using Result = std::invoke_result_t<F>;
     try {

@@ -8,8 +8,7 @@ namespace tk {
 
 Label::Label(QWidget* parent)
     : QLabel(parent)
-{
-}
+{ }
 
 void Label::applyProperties(const LabelProperties& properties)
 {

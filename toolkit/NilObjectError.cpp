@@ -4,7 +4,6 @@ namespace tk {
 
 NilObjectError::NilObjectError(const QString& what)
     : std::runtime_error("NilObjectException: " + what.toStdString())
-{
-}
+{ }
 
 } // namespace tk

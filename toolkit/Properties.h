@@ -47,8 +47,8 @@ struct WindowProperties
 {
     QString title;
     QSize size;
-    QSize minimumSize {64, 64};
-    QSize maximumSize {32000, 32000};
+    QSize minimumSize{64, 64};
+    QSize maximumSize{32000, 32000};
     Frame frame = Frame::Document;
     bool hasCloseButton = true;
     bool hasMinimizeButton = false;
@@ -79,8 +79,8 @@ struct TextFieldProperties
     QColor backgroundColor = Qt::white;
     bool hasBorder = true;
     int maximumCharactersAllowed = 0; // 0: no limit; typing only
-    QString mask;                     // "#" a digit, anything else a literal; typing only
-    QString allowedCharacters;        // empty: any; for text that arrives other than typed
+    QString mask; // "#" a digit, anything else a literal; typing only
+    QString allowedCharacters; // empty: any; for text that arrives other than typed
     int tabIndex = 0;
 };
 

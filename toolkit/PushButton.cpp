@@ -9,8 +9,7 @@ namespace tk {
 
 PushButton::PushButton(QWidget* parent)
     : QPushButton(parent)
-{
-}
+{ }
 
 void PushButton::applyProperties(const PushButtonProperties& properties)
 {

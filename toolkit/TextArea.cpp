@@ -6,8 +6,7 @@ namespace tk {
 
 TextArea::TextArea(QWidget* parent)
     : QPlainTextEdit(parent)
-{
-}
+{ }
 
 void TextArea::applyProperties(const TextAreaProperties& properties)
 {
@@ -16,10 +15,10 @@ void TextArea::applyProperties(const TextAreaProperties& properties)
     palette.setColor(QPalette::Text, properties.textColor);
     palette.setColor(QPalette::Base, properties.backgroundColor);
     setPalette(palette);
-    setVerticalScrollBarPolicy(properties.hasVerticalScrollbar ? Qt::ScrollBarAlwaysOn
-                                                               : Qt::ScrollBarAlwaysOff);
-    setHorizontalScrollBarPolicy(properties.hasHorizontalScrollbar ? Qt::ScrollBarAsNeeded
-                                                                   : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(
+        properties.hasVerticalScrollbar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(
+        properties.hasHorizontalScrollbar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     setLineWrapMode(properties.hasHorizontalScrollbar ? NoWrap : WidgetWidth);
     setFrameShape(properties.hasBorder ? QFrame::StyledPanel : QFrame::NoFrame);
     setReadOnly(properties.readOnly);

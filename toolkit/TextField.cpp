@@ -33,8 +33,7 @@ public:
     explicit TypingRules(TextField* field)
         : QValidator(field)
         , m_field(field)
-    {
-    }
+    { }
 
     State validate(QString& input, int& pos) const override
     {
@@ -57,7 +56,8 @@ TextField::TextField(QWidget* parent)
     : QLineEdit(parent)
 {
     setValidator(new TypingRules(this));
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { m_accepted = text; });
+    connect(
+        this, &QLineEdit::textChanged, this, [this](const QString& text) { m_accepted = text; });
     connect(this, &QLineEdit::returnPressed, this, [this] {
         if (auto* owner = dynamic_cast<Window*>(window()))
             owner->pressDefaultButton();
@@ -93,7 +93,8 @@ void TextField::setText(const QString& text)
 
 std::optional<QString> TextField::reportedKey(const QKeyEvent* event)
 {
-    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool command
+        = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (command)
         return std::nullopt;
     switch (event->key()) {

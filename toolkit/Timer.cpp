@@ -6,8 +6,7 @@ namespace tk {
 
 Timer::Timer(QObject* parent)
     : QTimer(parent)
-{
-}
+{ }
 
 void Timer::applyProperties(const TimerProperties& properties)
 {

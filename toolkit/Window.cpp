@@ -1,10 +1,10 @@
 #include "Window.h"
 
+#include "Canvas.h"
 #include "Fonts.h"
 #include "Guarded.h"
-#include "MenuBar.h"
-#include "Canvas.h"
 #include "Label.h"
+#include "MenuBar.h"
 #include "PushButton.h"
 #include "RoundRectangle.h"
 #include "TextArea.h"

@@ -39,8 +39,7 @@ public:
     // longer found by the lookup.
     bool isClosed() const;
 
-    template <typename T>
-    T* control(const QString& name) const
+    template <typename T> T* control(const QString& name) const
     {
         auto* found = m_content->findChild<T*>(name);
         if (!found)
@@ -79,8 +78,7 @@ protected:
     void applyProperties(const WindowProperties& properties);
 
     // Creates a control under its name in the content area or in a parent control.
-    template <typename T>
-    T* createControl(const QString& name, QWidget* parent = nullptr)
+    template <typename T> T* createControl(const QString& name, QWidget* parent = nullptr)
     {
         auto* created = new T(parent ? parent : m_content);
         created->setObjectName(name);

@@ -18,8 +18,7 @@ void registerWindowClass(const QString& className, std::function<Window*()> crea
 Window* window(const QString& className);
 
 // The same rule for a class the caller knows.
-template <typename T>
-T* instance(const QString& className)
+template <typename T> T* instance(const QString& className)
 {
     if (Window* open = findWindow(className))
         return static_cast<T*>(open);

@@ -1,0 +1,367 @@
+#include "AboutWnd.h"
+#include "ControlWnd.h"
+#include "FileTypes.h"
+#include "Menu.h"
+#include "ModalCatcher.h"
+#include "Quendle.h"
+#include "Qwindow.h"
+#include "Startup.h"
+#include "TextField.h"
+#include "WindowRegistry.h"
+
+#include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
+#include <QtTest>
+
+// The program as start-up leaves it: the application object, its document types and menu
+// bar, the About window as the first window; then the menu commands.
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startUpOpensOnlyTheAboutWindow();
+    void applicationObjectCarriesVersion();
+    void applicationHandlesNoEvents_data();
+    void applicationHandlesNoEvents();
+    void windowsHandleTheirEvents_data();
+    void windowsHandleTheirEvents();
+    void documentTypesAreDeclared();
+    void menuBarIsOneSharedObject();
+    void menuBarHoldsTheTwentyEntries_data();
+    void menuBarHoldsTheTwentyEntries();
+    void menuNamesAreUnique();
+    void windowsShowFileEditAndWindowMenus();
+    void calculatorInFrontEnablesAboutNotControl();
+    void aboutCommandsShowAboutWindow_data();
+    void aboutCommandsShowAboutWindow();
+    void printDoesNothing();
+    void editShortcutsStillWorkInFields();
+    void ctrlQQuitsWithStatusZero();
+
+private:
+    static tk::Window* calculatorInFront();
+};
+
+tk::Window* TestStartup::calculatorInFront()
+{
+    auto* calculator = tk::window(QStringLiteral("ControlWnd"));
+    calculator->showWindow();
+    if (!QTest::qWaitForWindowActive(calculator))
+        return nullptr;
+    return calculator;
+}
+
+void TestStartup::startUpOpensOnlyTheAboutWindow()
+{
+    LateStartup();
+    QList<tk::Window*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = dynamic_cast<tk::Window*>(widget))
+            windows << window;
+    }
+    QCOMPARE(windows.size(), 1);
+    QCOMPARE(windows.first()->className(), QStringLiteral("AboutWnd"));
+    QVERIFY(windows.first()->isVisible());
+    QCOMPARE(windows.first(), AboutWnd());
+}
+
+void TestStartup::applicationObjectCarriesVersion()
+{
+    QVERIFY(App());
+    QCOMPARE(App(), App());
+    QCOMPARE(static_cast<QCoreApplication*>(App()), QCoreApplication::instance());
+    const VersionData& version = App()->versionData();
+    QCOMPARE(version.MajorVersion, 3);
+    QCOMPARE(version.MinorVersion, 0);
+    QCOMPARE(version.BugVersion, 0);
+    QCOMPARE(version.NonReleaseVersion, 0);
+    QCOMPARE(version.StageCode, 3);
+    QCOMPARE(version.ShortVersion, QStringLiteral("3.0"));
+    QCOMPARE(version.PackageInfo, QStringLiteral("Quendle"));
+    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("3.0"));
+}
+
+void TestStartup::applicationHandlesNoEvents_data()
+{
+    QTest::addColumn<QString>("event");
+    for (const char* event :
+        {"Activate", "AppearanceChanged", "CancelClose", "Close", "Deactivate", "EnableMenuItems",
+            "HandleAppleEvent", "NewDocument", "Open", "OpenDocument", "UnhandledException"})
+        QTest::newRow(event) << event;
+}
+
+void TestStartup::applicationHandlesNoEvents()
+{
+    QFETCH(QString, event);
+    QVERIFY(!Quendle::IsEventImplemented(event));
+}
+
+void TestStartup::windowsHandleTheirEvents_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<bool>("handled");
+
+    const QList<std::tuple<const char*, const char*, bool>> rows{
+        {"ControlWnd", "Close", true},
+        {"ControlWnd", "Activate", true},
+        {"ControlWnd", "EnableMenuItems", true},
+        {"ControlWnd", "KeyDown", false},
+        {"AboutWnd", "KeyDown", true},
+        {"AboutWnd", "MouseDown", true},
+        {"AboutWnd", "Activate", false},
+        {"AboutWnd", "Close", false},
+        {"Qwindow", "Close", true},
+        {"Qwindow", "MouseDown", true},
+        {"Qwindow", "KeyDown", true},
+        {"Qwindow", "Activate", false},
+        {"Qwindow", "EnableMenuItems", false},
+    };
+    for (const auto& [window, event, handled] : rows)
+        QTest::addRow("%s %s", window, event) << window << event << handled;
+}
+
+void TestStartup::windowsHandleTheirEvents()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, event);
+    QFETCH(bool, handled);
+
+    const bool answer = window == QStringLiteral("ControlWnd")
+        ? ControlWnd::IsEventImplemented(event)
+        : window == QStringLiteral("AboutWnd") ? AboutWnd::IsEventImplemented(event)
+                                               : Qwindow::IsEventImplemented(event);
+    QCOMPARE(answer, handled);
+}
+
+void TestStartup::documentTypesAreDeclared()
+{
+    const std::vector<DocumentType>& types = allDocumentTypes();
+    QCOMPARE(types.size(), std::size_t(2));
+    QCOMPARE(&types[0], &FileTypes::Text());
+    QCOMPARE(&types[1], &FileTypes::UntitledType());
+
+    const DocumentType& text = FileTypes::Text();
+    QCOMPARE(text.Name, QStringLiteral("text"));
+    QCOMPARE(text.Extensions, QString());
+    QCOMPARE(text.MacType, QStringLiteral("TEXT"));
+    QCOMPARE(text.MacCreator, QStringLiteral("R*ch"));
+    QCOMPARE(text.MimeType, QString());
+    QVERIFY(text.Imported);
+    QCOMPARE(text.ConformsTo, QString());
+
+    const DocumentType& untitled = FileTypes::UntitledType();
+    for (const QString& field : {untitled.Name, untitled.Extensions, untitled.MacType,
+             untitled.MacCreator, untitled.MimeType, untitled.ConformsTo})
+        QCOMPARE(field, QString());
+    QVERIFY(untitled.Imported);
+}
+
+void TestStartup::menuBarIsOneSharedObject()
+{
+    QCOMPARE(Menu(), Menu());
+    QCOMPARE(tk::applicationMenuBar(), static_cast<tk::MenuBar*>(Menu()));
+    QCOMPARE(Qwindow()->menuBarModel(), static_cast<tk::MenuBar*>(Menu()));
+    QCOMPARE(AboutWnd()->menuBarModel(), static_cast<tk::MenuBar*>(Menu()));
+    Qwindow()->close();
+}
+
+void TestStartup::menuBarHoldsTheTwentyEntries_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("commandKey");
+    QTest::addColumn<bool>("autoEnable");
+
+    using K = tk::MenuItemKind;
+    const QList<std::tuple<const char*, const char*, K, const char*, const char*, bool>> rows{
+        {"UntitledMenu3", "UntitledMenu3", K::Plain, "", "", false},
+        {"UntitledMenu2", "UntitledMenu2", K::Plain, "File", "", false},
+        {"FilePrint", "UntitledMenu2", K::Plain, "Print", "", false},
+        {"FileQuit", "UntitledMenu2", K::Quit, "Quit", "Ctrl+Q", true},
+        {"UntitledMenu8", "UntitledMenu2", K::Plain, "", "", false},
+        {"UntitledMenu0", "UntitledMenu0", K::Plain, "Edit", "", false},
+        {"EditUndo", "UntitledMenu0", K::Plain, "Undo", "Ctrl+Z", false},
+        {"UntitledMenu1", "UntitledMenu0", K::Plain, "-", "", false},
+        {"EditCut", "UntitledMenu0", K::Plain, "Cut", "Ctrl+X", false},
+        {"EditCopy", "UntitledMenu0", K::Plain, "Copy", "Ctrl+C", false},
+        {"EditPaste", "UntitledMenu0", K::Plain, "Paste", "Ctrl+V", false},
+        {"EditClear", "UntitledMenu0", K::Plain, "", "", false},
+        {"UntitledMenu7", "UntitledMenu0", K::Plain, "", "", false},
+        {"WindowMenu", "WindowMenu", K::Plain, "Window", "", false},
+        {"ControlMenuItem", "WindowMenu", K::Plain, "Control", "", false},
+        {"AboutMenuItem", "WindowMenu", K::Plain, "About Quendle", "", false},
+        {"UntitledMenu6", "WindowMenu", K::Plain, "", "", false},
+        {"AboutOstrel", "WindowMenu", K::Apple, "About Quendle", "", false},
+        {"UntitledMenu5", "WindowMenu", K::Apple, "", "", false},
+        {"UntitledMenu4", "UntitledMenu4", K::Plain, "", "", false},
+    };
+    int index = 0;
+    for (const auto& [name, menu, kind, text, key, autoEnable] : rows) {
+        QTest::newRow(name) << index++ << menu << int(kind) << text << key << autoEnable;
+    }
+}
+
+void TestStartup::menuBarHoldsTheTwentyEntries()
+{
+    QFETCH(int, index);
+    QFETCH(QString, menu);
+    QFETCH(int, kind);
+    QFETCH(QString, text);
+    QFETCH(QString, commandKey);
+    QFETCH(bool, autoEnable);
+
+    const std::vector<tk::MenuItem*> entries = Menu()->entries();
+    QCOMPARE(entries.size(), std::size_t(20));
+    tk::MenuItem* entry = entries[std::size_t(index)];
+    QCOMPARE(entry->name(), QString::fromLatin1(QTest::currentDataTag()));
+    QCOMPARE(int(entry->kind()), kind);
+    QCOMPARE(entry->text(), text);
+    QCOMPARE(entry->commandKey(), commandKey);
+    QCOMPARE(entry->autoEnable(), autoEnable);
+    QVERIFY(entry->isVisible());
+    tk::MenuItem* topLevel = Menu()->child(menu);
+    QVERIFY(topLevel);
+    if (menu != entry->name()) {
+        const auto& items = topLevel->items();
+        QVERIFY(std::find(items.begin(), items.end(), entry) != items.end());
+    }
+    QCOMPARE(Menu()->find(entry->name()), entry);
+}
+
+void TestStartup::menuNamesAreUnique()
+{
+    QSet<QString> names;
+    for (tk::MenuItem* entry : Menu()->entries())
+        names.insert(entry->name());
+    QCOMPARE(names.size(), 20);
+    QCOMPARE(Menu()->menus().size(), std::size_t(5));
+}
+
+void TestStartup::windowsShowFileEditAndWindowMenus()
+{
+    tk::Window* calculator = calculatorInFront();
+    QVERIFY(calculator);
+    QMenuBar* bar = calculator->menuBar();
+    QStringList titles;
+    QMap<QString, QStringList> items;
+    for (QAction* action : bar->actions()) {
+        titles << action->text();
+        for (QAction* item : action->menu()->actions())
+            items[action->text()] << (item->isSeparator() ? QStringLiteral("-") : item->text());
+    }
+    QCOMPARE(titles, QStringList({"File", "Edit", "Window"}));
+    QCOMPARE(items["File"], QStringList({"Print", "Quit"}));
+    QCOMPARE(items["Edit"], QStringList({"Undo", "-", "Cut", "Copy", "Paste"}));
+    QCOMPARE(items["Window"], QStringList({"Control", "About Quendle", "About Quendle"}));
+}
+
+void TestStartup::calculatorInFrontEnablesAboutNotControl()
+{
+    tk::Window* calculator = calculatorInFront();
+    QVERIFY(calculator);
+    QVERIFY(!ControlMenuItem()->isEnabled());
+    QVERIFY(AboutMenuItem()->isEnabled());
+    QVERIFY(AboutOstrel()->isEnabled());
+
+    // Opening the Window menu brings the items up to date again.
+    ControlMenuItem()->setEnabled(true);
+    AboutMenuItem()->setEnabled(false);
+    AboutOstrel()->setEnabled(false);
+    QMenu* windowMenu = calculator->menuBar()->findChild<QMenu*>(QStringLiteral("WindowMenu"));
+    QVERIFY(windowMenu);
+    Q_EMIT windowMenu->aboutToShow();
+    QVERIFY(!ControlMenuItem()->isEnabled());
+    QVERIFY(AboutMenuItem()->isEnabled());
+    QVERIFY(AboutOstrel()->isEnabled());
+    QVERIFY(!Menu()->find(QStringLiteral("FilePrint"))->isEnabled());
+    QVERIFY(Menu()->find(QStringLiteral("FileQuit"))->isEnabled());
+}
+
+void TestStartup::aboutCommandsShowAboutWindow_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::newRow("AboutMenuItem") << "AboutMenuItem";
+    QTest::newRow("AboutOstrel") << "AboutOstrel";
+}
+
+void TestStartup::aboutCommandsShowAboutWindow()
+{
+    QFETCH(QString, item);
+
+    tk::Window* calculator = calculatorInFront();
+    QVERIFY(calculator);
+    AboutWnd()->hide();
+    Menu()->find(item)->action()->trigger();
+    QVERIFY(AboutWnd()->isVisible());
+
+    AboutWnd()->hide();
+    QVERIFY(calculatorInFront());
+    QCOMPARE(calculator->runMenuHandler(item), std::optional<bool>(false));
+    QVERIFY(AboutWnd()->isVisible());
+    AboutWnd()->hide();
+}
+
+void TestStartup::printDoesNothing()
+{
+    tk::Window* calculator = calculatorInFront();
+    QVERIFY(calculator);
+    tk::MenuItem* print = Menu()->find(QStringLiteral("FilePrint"));
+    QVERIFY(!print->isEnabled());
+    QCOMPARE(calculator->runMenuHandler(QStringLiteral("FilePrint")), std::nullopt);
+    ModalCatcher catcher;
+    print->action()->trigger();
+    QCOMPARE(catcher.events, QStringList());
+    QVERIFY(calculator->isVisible());
+}
+
+void TestStartup::editShortcutsStillWorkInFields()
+{
+    auto* calculator = static_cast<class ControlWnd*>(calculatorInFront());
+    QVERIFY(calculator);
+    QWindow* handle = calculator->windowHandle();
+    calculator->AFld()->setFocus();
+    QTest::keyClicks(calculator->AFld(), QStringLiteral(".40"));
+    QTest::keyClick(handle, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(handle, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral(".40"));
+    QTest::keyClick(handle, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(calculator->AFld()->text(), QString());
+    QTest::keyClick(handle, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(calculator->AFld()->text(), QStringLiteral(".40"));
+
+    calculator->ABFld()->setFocus();
+    QTest::keyClick(handle, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(calculator->ABFld()->text(), QStringLiteral(".40"));
+}
+
+void TestStartup::ctrlQQuitsWithStatusZero()
+{
+    tk::Window* calculator = calculatorInFront();
+    QVERIFY(calculator);
+    QTimer::singleShot(0, calculator, [calculator] {
+        QTest::keyClick(calculator->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+    });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+int main(int argc, char** argv)
+{
+    // The real start-up, short of its event loop, so App() is the program's own object.
+    registerWindowClasses();
+    EarlyStartup(argc, argv);
+    int status = 0;
+    {
+        TestStartup test;
+        status = QTest::qExec(&test, argc, argv);
+    }
+    EndAppInstance();
+    return status;
+}
+
+#include "tst_startup.moc"

@@ -1,0 +1,166 @@
+#include "Guarded.h"
+#include "Menu.h"
+#include "Messages.h"
+#include "PushButton.h"
+#include "Startup.h"
+#include "Window.h"
+
+#include <QMessageBox>
+#include <QTemporaryFile>
+#include <QtTest>
+
+#include <cstdio>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace {
+
+// Sends standard error to a file for as long as it lives.
+class StderrCapture
+{
+public:
+    StderrCapture()
+    {
+        m_file.open();
+        std::fflush(stderr);
+        m_saved = dup(STDERR_FILENO);
+        dup2(m_file.handle(), STDERR_FILENO);
+    }
+    ~StderrCapture() { restore(); }
+
+    QString text()
+    {
+        restore();
+        m_file.seek(0);
+        return QString::fromUtf8(m_file.readAll());
+    }
+
+private:
+    void restore()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        dup2(m_saved, STDERR_FILENO);
+        close(m_saved);
+        m_saved = -1;
+    }
+
+    QTemporaryFile m_file;
+    int m_saved = -1;
+};
+
+// Records the report's box, whether any window of ours existed when it came up, and
+// closes the box.
+struct ReportWatch
+{
+    QStringList boxes;
+    bool windowSeen = false;
+    QMetaObject::Connection connection;
+
+    ReportWatch()
+    {
+        connection = QObject::connect(
+            tk::Notifier::instance(), &tk::Notifier::messageAboutToShow, [this] {
+                QTimer::singleShot(0, [this] {
+                    for (QWidget* widget : QApplication::topLevelWidgets())
+                        windowSeen = windowSeen || dynamic_cast<tk::Window*>(widget);
+                    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                        boxes << box->text();
+                        box->close();
+                    }
+                });
+            });
+    }
+    ~ReportWatch() { QObject::disconnect(connection); }
+};
+
+// A window whose button fails, to see what becomes of an error that leaves a handler.
+class FailingWindow : public tk::Window
+{
+public:
+    FailingWindow()
+        : tk::Window(QStringLiteral("FailingWindow"))
+    { }
+
+protected:
+    void Layout() override
+    {
+        applyProperties({.title = QStringLiteral("Failing"), .size = {200, 100}});
+    }
+    void CreateControls() override
+    {
+        const std::array<tk::ControlSpec, 1> controls{{{"FailBtn",
+            tk::PushButtonProperties{.geometry = {10, 10, 80, 30}, .caption = "Fail"}}}};
+        createControls(controls);
+        control<tk::PushButton>(QStringLiteral("FailBtn"))->setActionHandler([] {
+            throw std::runtime_error("the button broke");
+        });
+    }
+};
+
+} // namespace
+
+class TestStartupFault : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void faultBuildingMenuBarEndsStartUp();
+    void errorLeavingHandlerEndsRunWithOne();
+};
+
+void TestStartupFault::faultBuildingMenuBarEndsStartUp()
+{
+    g_menuBuildFault = [](const QString& name) {
+        if (name == QStringLiteral("WindowMenu"))
+            throw std::runtime_error("no memory for the Window menu");
+    };
+    ReportWatch watch;
+    StderrCapture capture;
+    char name[] = "quendle";
+    char* argv[] = {name, nullptr};
+    int argc = 1;
+    const int status = Main(argc, argv);
+    const QString errors = capture.text();
+    g_menuBuildFault = nullptr;
+
+    QCOMPARE(status, 1);
+    QCOMPARE(watch.boxes.size(), 1);
+    QVERIFY2(watch.boxes.first().contains(QStringLiteral("no memory for the Window menu")),
+        qPrintable(watch.boxes.first()));
+    QVERIFY(!watch.windowSeen);
+    const QStringList lines
+        = errors.split(u'\n', Qt::SkipEmptyParts).filter(QStringLiteral("Quendle"));
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().contains(QStringLiteral("no memory for the Window menu")),
+        qPrintable(errors));
+}
+
+void TestStartupFault::errorLeavingHandlerEndsRunWithOne()
+{
+    char name[] = "quendle";
+    char* argv[] = {name, nullptr};
+    int argc = 1;
+    QApplication app(argc, argv);
+    ReportWatch watch;
+    StderrCapture capture;
+    auto* window = new FailingWindow;
+    window->build();
+    QTimer::singleShot(0, window, [window] {
+        QTest::mouseClick(
+            window->control<tk::PushButton>(QStringLiteral("FailBtn")), Qt::LeftButton);
+    });
+    QTimer::singleShot(10000, [] { QCoreApplication::exit(99); });
+    const int status = QApplication::exec();
+    const QString errors = capture.text();
+    delete window;
+
+    QCOMPARE(status, 1);
+    QCOMPARE(watch.boxes.size(), 1);
+    QVERIFY(watch.boxes.first().contains(QStringLiteral("the button broke")));
+    QVERIFY2(errors.contains(QStringLiteral("the button broke")), qPrintable(errors));
+}
+
+QTEST_APPLESS_MAIN(TestStartupFault)
+#include "tst_startupfault.moc"
