@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs into a scratch prefix and starts the installed program, which must find its
+# pictures beside it and keep running until it is stopped.
+set -euo pipefail
+build=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+passed=0
+failed=0
+check() {
+    if "$@"; then
+        echo "ok: $*"
+        passed=$((passed + 1))
+    else
+        echo "FAILED: $*"
+        failed=$((failed + 1))
+    fi
+}
+check test -x "$prefix/bin/quendle"
+for picture in hat128.png r.tif Quendle1.tiff SBtitle.tif quendle-16.png quendle-256.png; do
+    check test -f "$prefix/share/quendle/$picture"
+done
+check test -f "$prefix/share/applications/quendle.desktop"
+check test -f "$prefix/share/icons/hicolor/48x48/apps/quendle.png"
+set +e
+(cd / && QT_QPA_PLATFORM=offscreen timeout 3 "$prefix/bin/quendle" 2>"$prefix/stderr.txt")
+status=$?
+set -e
+check test "$status" -eq 124
+if [ "$status" -ne 124 ]; then cat "$prefix/stderr.txt"; fi
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
