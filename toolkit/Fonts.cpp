@@ -4,15 +4,15 @@
 
 namespace tk {
 
-QFont systemFont(const FontSpec& spec)
+QFont systemFont(const FontSpec& style)
 {
     QFont font = QApplication::font();
     // Sizes are given as on a 72 dpi screen: one point is one logical pixel.
-    if (spec.size > 0)
-        font.setPixelSize(spec.size);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    if (style.size > 0)
+        font.setPixelSize(style.size);
+    font.setBold(style.bold);
+    font.setItalic(style.italic);
+    font.setUnderline(style.underline);
     return font;
 }
 

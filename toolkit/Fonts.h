@@ -7,6 +7,6 @@
 namespace tk {
 
 // The system font with the given size and style.
-QFont systemFont(const FontSpec& spec);
+QFont systemFont(const FontSpec& style);
 
 } // namespace tk

@@ -153,23 +153,23 @@ void Window::place(QWidget* control, const Geometry& geometry)
 
 void Window::createControls(std::span<const ControlSpec> table)
 {
-    for (const ControlSpec& spec : table) {
-        QWidget* parent = spec.parent.isEmpty() ? nullptr : control<QWidget>(spec.parent);
+    for (const ControlSpec& entry : table) {
+        QWidget* parent = entry.parent.isEmpty() ? nullptr : control<QWidget>(entry.parent);
         std::visit(
             [&]<typename P>(const P& properties) {
                 if constexpr (std::is_same_v<P, PushButtonProperties>) {
-                    createControl<PushButton>(spec.name, parent);
-                    auto* button = control<PushButton>(spec.name);
+                    createControl<PushButton>(entry.name, parent);
+                    auto* button = control<PushButton>(entry.name);
                     place(button, properties.geometry);
                     button->applyProperties(properties);
                 } else if constexpr (std::is_same_v<P, TextFieldProperties>) {
-                    createControl<TextField>(spec.name, parent);
-                    auto* field = control<TextField>(spec.name);
+                    createControl<TextField>(entry.name, parent);
+                    auto* field = control<TextField>(entry.name);
                     place(field, properties.geometry);
                     field->applyProperties(properties);
                 } else if constexpr (std::is_same_v<P, LabelProperties>) {
-                    createControl<Label>(spec.name, parent);
-                    auto* label = control<Label>(spec.name);
+                    createControl<Label>(entry.name, parent);
+                    auto* label = control<Label>(entry.name);
                     place(label, properties.geometry);
                     label->applyProperties(properties);
                     if (!properties.buddy.isEmpty()) {
@@ -178,30 +178,30 @@ void Window::createControls(std::span<const ControlSpec> table)
                         buddy->setAccessibleName(properties.text);
                     }
                 } else if constexpr (std::is_same_v<P, CanvasProperties>) {
-                    createControl<Canvas>(spec.name, parent);
-                    auto* canvas = control<Canvas>(spec.name);
+                    createControl<Canvas>(entry.name, parent);
+                    auto* canvas = control<Canvas>(entry.name);
                     if (properties.backdrop)
                         canvas->setBackdrop(properties.backdrop());
                     place(canvas, properties.geometry);
                     canvas->applyProperties(properties);
                 } else if constexpr (std::is_same_v<P, RoundRectangleProperties>) {
-                    createControl<RoundRectangle>(spec.name, parent);
-                    auto* shape = control<RoundRectangle>(spec.name);
+                    createControl<RoundRectangle>(entry.name, parent);
+                    auto* shape = control<RoundRectangle>(entry.name);
                     place(shape, properties.geometry);
                     shape->applyProperties(properties);
                 } else if constexpr (std::is_same_v<P, TextAreaProperties>) {
-                    createControl<TextArea>(spec.name, parent);
-                    auto* area = control<TextArea>(spec.name);
+                    createControl<TextArea>(entry.name, parent);
+                    auto* area = control<TextArea>(entry.name);
                     place(area, properties.geometry);
                     area->applyProperties(properties);
                 } else {
                     static_assert(std::is_same_v<P, TimerProperties>);
                     auto* timer = new Timer(parent ? parent : m_content);
-                    timer->setObjectName(spec.name);
-                    control<Timer>(spec.name)->applyProperties(properties);
+                    timer->setObjectName(entry.name);
+                    control<Timer>(entry.name)->applyProperties(properties);
                 }
             },
-            spec.properties);
+            entry.properties);
     }
 }
 
