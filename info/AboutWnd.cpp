@@ -18,12 +18,11 @@ class AboutWnd* AboutWnd()
 
 AboutWnd::AboutWnd()
     : tk::Window(kClassName)
-{
-}
+{ }
 
 bool AboutWnd::IsEventImplemented(const QString& eventName)
 {
-    static const QStringList handled {QStringLiteral("KeyDown"), QStringLiteral("MouseDown")};
+    static const QStringList handled{QStringLiteral("KeyDown"), QStringLiteral("MouseDown")};
     return handled.contains(eventName);
 }
 
@@ -52,24 +51,24 @@ void AboutWnd::CreateControls()
 
 void AboutWnd::CreateControls0()
 {
-    const std::array<tk::ControlSpec, 5> controls {{
+    const std::array<tk::ControlSpec, 5> controls{{
         {"StaticText5",
-            tk::LabelProperties {.geometry = {3, 224, 385, 20, true, true, true, true},
+            tk::LabelProperties{.geometry = {3, 224, 385, 20, true, true, true, true},
                 .text = tk::kCreditLine,
                 .font = {.size = 10},
                 .textColor = QColor(0x66, 0x66, 0x66),
                 .alignment = Qt::AlignHCenter,
                 .multiline = false}},
         {"Canvas1",
-            tk::CanvasProperties {
+            tk::CanvasProperties{
                 .geometry = {133, 24, 124, 134, true, true, true, true}, .backdrop = hat128}},
         {"Canvas4",
-            tk::CanvasProperties {
+            tk::CanvasProperties{
                 .geometry = {150, 154, 23, 32, true, true, true, true}, .backdrop = r}},
         {"Canvas3",
-            tk::CanvasProperties {
+            tk::CanvasProperties{
                 .geometry = {167, 160, 83, 34, true, true, true, true}, .backdrop = Quendle1}},
-        {"Timer1", tk::TimerProperties {.period = 4000, .singleShot = true}},
+        {"Timer1", tk::TimerProperties{.period = 4000, .singleShot = true}},
     }};
     createControls(controls);
     Timer1()->setActionHandler([] { ::AboutWnd()->Timer1_Action(); });

@@ -14,12 +14,11 @@ class Qwindow* Qwindow()
 
 Qwindow::Qwindow()
     : tk::Window(kClassName)
-{
-}
+{ }
 
 bool Qwindow::IsEventImplemented(const QString& eventName)
 {
-    static const QStringList handled {QStringLiteral("Layout"), QStringLiteral("CreateControls"),
+    static const QStringList handled{QStringLiteral("Layout"), QStringLiteral("CreateControls"),
         QStringLiteral("AddMenuHandlers"), QStringLiteral("Close"), QStringLiteral("MouseDown"),
         QStringLiteral("KeyDown")};
     return handled.contains(eventName);
@@ -51,9 +50,9 @@ void Qwindow::CreateControls()
 
 void Qwindow::CreateControls0()
 {
-    const std::array<tk::ControlSpec, 1> controls {{
+    const std::array<tk::ControlSpec, 1> controls{{
         {"StaticText2",
-            tk::TextAreaProperties {.geometry = {-1, -1, 500, 475, true, true, true, true},
+            tk::TextAreaProperties{.geometry = {-1, -1, 500, 475, true, true, true, true},
                 .value = kHelpText,
                 .font = {.size = 11},
                 .textColor = Qt::black,

@@ -1,0 +1,432 @@
+#include "AboutWnd.h"
+#include "Canvas.h"
+#include "ControlWnd.h"
+#include "Label.h"
+#include "Menu.h"
+#include "Messages.h"
+#include "ModalCatcher.h"
+#include "Startup.h"
+#include "Timer.h"
+#include "WindowRegistry.h"
+
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+#include <optional>
+
+// The ways a person can send the About window away.
+enum class Dismissal
+{
+    Key,
+    Mouse,
+    Activation,
+};
+Q_DECLARE_METATYPE(Dismissal)
+
+// The About window, which is also the start-up splash: shown by start-up, handed over to
+// the calculator by its one-shot timer or by the first key or mouse press, and only ever
+// hidden, never ended.
+class TestAboutWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void splashIsTheOnlyWindow();
+    void splashControls_data();
+    void splashControls();
+    void splashHandsOverAfterFourSeconds();
+    void inputHandsOverAtOnce_data();
+    void inputHandsOverAtOnce();
+    void inputIsNotConsumed_data();
+    void inputIsNotConsumed();
+    void timerStillFiresOnceAfterEarlyDismissal_data();
+    void timerStillFiresOnceAfterEarlyDismissal();
+    void calculatorActivationHidesAbout();
+    void aboutSurvivesEveryHide();
+    void reopenedAboutStaysUntilDismissed_data();
+    void reopenedAboutStaysUntilDismissed();
+
+private:
+    static QList<tk::Window*> openWindows();
+    static tk::Window* calculator() { return tk::findWindow(ControlWnd::kClassName); }
+    static void fireTimer(QTimer* timer);
+    static void dismiss(class AboutWnd* about, Dismissal how);
+    static void addDismissalRows(bool withActivation);
+
+    std::unique_ptr<ModalCatcher> m_catcher;
+};
+
+QList<tk::Window*> TestAboutWindow::openWindows()
+{
+    QList<tk::Window*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = dynamic_cast<tk::Window*>(widget))
+            windows << window;
+    }
+    return windows;
+}
+
+// Delivers the timer's own expiry at once, just as the event loop does when its time is up.
+void TestAboutWindow::fireTimer(QTimer* timer)
+{
+    QTimerEvent expiry(timer->timerId());
+    QCoreApplication::sendEvent(timer, &expiry);
+}
+
+void TestAboutWindow::dismiss(class AboutWnd* about, Dismissal how)
+{
+    switch (how) {
+    case Dismissal::Key:
+        QTest::keyClick(about, Qt::Key_A);
+        break;
+    case Dismissal::Mouse:
+        QTest::mouseClick(about->Canvas1(), Qt::LeftButton);
+        break;
+    case Dismissal::Activation: {
+        tk::Window* calc = ::ControlWnd();
+        calc->activateWindow();
+        QTRY_VERIFY(calc->isActiveWindow());
+        break;
+    }
+    }
+}
+
+void TestAboutWindow::addDismissalRows(bool withActivation)
+{
+    QTest::addColumn<Dismissal>("how");
+    QTest::newRow("key") << Dismissal::Key;
+    QTest::newRow("mouse") << Dismissal::Mouse;
+    if (withActivation)
+        QTest::newRow("calculator activated") << Dismissal::Activation;
+}
+
+void TestAboutWindow::initTestCase()
+{
+    registerWindowClasses();
+    tk::setApplicationMenuBar(Menu());
+    m_catcher = std::make_unique<ModalCatcher>();
+}
+
+void TestAboutWindow::cleanup()
+{
+    // The About window ignores close and closing the calculator quits: delete them outright.
+    qDeleteAll(openWindows());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(openWindows().isEmpty());
+    const QStringList messages = m_catcher->messages();
+    m_catcher->events.clear();
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
+}
+
+void TestAboutWindow::splashIsTheOnlyWindow()
+{
+    MakeDefaultView();
+    class AboutWnd* about = AboutWnd();
+    QCOMPARE(openWindows(), QList<tk::Window*>{about});
+    QVERIFY(about->isVisible());
+
+    QCOMPARE(about->content()->size(), QSize(391, 250));
+    QCOMPARE(about->windowType(), Qt::Dialog);
+
+    const QColor background(0xFE, 0xFE, 0xFF);
+    QCOMPARE(about->content()->palette().color(QPalette::Window), background);
+    const QImage shown = about->content()->grab().toImage();
+    QCOMPARE(shown.pixelColor(1, 1), background);
+    QCOMPARE(shown.pixelColor(389, 200), background);
+
+    // Not resizable: the size is fixed and a resize changes nothing.
+    QCOMPARE(about->content()->minimumSize(), QSize(391, 250));
+    QCOMPARE(about->content()->maximumSize(), QSize(391, 250));
+    QCOMPARE(about->minimumSize(), about->maximumSize());
+    about->resize(about->size() + QSize(200, 150));
+    QCoreApplication::processEvents();
+    QCOMPARE(about->content()->size(), QSize(391, 250));
+
+    tk::Label* credit = about->StaticText5();
+    QVERIFY(credit->isVisible());
+    QVERIFY2(credit->text().contains(QStringLiteral("The Quendle developers")),
+        qPrintable(credit->text()));
+    QVERIFY(credit->alignment() & Qt::AlignHCenter);
+
+    tk::Timer* timer = about->Timer1();
+    QVERIFY(timer->isSingleShot());
+    QCOMPARE(timer->interval(), 4000);
+    QVERIFY(timer->isActive());
+}
+
+void TestAboutWindow::splashControls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<bool>("picture");
+
+    QTest::newRow("Canvas1") << QStringLiteral("Canvas1") << QRect(133, 24, 124, 134) << true;
+    QTest::newRow("Canvas4") << QStringLiteral("Canvas4") << QRect(150, 154, 23, 32) << true;
+    QTest::newRow("Canvas3") << QStringLiteral("Canvas3") << QRect(167, 160, 83, 34) << true;
+    QTest::newRow("StaticText5") << QStringLiteral("StaticText5") << QRect(3, 224, 385, 20)
+                                 << false;
+}
+
+void TestAboutWindow::splashControls()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(bool, picture);
+
+    MakeDefaultView();
+    class AboutWnd* about = AboutWnd();
+    auto* control = about->content()->findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->parentWidget(), about->content());
+    QCOMPARE(control->geometry(), geometry);
+    QVERIFY(control->isVisible());
+    if (picture) {
+        auto* canvas = dynamic_cast<tk::Canvas*>(control);
+        QVERIFY(canvas);
+        QVERIFY(!canvas->backdrop().isNull());
+    }
+}
+
+void TestAboutWindow::splashHandsOverAfterFourSeconds()
+{
+    QElapsedTimer clock;
+    clock.start();
+    MakeDefaultView();
+    class AboutWnd* about = AboutWnd();
+    QSignalSpy timeouts(about->Timer1(), &QTimer::timeout);
+
+    // Nothing but the timer ends the splash, and the timer cannot be due before 4 s.
+    QTest::qWait(3500);
+    QVERIFY2(about->isVisible() || clock.elapsed() >= 4000, "the splash ended early");
+    QVERIFY(calculator() == nullptr || clock.elapsed() >= 4000);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!about->isVisible(), 6000);
+    QVERIFY(calculator());
+    QTRY_VERIFY(calculator()->isVisible());
+    QCOMPARE(timeouts.count(), 1);
+    QVERIFY(!about->Timer1()->isActive());
+    QCOMPARE(AboutWnd(), about);
+}
+
+void TestAboutWindow::inputHandsOverAtOnce_data()
+{
+    addDismissalRows(false);
+}
+
+void TestAboutWindow::inputHandsOverAtOnce()
+{
+    QFETCH(Dismissal, how);
+
+    MakeDefaultView();
+    class AboutWnd* about = AboutWnd();
+    QVERIFY(about->isVisible());
+    QVERIFY(!calculator());
+
+    // The press alone hands over, before any release and without waiting for events.
+    if (how == Dismissal::Key)
+        QTest::keyPress(about, Qt::Key_A);
+    else
+        QTest::mousePress(about->Canvas1(), Qt::LeftButton);
+    QVERIFY(!about->isVisible());
+    QVERIFY(calculator());
+    QVERIFY(calculator()->isVisible());
+    if (how == Dismissal::Key)
+        QTest::keyRelease(about, Qt::Key_A);
+    else
+        QTest::mouseRelease(about->Canvas1(), Qt::LeftButton);
+
+    QTRY_VERIFY(calculator()->isActiveWindow());
+    QVERIFY(!about->isVisible());
+    QCOMPARE(AboutWnd(), about);
+}
+
+void TestAboutWindow::inputIsNotConsumed_data()
+{
+    addDismissalRows(false);
+}
+
+void TestAboutWindow::inputIsNotConsumed()
+{
+    QFETCH(Dismissal, how);
+
+    MakeDefaultView();
+    class AboutWnd* about = AboutWnd();
+    QVERIFY(about->isVisible());
+
+    bool accepted = true;
+    if (how == Dismissal::Key) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QApplication::sendEvent(about, &press);
+        accepted = press.isAccepted();
+    } else {
+        const QPoint at = about->content()->mapTo(about, QPoint(10, 10));
+        QMouseEvent press(QEvent::MouseButtonPress, at, about->mapToGlobal(at), Qt::LeftButton,
+            Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(about, &press);
+        accepted = press.isAccepted();
+    }
+    // The window saw the event and acted on it, then let it go on.
+    QVERIFY(!about->isVisible());
+    QVERIFY(calculator());
+    QVERIFY(!accepted);
+}
+
+void TestAboutWindow::timerStillFiresOnceAfterEarlyDismissal_data()
+{
+    addDismissalRows(true);
+}
+
+void TestAboutWindow::timerStillFiresOnceAfterEarlyDismissal()
+{
+    QFETCH(Dismissal, how);
+
+    MakeDefaultView();
+    class AboutWnd* about = AboutWnd();
+    tk::Timer* timer = about->Timer1();
+    QSignalSpy timeouts(timer, &QTimer::timeout);
+
+    dismiss(about, how);
+    QVERIFY(!about->isVisible());
+    tk::Window* calc = calculator();
+    QVERIFY(calc);
+    QTRY_VERIFY(calc->isActiveWindow());
+    QCOMPARE(timeouts.count(), 0);
+    QVERIFY(timer->isActive());
+
+    // Put the calculator out of sight with another window in front; the timer's hand-over
+    // brings it back to the front.
+    calc->hide();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QTRY_VERIFY(other.isActiveWindow());
+    QVERIFY(!calc->isVisible());
+    fireTimer(timer);
+    QCOMPARE(timeouts.count(), 1);
+    QVERIFY(!timer->isActive());
+    QCOMPARE(calculator(), calc);
+    QVERIFY(calc->isVisible());
+    QTRY_VERIFY(calc->isActiveWindow());
+    QVERIFY(!about->isVisible());
+    QCOMPARE(AboutWnd(), about);
+    QCOMPARE(openWindows().size(), 2);
+}
+
+void TestAboutWindow::calculatorActivationHidesAbout()
+{
+    MakeDefaultView();
+    class AboutWnd* about = AboutWnd();
+    fireTimer(about->Timer1());
+    tk::Window* calc = calculator();
+    QVERIFY(calc);
+    QTRY_VERIFY(calc->isActiveWindow());
+
+    // The About command of the calculator shows the window and leaves the command unhandled.
+    QCOMPARE(calc->runMenuHandler(QStringLiteral("AboutMenuItem")), std::optional<bool>(false));
+    QCOMPARE(AboutWnd(), about);
+    QVERIFY(about->isVisible());
+    QTRY_VERIFY(about->isActiveWindow());
+
+    calc->activateWindow();
+    QTRY_VERIFY(calc->isActiveWindow());
+    QVERIFY(!about->isVisible());
+    QCOMPARE(AboutWnd(), about);
+}
+
+void TestAboutWindow::aboutSurvivesEveryHide()
+{
+    MakeDefaultView();
+    QPointer<class AboutWnd> about = AboutWnd();
+    const QPointer<tk::Canvas> canvas = about->Canvas1();
+    tk::Timer* timer = about->Timer1();
+    fireTimer(timer);
+    QVERIFY(!about->isVisible());
+    tk::Window* calc = calculator();
+    QVERIFY(calc);
+    QTRY_VERIFY(calc->isActiveWindow());
+
+    QSignalSpy reads(tk::Notifier::instance(), &tk::Notifier::pictureRead);
+    QSignalSpy timeouts(timer, &QTimer::timeout);
+    const auto aboutWindows = [] {
+        qsizetype count = 0;
+        for (tk::Window* window : openWindows())
+            count += window->className() == AboutWnd::kClassName;
+        return count;
+    };
+
+    const Dismissal dismissals[] = {Dismissal::Key, Dismissal::Mouse, Dismissal::Activation};
+    for (Dismissal how : dismissals) {
+        QCOMPARE(calc->runMenuHandler(QStringLiteral("AboutMenuItem")), std::optional<bool>(false));
+        QCOMPARE(AboutWnd(), about.data());
+        QVERIFY(about->isVisible());
+        // A second About command while it is up shows the same window again.
+        QCOMPARE(
+            about->runMenuHandler(QStringLiteral("AboutMenuItem")), std::optional<bool>(false));
+        QCOMPARE(AboutWnd(), about.data());
+        QCOMPARE(aboutWindows(), 1);
+        QVERIFY(!timer->isActive());
+        QTRY_VERIFY(about->isActiveWindow());
+
+        dismiss(about, how);
+        QVERIFY(!about.isNull());
+        QVERIFY(!about->isVisible());
+        QTRY_VERIFY(calc->isActiveWindow());
+        QCOMPARE(AboutWnd(), about.data());
+    }
+
+    // A close request only hides it as well.
+    about->showWindow();
+    QVERIFY(about->isVisible());
+    QVERIFY(!about->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!about.isNull());
+    QVERIFY(!about->isVisible());
+    QVERIFY(!about->isClosed());
+    QCOMPARE(AboutWnd(), about.data());
+
+    QVERIFY(!canvas.isNull());
+    QCOMPARE(about->Canvas1(), canvas.data());
+    QCOMPARE(reads.count(), 0);
+    QCOMPARE(timeouts.count(), 0);
+    QVERIFY(!timer->isActive());
+}
+
+void TestAboutWindow::reopenedAboutStaysUntilDismissed_data()
+{
+    addDismissalRows(true);
+}
+
+void TestAboutWindow::reopenedAboutStaysUntilDismissed()
+{
+    QFETCH(Dismissal, how);
+
+    MakeDefaultView();
+    class AboutWnd* about = AboutWnd();
+    fireTimer(about->Timer1());
+    tk::Window* calc = calculator();
+    QVERIFY(calc);
+    QTRY_VERIFY(calc->isActiveWindow());
+
+    calc->runMenuHandler(QStringLiteral("AboutMenuItem"));
+    QVERIFY(about->isVisible());
+    // Nothing is left to end it by itself.
+    QVERIFY(!about->Timer1()->isActive());
+    QTest::qWait(300);
+    QVERIFY(about->isVisible());
+
+    dismiss(about, how);
+    QVERIFY(!about->isVisible());
+    QVERIFY(calc->isVisible());
+    QTRY_VERIFY(calc->isActiveWindow());
+}
+
+QTEST_MAIN(TestAboutWindow)
+#include "tst_aboutwindow.moc"
