@@ -39,6 +39,14 @@ public:
         return shown;
     }
 
+    // The messages so far; the record starts afresh.
+    QStringList takeMessages()
+    {
+        const QStringList shown = messages();
+        events.clear();
+        return shown;
+    }
+
     int beeps() const { return int(events.count(QStringLiteral("beep"))); }
 
     QStringList events;

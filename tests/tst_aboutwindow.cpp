@@ -7,6 +7,7 @@
 #include "ModalCatcher.h"
 #include "Startup.h"
 #include "Timer.h"
+#include "WindowFixture.h"
 #include "WindowRegistry.h"
 
 #include <QElapsedTimer>
@@ -55,7 +56,6 @@ private slots:
     void reopenedAboutStaysUntilDismissed();
 
 private:
-    static QList<tk::Window*> openWindows();
     static tk::Window* calculator() { return tk::findWindow(ControlWnd::kClassName); }
     static void fireTimer(QTimer* timer);
     static void dismiss(class AboutWnd* about, Dismissal how);
@@ -63,16 +63,6 @@ private:
 
     std::unique_ptr<ModalCatcher> m_catcher;
 };
-
-QList<tk::Window*> TestAboutWindow::openWindows()
-{
-    QList<tk::Window*> windows;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* window = dynamic_cast<tk::Window*>(widget))
-            windows << window;
-    }
-    return windows;
-}
 
 // Delivers the timer's own expiry at once, just as the event loop does when its time is up.
 void TestAboutWindow::fireTimer(QTimer* timer)
@@ -110,19 +100,15 @@ void TestAboutWindow::addDismissalRows(bool withActivation)
 
 void TestAboutWindow::initTestCase()
 {
-    registerWindowClasses();
-    tk::setApplicationMenuBar(Menu());
+    fixture::setUpLikeStartUp();
     m_catcher = std::make_unique<ModalCatcher>();
 }
 
 void TestAboutWindow::cleanup()
 {
-    // The About window ignores close and closing the calculator quits: delete them outright.
-    qDeleteAll(openWindows());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(openWindows().isEmpty());
-    const QStringList messages = m_catcher->messages();
-    m_catcher->events.clear();
+    fixture::deleteAllWindows();
+    QVERIFY(fixture::openWindows().isEmpty());
+    const QStringList messages = m_catcher->takeMessages();
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
 }
 
@@ -130,7 +116,7 @@ void TestAboutWindow::splashIsTheOnlyWindow()
 {
     MakeDefaultView();
     class AboutWnd* about = AboutWnd();
-    QCOMPARE(openWindows(), QList<tk::Window*>{about});
+    QCOMPARE(fixture::openWindows(), QList<tk::Window*>{about});
     QVERIFY(about->isVisible());
 
     QCOMPARE(about->content()->size(), QSize(391, 250));
@@ -317,7 +303,7 @@ void TestAboutWindow::timerStillFiresOnceAfterEarlyDismissal()
     QTRY_VERIFY(calc->isActiveWindow());
     QVERIFY(!about->isVisible());
     QCOMPARE(AboutWnd(), about);
-    QCOMPARE(openWindows().size(), 2);
+    QCOMPARE(fixture::openWindows().size(), 2);
 }
 
 void TestAboutWindow::calculatorActivationHidesAbout()
@@ -357,7 +343,7 @@ void TestAboutWindow::aboutSurvivesEveryHide()
     QSignalSpy timeouts(timer, &QTimer::timeout);
     const auto aboutWindows = [] {
         qsizetype count = 0;
-        for (tk::Window* window : openWindows())
+        for (tk::Window* window : fixture::openWindows())
             count += window->className() == AboutWnd::kClassName;
         return count;
     };

@@ -5,6 +5,7 @@
 #include "PushButton.h"
 #include "Startup.h"
 #include "TextField.h"
+#include "WindowFixture.h"
 #include "WindowRegistry.h"
 
 #include <QAccessible>
@@ -61,8 +62,7 @@ private:
 
 void TestCalculatorWindow::initTestCase()
 {
-    registerWindowClasses();
-    tk::setApplicationMenuBar(Menu());
+    fixture::setUpLikeStartUp();
 }
 
 void TestCalculatorWindow::init()
@@ -75,12 +75,7 @@ void TestCalculatorWindow::init()
 
 void TestCalculatorWindow::cleanup()
 {
-    QList<QPointer<QWidget>> windows;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (dynamic_cast<tk::Window*>(widget))
-            windows << widget;
-    }
-    qDeleteAll(windows);
+    fixture::deleteAllWindows();
 }
 
 void TestCalculatorWindow::localeIsHonoured()

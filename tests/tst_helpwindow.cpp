@@ -8,6 +8,7 @@
 #include "Startup.h"
 #include "TextArea.h"
 #include "Timer.h"
+#include "WindowFixture.h"
 #include "WindowRegistry.h"
 
 #include <QClipboard>
@@ -47,7 +48,6 @@ private slots:
     void smallWindowScrollsToTheEnd();
 
 private:
-    static QList<tk::Window*> openWindows();
     static qsizetype helpWindowCount();
     static class ControlWnd* startCalculator();
     static tk::Window* openHelp();
@@ -57,20 +57,10 @@ private:
     std::unique_ptr<ModalCatcher> m_catcher;
 };
 
-QList<tk::Window*> TestHelpWindow::openWindows()
-{
-    QList<tk::Window*> windows;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* window = dynamic_cast<tk::Window*>(widget))
-            windows << window;
-    }
-    return windows;
-}
-
 qsizetype TestHelpWindow::helpWindowCount()
 {
     qsizetype count = 0;
-    for (tk::Window* window : openWindows())
+    for (tk::Window* window : fixture::openWindows())
         count += window->className() == Qwindow::kClassName && !window->isClosed();
     return count;
 }
@@ -110,18 +100,15 @@ void TestHelpWindow::resizeContent(tk::Window* window, const QSize& size)
 
 void TestHelpWindow::initTestCase()
 {
-    registerWindowClasses();
-    tk::setApplicationMenuBar(Menu());
+    fixture::setUpLikeStartUp();
     m_catcher = std::make_unique<ModalCatcher>();
 }
 
 void TestHelpWindow::cleanup()
 {
-    qDeleteAll(openWindows());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(openWindows().isEmpty());
-    const QStringList messages = m_catcher->messages();
-    m_catcher->events.clear();
+    fixture::deleteAllWindows();
+    QVERIFY(fixture::openWindows().isEmpty());
+    const QStringList messages = m_catcher->takeMessages();
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
 }
 

@@ -10,6 +10,7 @@
 #include "Product.h"
 #include "Startup.h"
 #include "Timer.h"
+#include "WindowFixture.h"
 #include "WindowRegistry.h"
 
 #include <QDataStream>
@@ -45,27 +46,14 @@ private slots:
     void calculatorBannerIsTitlePicture();
 
 private:
-    static QList<tk::Window*> openWindows();
-
     std::unique_ptr<ModalCatcher> m_catcher;
     std::unique_ptr<QTemporaryDir> m_partialFolder;
     QString m_folder;
 };
 
-QList<tk::Window*> TestPictures::openWindows()
-{
-    QList<tk::Window*> windows;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* window = dynamic_cast<tk::Window*>(widget))
-            windows << window;
-    }
-    return windows;
-}
-
 void TestPictures::initTestCase()
 {
-    registerWindowClasses();
-    tk::setApplicationMenuBar(Menu());
+    fixture::setUpLikeStartUp();
     m_catcher = std::make_unique<ModalCatcher>();
     m_folder = tk::resourceFolder();
     QVERIFY2(QDir(m_folder).exists(), qPrintable(m_folder));
@@ -73,11 +61,9 @@ void TestPictures::initTestCase()
 
 void TestPictures::cleanup()
 {
-    qDeleteAll(openWindows());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(openWindows().isEmpty());
-    const QStringList messages = m_catcher->messages();
-    m_catcher->events.clear();
+    fixture::deleteAllWindows();
+    QVERIFY(fixture::openWindows().isEmpty());
+    const QStringList messages = m_catcher->takeMessages();
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
 }
 
