@@ -28,6 +28,7 @@ private slots:
     void windowsHandleTheirEvents_data();
     void windowsHandleTheirEvents();
     void documentTypesAreDeclared();
+    void everyWindowCarriesTheIcon();
     void menuBarIsOneSharedObject();
     void menuBarHoldsTheTwentyEntries_data();
     void menuBarHoldsTheTwentyEntries();
@@ -157,6 +158,20 @@ void TestStartup::documentTypesAreDeclared()
              untitled.MacCreator, untitled.MimeType, untitled.ConformsTo})
         QCOMPARE(field, QString());
     QVERIFY(untitled.Imported);
+}
+
+void TestStartup::everyWindowCarriesTheIcon()
+{
+    const QList<QSize> sizes{{16, 16}, {32, 32}, {48, 48}, {256, 256}};
+    QCOMPARE(QApplication::windowIcon().availableSizes(), sizes);
+    tk::Window* calculator = calculatorInFront();
+    QVERIFY(calculator);
+    for (tk::Window* window :
+        {static_cast<tk::Window*>(AboutWnd()), calculator, static_cast<tk::Window*>(Qwindow())}) {
+        QCOMPARE(window->windowIcon().availableSizes(), sizes);
+        QVERIFY(!window->windowIcon().pixmap(32).isNull());
+    }
+    Qwindow()->close();
 }
 
 void TestStartup::menuBarIsOneSharedObject()
