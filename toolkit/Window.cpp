@@ -151,54 +151,64 @@ void Window::place(QWidget* control, const Geometry& geometry)
     m_content->place(control, geometry);
 }
 
+namespace {
+
+// The control class that each kind of property list builds.
+template <typename P> struct ControlFor;
+template <> struct ControlFor<PushButtonProperties>
+{
+    using type = PushButton;
+};
+template <> struct ControlFor<TextFieldProperties>
+{
+    using type = TextField;
+};
+template <> struct ControlFor<LabelProperties>
+{
+    using type = Label;
+};
+template <> struct ControlFor<CanvasProperties>
+{
+    using type = Canvas;
+};
+template <> struct ControlFor<RoundRectangleProperties>
+{
+    using type = RoundRectangle;
+};
+template <> struct ControlFor<TextAreaProperties>
+{
+    using type = TextArea;
+};
+template <> struct ControlFor<TimerProperties>
+{
+    using type = Timer;
+};
+
+} // namespace
+
 void Window::createControls(std::span<const ControlSpec> table)
 {
     for (const ControlSpec& entry : table) {
-        QWidget* parent = entry.parent.isEmpty() ? nullptr : control<QWidget>(entry.parent);
+        QWidget* parent = entry.parent.isEmpty() ? m_content : control<QWidget>(entry.parent);
         std::visit(
             [&]<typename P>(const P& properties) {
-                if constexpr (std::is_same_v<P, PushButtonProperties>) {
-                    createControl<PushButton>(entry.name, parent);
-                    auto* button = control<PushButton>(entry.name);
-                    place(button, properties.geometry);
-                    button->applyProperties(properties);
-                } else if constexpr (std::is_same_v<P, TextFieldProperties>) {
-                    createControl<TextField>(entry.name, parent);
-                    auto* field = control<TextField>(entry.name);
-                    place(field, properties.geometry);
-                    field->applyProperties(properties);
-                } else if constexpr (std::is_same_v<P, LabelProperties>) {
-                    createControl<Label>(entry.name, parent);
-                    auto* label = control<Label>(entry.name);
-                    place(label, properties.geometry);
-                    label->applyProperties(properties);
+                using Control = typename ControlFor<P>::type;
+                (new Control(parent))->setObjectName(entry.name);
+                auto* created = control<Control>(entry.name);
+                if constexpr (std::is_same_v<P, CanvasProperties>) {
+                    // The backdrop comes before the other settings.
+                    if (properties.backdrop)
+                        created->setBackdrop(properties.backdrop());
+                }
+                if constexpr (!std::is_same_v<P, TimerProperties>)
+                    place(created, properties.geometry);
+                created->applyProperties(properties);
+                if constexpr (std::is_same_v<P, LabelProperties>) {
                     if (!properties.buddy.isEmpty()) {
                         QWidget* buddy = control<QWidget>(properties.buddy);
-                        label->setBuddy(buddy);
+                        created->setBuddy(buddy);
                         buddy->setAccessibleName(properties.text);
                     }
-                } else if constexpr (std::is_same_v<P, CanvasProperties>) {
-                    createControl<Canvas>(entry.name, parent);
-                    auto* canvas = control<Canvas>(entry.name);
-                    if (properties.backdrop)
-                        canvas->setBackdrop(properties.backdrop());
-                    place(canvas, properties.geometry);
-                    canvas->applyProperties(properties);
-                } else if constexpr (std::is_same_v<P, RoundRectangleProperties>) {
-                    createControl<RoundRectangle>(entry.name, parent);
-                    auto* shape = control<RoundRectangle>(entry.name);
-                    place(shape, properties.geometry);
-                    shape->applyProperties(properties);
-                } else if constexpr (std::is_same_v<P, TextAreaProperties>) {
-                    createControl<TextArea>(entry.name, parent);
-                    auto* area = control<TextArea>(entry.name);
-                    place(area, properties.geometry);
-                    area->applyProperties(properties);
-                } else {
-                    static_assert(std::is_same_v<P, TimerProperties>);
-                    auto* timer = new Timer(parent ? parent : m_content);
-                    timer->setObjectName(entry.name);
-                    control<Timer>(entry.name)->applyProperties(properties);
                 }
             },
             entry.properties);

@@ -77,14 +77,6 @@ protected:
 
     void applyProperties(const WindowProperties& properties);
 
-    // Creates a control under its name in the content area or in a parent control.
-    template <typename T> T* createControl(const QString& name, QWidget* parent = nullptr)
-    {
-        auto* created = new T(parent ? parent : m_content);
-        created->setObjectName(name);
-        return created;
-    }
-
     void place(QWidget* control, const Geometry& geometry);
 
     // For each entry in order: create the control under its name, look it up by that name and
