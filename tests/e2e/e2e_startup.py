@@ -1,0 +1,71 @@
+"""Start-up and shut-down as a person meets them: the About window shows alone for about
+four seconds, then the calculator window takes its place; closing the calculator window
+ends the program with status 0."""
+
+import time
+
+import harness as h
+
+CALC = h.CALCULATOR_TITLE
+
+
+def splash_alone(program):
+    """(ok, detail): exactly one visible program window, which is the untitled About window,
+    and no calculator window showing."""
+    windows = program.visible_windows()
+    frames = program.showing_frames()
+    names = [f.get_name() for f in frames]
+    ok = len(windows) == 1 and names == [""]
+    return ok, f"X windows {windows}, showing accessible windows {names}"
+
+
+def body(session, checks):
+    program = session.launch()
+
+    # The first window appears; the clock of the About window's stay starts here.
+    first = h.wait_until(program.visible_windows, 20, 0.02)
+    checks.require("a program window appears after the start", first, program.log())
+    shown_at = time.monotonic()
+    splash = h.wait_until(lambda: program.frame_named(""), 5)
+    checks.require("the first window is the untitled About window", splash,
+                   [f.get_name() for f in program.showing_frames()])
+    sx, sy, sw, sh = h.extents(splash)
+    checks.check("the About window holds its content area (391 x 250) and menu bar",
+                 sw == h.ABOUT_CONTENT[0] and sh > h.ABOUT_CONTENT[1], (sw, sh))
+    geometry = session.window_geometry(first[0])
+    checks.equal("the visible X window is the About window", geometry, (sx, sy, sw, sh))
+
+    h.sleep_until(shown_at + 1.0)
+    ok, detail = splash_alone(program)
+    checks.check("about 1 s after it appears, the About window is the only window", ok, detail)
+
+    h.sleep_until(shown_at + 3.0)
+    windows = program.visible_windows()
+    checks.check("about 3 s after it appears, the About window is still the only window",
+                 windows == first and program.frame_named(CALC) is None,
+                 f"X windows {windows}, first {first}")
+
+    calculator = h.wait_until(lambda: program.frame_named(CALC), shown_at + 8 - time.monotonic())
+    checks.require("the calculator window 'Quendle' shows after about 4 s", calculator,
+                   [f.get_name() for f in program.showing_frames()])
+    gone = h.wait_until(lambda: program.frame_named("") is None and len(program.visible_windows()) == 1, 3)
+    checks.check("the About window is hidden when the calculator shows", gone,
+                 f"X windows {program.visible_windows()}, "
+                 f"showing {[f.get_name() for f in program.showing_frames()]}")
+    calc_window = program.window_named(CALC)
+    checks.check("the calculator is an X window titled 'Quendle'", calc_window is not None,
+                 program.visible_windows())
+    cx, cy, cw, ch = h.extents(calculator)
+    checks.check("the calculator window holds its content area (500 x 400) and menu bar",
+                 cw == h.CALCULATOR_CONTENT[0] and ch > h.CALCULATOR_CONTENT[1], (cw, ch))
+
+    # Closing the window through the window manager ends the program.
+    session.close_window(calc_window)
+    status = program.wait_exit(10)
+    checks.check("closing the calculator window ends the program with status 0", status == 0,
+                 f"status {status}, windows still visible {program.visible_windows()}, "
+                 f"active window {session.active_window()}")
+
+
+if __name__ == "__main__":
+    h.run_script("e2e_startup", body)
