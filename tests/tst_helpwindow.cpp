@@ -11,6 +11,7 @@
 #include "WindowFixture.h"
 #include "WindowRegistry.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -221,6 +222,7 @@ void TestHelpWindow::otherActivationsOpenNothing_data()
     QTest::newRow("space key") << QStringLiteral("space");
     QTest::newRow("click()") << QStringLiteral("click");
     QTest::newRow("animateClick()") << QStringLiteral("animate");
+    QTest::newRow("accessibility press") << QStringLiteral("accessible");
 }
 
 void TestHelpWindow::otherActivationsOpenNothing()
@@ -237,6 +239,10 @@ void TestHelpWindow::otherActivationsOpenNothing()
         QTest::keyClick(button, Qt::Key_Space);
     } else if (way == QLatin1String("click")) {
         button->click();
+    } else if (way == QLatin1String("accessible")) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+        QVERIFY(accessible && accessible->actionInterface());
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     } else {
         button->animateClick();
     }
