@@ -329,35 +329,33 @@ def children(accessible):
     return [accessible.get_child_at_index(i) for i in range(accessible.get_child_count())]
 
 
-def find_descendant(root, predicate):
+def walk(root):
+    """Every accessible from root down, breadth first."""
     pending = [root]
     while pending:
         node = pending.pop(0)
         if node is None:
             continue
+        yield node
         try:
-            if predicate(node):
-                return node
             pending.extend(children(node))
         except Exception:  # noqa: BLE001 - a node that went away while we looked
             continue
-    return None
+
+
+def _matches(predicate, node):
+    try:
+        return predicate(node)
+    except Exception:  # noqa: BLE001 - a node that went away while we looked
+        return False
+
+
+def find_descendant(root, predicate):
+    return next((node for node in walk(root) if _matches(predicate, node)), None)
 
 
 def find_all(root, predicate):
-    found = []
-    pending = [root]
-    while pending:
-        node = pending.pop(0)
-        if node is None:
-            continue
-        try:
-            if predicate(node):
-                found.append(node)
-            pending.extend(children(node))
-        except Exception:  # noqa: BLE001
-            continue
-    return found
+    return [node for node in walk(root) if _matches(predicate, node)]
 
 
 def text_of(accessible):
