@@ -20,7 +20,7 @@ struct DocumentType
 // The list of every document type, empty until start-up declares the program's two.
 std::vector<DocumentType>& allDocumentTypes();
 
-// The program's document types. Naming: _Initialize drops its leading underscore.
+// The program's document types.
 namespace FileTypes {
 const DocumentType& Text();
 const DocumentType& UntitledType();

@@ -1,17 +1,17 @@
 #include "Startup.h"
 
 #include "AboutWnd.h"
-#include "ControlWnd.h"
 #include "FileTypes.h"
 #include "Guarded.h"
 #include "Menu.h"
-#include "Pictures.h"
+#include "PictureAccessors.h"
+#include "PictureCache.h"
+#include "ProductTexts.h"
 #include "Quendle.h"
-#include "Qwindow.h"
-#include "WindowRegistry.h"
 
 #include <QDir>
 #include <QIcon>
+#include <QPointer>
 #include <QTimer>
 
 #include <memory>
@@ -21,13 +21,6 @@ namespace {
 std::unique_ptr<Quendle> g_app;
 
 } // namespace
-
-void registerWindowClasses()
-{
-    tk::registerWindowClass(ControlWnd::kClassName, [] { return new class ControlWnd; });
-    tk::registerWindowClass(AboutWnd::kClassName, [] { return new class AboutWnd; });
-    tk::registerWindowClass(Qwindow::kClassName, [] { return new class Qwindow; });
-}
 
 void EarlyStartup(int& argc, char** argv)
 {
@@ -47,20 +40,21 @@ void InitFileTypes()
 
 void NewAppInstance(int& argc, char** argv)
 {
+    // Named first, so that an error report even from building the object carries the name.
+    QCoreApplication::setApplicationName(kProductName);
     g_app = std::make_unique<Quendle>(argc, argv);
     g_app->setVersionData({.MajorVersion = 3,
         .MinorVersion = 0,
         .BugVersion = 0,
         .NonReleaseVersion = 0,
         .StageCode = 3,
-        .LongVersion = QStringLiteral("Quendle 3.0 \u00A9 2025\u20132026 The Quendle developers"),
+        .LongVersion = kProductName + QStringLiteral(" 3.0 ") + kCreditLine,
         .ShortVersion = QStringLiteral("3.0"),
-        .PackageInfo = QStringLiteral("Quendle")});
-    g_app->setApplicationName(QStringLiteral("Quendle"));
+        .PackageInfo = kProductName});
     QIcon icon;
     for (int size : {16, 32, 48, 256})
         icon.addFile(
-            QDir(tk::resourceFolder()).filePath(QStringLiteral("quendle-%1.png").arg(size)));
+            QDir(pictures()->folder()).filePath(QStringLiteral("quendle-%1.png").arg(size)));
     g_app->setWindowIcon(icon);
     // Qt counts a hidden window as closed, and the About window is hidden for most of the
     // run: quitting is left to the calculator window's close and to Quit.
@@ -85,12 +79,16 @@ void MakeDefaultView()
 
 void EndAppInstance()
 {
+    // Windows hold pictures, which must go before the application object does.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        windows << widget;
+    qDeleteAll(windows);
     g_app.reset();
 }
 
 int Main(int& argc, char** argv)
 {
-    registerWindowClasses();
     int status = 1;
     try {
         EarlyStartup(argc, argv);

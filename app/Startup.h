@@ -4,8 +4,9 @@
 // its version data and menu bar, then the About window as the only first window, then the
 // event loop. Returns the process's exit status: 0 after a quit, 1 after an unhandled error.
 //
-// Naming: the start-up routines drop their leading underscore (reserved in C++): _Main is
-// Main, _EarlyStartup is EarlyStartup, and so on.
+// Naming: a leading underscore before a capital is reserved in C++, so names that would
+// carry one drop it throughout the program: Main, EarlyStartup, CreateControls0,
+// AboutMenuItem_Action, FileTypes::Initialize.
 int Main(int& argc, char** argv);
 
 void EarlyStartup(int& argc, char** argv);
@@ -16,6 +17,3 @@ void LateStartup();
 void MakeDefaultView();
 // Ends the application object once its event loop has returned.
 void EndAppInstance();
-
-// Lets windows reach each other's classes by name.
-void registerWindowClasses();

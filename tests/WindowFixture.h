@@ -1,20 +1,22 @@
 #pragma once
 
 #include "Menu.h"
-#include "Startup.h"
+#include "MenuBar.h"
+#include "PictureAccessors.h"
+#include "PictureCache.h"
 #include "Window.h"
-#include "WindowRegistry.h"
 
 #include <QApplication>
 #include <QPointer>
+#include <QTimer>
+#include <QTimerEvent>
 
 // What widget tests share: windows set up as start-up leaves them, and a clean slate after.
 namespace fixture {
 
-// Windows find each other by name and show the application's menu bar.
+// Windows show the application's menu bar.
 inline void setUpLikeStartUp()
 {
-    registerWindowClasses();
     tk::setApplicationMenuBar(Menu());
 }
 
@@ -28,7 +30,17 @@ inline QList<tk::Window*> openWindows()
     return windows;
 }
 
+// The windows of class T, closed ones included.
+template <typename T> qsizetype countWindows()
+{
+    qsizetype count = 0;
+    for (tk::Window* window : openWindows())
+        count += dynamic_cast<T*>(window) != nullptr;
+    return count;
+}
+
 // The About window ignores close and closing the calculator quits: delete them outright.
+// The pictures are forgotten too, so each test reads them afresh.
 inline void deleteAllWindows()
 {
     QList<QPointer<tk::Window>> windows;
@@ -36,6 +48,14 @@ inline void deleteAllWindows()
         windows << window;
     qDeleteAll(windows);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    pictures()->clear();
+}
+
+// Delivers a timer's own expiry at once, just as the event loop does when its time is up.
+inline void fireTimer(QTimer* timer)
+{
+    QTimerEvent expiry(timer->timerId());
+    QCoreApplication::sendEvent(timer, &expiry);
 }
 
 } // namespace fixture

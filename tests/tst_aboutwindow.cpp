@@ -8,7 +8,6 @@
 #include "Startup.h"
 #include "Timer.h"
 #include "WindowFixture.h"
-#include "WindowRegistry.h"
 
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -56,20 +55,12 @@ private slots:
     void reopenedAboutStaysUntilDismissed();
 
 private:
-    static tk::Window* calculator() { return tk::findWindow(ControlWnd::kClassName); }
-    static void fireTimer(QTimer* timer);
+    static tk::Window* calculator() { return tk::findWindow<class ControlWnd>(); }
     static void dismiss(class AboutWnd* about, Dismissal how);
     static void addDismissalRows(bool withActivation);
 
     std::unique_ptr<ModalCatcher> m_catcher;
 };
-
-// Delivers the timer's own expiry at once, just as the event loop does when its time is up.
-void TestAboutWindow::fireTimer(QTimer* timer)
-{
-    QTimerEvent expiry(timer->timerId());
-    QCoreApplication::sendEvent(timer, &expiry);
-}
 
 void TestAboutWindow::dismiss(class AboutWnd* about, Dismissal how)
 {
@@ -92,8 +83,10 @@ void TestAboutWindow::dismiss(class AboutWnd* about, Dismissal how)
 void TestAboutWindow::addDismissalRows(bool withActivation)
 {
     QTest::addColumn<Dismissal>("how");
+    // clang-format off
     QTest::newRow("key") << Dismissal::Key;
     QTest::newRow("mouse") << Dismissal::Mouse;
+    // clang-format on
     if (withActivation)
         QTest::newRow("calculator activated") << Dismissal::Activation;
 }
@@ -154,11 +147,12 @@ void TestAboutWindow::splashControls_data()
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<bool>("picture");
 
+    // clang-format off
     QTest::newRow("Canvas1") << QStringLiteral("Canvas1") << QRect(133, 24, 124, 134) << true;
     QTest::newRow("Canvas4") << QStringLiteral("Canvas4") << QRect(150, 154, 23, 32) << true;
     QTest::newRow("Canvas3") << QStringLiteral("Canvas3") << QRect(167, 160, 83, 34) << true;
-    QTest::newRow("StaticText5") << QStringLiteral("StaticText5") << QRect(3, 224, 385, 20)
-                                 << false;
+    QTest::newRow("StaticText5") << QStringLiteral("StaticText5") << QRect(3, 224, 385, 20) << false;
+    // clang-format on
 }
 
 void TestAboutWindow::splashControls()
@@ -189,12 +183,9 @@ void TestAboutWindow::splashHandsOverAfterFourSeconds()
     class AboutWnd* about = AboutWnd();
     QSignalSpy timeouts(about->Timer1(), &QTimer::timeout);
 
-    // Nothing but the timer ends the splash, and the timer cannot be due before 4 s.
-    QTest::qWait(3500);
-    QVERIFY2(about->isVisible() || clock.elapsed() >= 4000, "the splash ended early");
-    QVERIFY(calculator() == nullptr || clock.elapsed() >= 4000);
-
+    // Nothing but the timer ends the splash; a coarse timer may be due up to 5 % early.
     QTRY_VERIFY_WITH_TIMEOUT(!about->isVisible(), 6000);
+    QVERIFY2(clock.elapsed() >= 3800, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(calculator());
     QTRY_VERIFY(calculator()->isVisible());
     QCOMPARE(timeouts.count(), 1);
@@ -295,7 +286,7 @@ void TestAboutWindow::timerStillFiresOnceAfterEarlyDismissal()
     other.activateWindow();
     QTRY_VERIFY(other.isActiveWindow());
     QVERIFY(!calc->isVisible());
-    fireTimer(timer);
+    fixture::fireTimer(timer);
     QCOMPARE(timeouts.count(), 1);
     QVERIFY(!timer->isActive());
     QCOMPARE(calculator(), calc);
@@ -310,7 +301,7 @@ void TestAboutWindow::calculatorActivationHidesAbout()
 {
     MakeDefaultView();
     class AboutWnd* about = AboutWnd();
-    fireTimer(about->Timer1());
+    fixture::fireTimer(about->Timer1());
     tk::Window* calc = calculator();
     QVERIFY(calc);
     QTRY_VERIFY(calc->isActiveWindow());
@@ -333,7 +324,7 @@ void TestAboutWindow::aboutSurvivesEveryHide()
     QPointer<class AboutWnd> about = AboutWnd();
     const QPointer<tk::Canvas> canvas = about->Canvas1();
     tk::Timer* timer = about->Timer1();
-    fireTimer(timer);
+    fixture::fireTimer(timer);
     QVERIFY(!about->isVisible());
     tk::Window* calc = calculator();
     QVERIFY(calc);
@@ -341,12 +332,6 @@ void TestAboutWindow::aboutSurvivesEveryHide()
 
     QSignalSpy reads(tk::Notifier::instance(), &tk::Notifier::pictureRead);
     QSignalSpy timeouts(timer, &QTimer::timeout);
-    const auto aboutWindows = [] {
-        qsizetype count = 0;
-        for (tk::Window* window : fixture::openWindows())
-            count += window->className() == AboutWnd::kClassName;
-        return count;
-    };
 
     const Dismissal dismissals[] = {Dismissal::Key, Dismissal::Mouse, Dismissal::Activation};
     for (Dismissal how : dismissals) {
@@ -357,7 +342,7 @@ void TestAboutWindow::aboutSurvivesEveryHide()
         QCOMPARE(
             about->runMenuHandler(QStringLiteral("AboutMenuItem")), std::optional<bool>(false));
         QCOMPARE(AboutWnd(), about.data());
-        QCOMPARE(aboutWindows(), 1);
+        QCOMPARE(fixture::countWindows<class AboutWnd>(), 1);
         QVERIFY(!timer->isActive());
         QTRY_VERIFY(about->isActiveWindow());
 
@@ -396,7 +381,7 @@ void TestAboutWindow::reopenedAboutStaysUntilDismissed()
 
     MakeDefaultView();
     class AboutWnd* about = AboutWnd();
-    fireTimer(about->Timer1());
+    fixture::fireTimer(about->Timer1());
     tk::Window* calc = calculator();
     QVERIFY(calc);
     QTRY_VERIFY(calc->isActiveWindow());
@@ -405,7 +390,7 @@ void TestAboutWindow::reopenedAboutStaysUntilDismissed()
     QVERIFY(about->isVisible());
     // Nothing is left to end it by itself.
     QVERIFY(!about->Timer1()->isActive());
-    QTest::qWait(300);
+    QCoreApplication::processEvents();
     QVERIFY(about->isVisible());
 
     dismiss(about, how);

@@ -18,8 +18,6 @@ char* toString(ResultField field)
     switch (field) {
     case ResultField::None:
         return qstrdup("None");
-    case ResultField::AFld:
-        return qstrdup("AFld");
     case ResultField::BFld:
         return qstrdup("BFld");
     case ResultField::ABFld:
@@ -29,6 +27,15 @@ char* toString(ResultField field)
 }
 
 namespace {
+
+// The four messages, as the user reads them.
+const QByteArray kChangeRange("Proportional change must range from .01 to 100.");
+const QByteArray kCurrentRange("Current reliability must range from .01 to .99.");
+const QByteArray kModifiedRange("Modified test reliability must range from .01 to .99.");
+const QByteArray kInstructionsText(
+    "Enter reliability of original test and proportion change to get reliability of modified "
+    "test. Alternatively, enter reliability of original and modified tests to get proportion "
+    "change needed.");
 
 QByteArray bytes(std::string_view text)
 {
@@ -73,8 +80,6 @@ private slots:
     void formatWithMask();
     void formatHugeValue_data();
     void formatHugeValue();
-    void messageTexts_data();
-    void messageTexts();
     void calculate_data();
     void calculate();
     void ignoresCommaLocale();
@@ -85,6 +90,7 @@ void TestCalculation::textToNumber_data()
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<double>("expected");
 
+    // clang-format off
     QTest::newRow("leading point") << QByteArray(".40") << 0.4;
     QTest::newRow("zero before point") << QByteArray("0.5") << 0.5;
     QTest::newRow("integer") << QByteArray("2") << 2.0;
@@ -115,6 +121,7 @@ void TestCalculation::textToNumber_data()
     QTest::newRow("subnormal") << tinyPower(320) << 1e-320;
     QTest::newRow("underflow") << tinyPower(5000) << 0.0;
     QTest::newRow("negative underflow") << "-" + tinyPower(400) << 0.0;
+    // clang-format on
 }
 
 void TestCalculation::textToNumber()
@@ -131,39 +138,38 @@ void TestCalculation::formatWithMask_data()
     QTest::addColumn<QByteArray>("mask");
     QTest::addColumn<QByteArray>("expected");
 
+    // clang-format off
     QTest::newRow("4 decimals") << 0.5714285 << QByteArray(".0000") << QByteArray(".5714");
-    QTest::newRow("4 decimals round up")
-        << 0.57145001 << QByteArray(".0000") << QByteArray(".5715");
+    QTest::newRow("4 decimals round up") << 0.57145001 << QByteArray(".0000") << QByteArray(".5715");
     QTest::newRow("4 decimals reach one") << 0.99999 << QByteArray(".0000") << QByteArray("1.0000");
     QTest::newRow("4 decimals keep zeros") << 0.01 << QByteArray(".0000") << QByteArray(".0100");
     QTest::newRow("4 decimals zero") << 0.0 << QByteArray(".0000") << QByteArray(".0000");
     QTest::newRow("4 decimals integer") << 12.0 << QByteArray(".0000") << QByteArray("12.0000");
+    // clang-format on
     // 1/32 and 3/32 are exact binary ties at the fifth decimal.
-    QTest::newRow("4 decimals tie to even down")
-        << 0.03125 << QByteArray(".0000") << QByteArray(".0312");
-    QTest::newRow("4 decimals tie to even up")
-        << 0.09375 << QByteArray(".0000") << QByteArray(".0938");
+    // clang-format off
+    QTest::newRow("4 decimals tie to even down") << 0.03125 << QByteArray(".0000") << QByteArray(".0312");
+    QTest::newRow("4 decimals tie to even up") << 0.09375 << QByteArray(".0000") << QByteArray(".0938");
+    // clang-format on
     // Neither is a tie in binary: 0.00005 lies just above, 0.00015 just below.
-    QTest::newRow("4 decimals just above half")
-        << 0.00005 << QByteArray(".0000") << QByteArray(".0001");
-    QTest::newRow("4 decimals just below half")
-        << 0.00015 << QByteArray(".0000") << QByteArray(".0001");
+    // clang-format off
+    QTest::newRow("4 decimals just above half") << 0.00005 << QByteArray(".0000") << QByteArray(".0001");
+    QTest::newRow("4 decimals just below half") << 0.00015 << QByteArray(".0000") << QByteArray(".0001");
+    // clang-format on
 
+    // clang-format off
     QTest::newRow("2 decimals") << 2.0204 << QByteArray("###.00") << QByteArray("2.02");
     QTest::newRow("2 decimals below one") << 0.1111 << QByteArray("###.00") << QByteArray(".11");
     QTest::newRow("2 decimals carry") << 9800.9999 << QByteArray("###.00") << QByteArray("9801.00");
-    QTest::newRow("2 decimals round to zero")
-        << 0.0001 << QByteArray("###.00") << QByteArray(".00");
-    QTest::newRow("2 decimals beyond mask width")
-        << 1234567.891 << QByteArray("###.00") << QByteArray("1234567.89");
-    QTest::newRow("2 decimals tie to even down")
-        << 0.125 << QByteArray("###.00") << QByteArray(".12");
-    QTest::newRow("2 decimals tie to even up")
-        << 0.375 << QByteArray("###.00") << QByteArray(".38");
+    QTest::newRow("2 decimals round to zero") << 0.0001 << QByteArray("###.00") << QByteArray(".00");
+    QTest::newRow("2 decimals beyond mask width") << 1234567.891 << QByteArray("###.00") << QByteArray("1234567.89");
+    QTest::newRow("2 decimals tie to even down") << 0.125 << QByteArray("###.00") << QByteArray(".12");
+    QTest::newRow("2 decimals tie to even up") << 0.375 << QByteArray("###.00") << QByteArray(".38");
     QTest::newRow("2 decimals negative") << -2.5 << QByteArray("###.00") << QByteArray("-2.50");
-    QTest::newRow("2 decimals negative to zero")
-        << -0.001 << QByteArray("###.00") << QByteArray(".00");
+    QTest::newRow("2 decimals negative to zero") << -0.001 << QByteArray("###.00") << QByteArray(".00");
+    // clang-format on
 
+    // clang-format off
     QTest::newRow("forced integer zero") << 0.5 << QByteArray("0.00") << QByteArray("0.50");
     QTest::newRow("optional integer zero") << 0.5 << QByteArray("#.00") << QByteArray(".50");
     QTest::newRow("forced integer padding") << 7.0 << QByteArray("000") << QByteArray("007");
@@ -171,11 +177,13 @@ void TestCalculation::formatWithMask_data()
     QTest::newRow("optional decimals dropped") << 2.0 << QByteArray("0.##") << QByteArray("2");
     QTest::newRow("optional after forced") << 2.0 << QByteArray("0.0#") << QByteArray("2.0");
     QTest::newRow("no decimals rounds") << 2.5 << QByteArray("###") << QByteArray("2");
+    // clang-format on
 
+    // clang-format off
     QTest::newRow("infinity") << infinity << QByteArray(".0000") << QByteArray();
     QTest::newRow("negative infinity") << -infinity << QByteArray("###.00") << QByteArray();
-    QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << QByteArray(".0000")
-                         << QByteArray();
+    QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << QByteArray(".0000") << QByteArray();
+    // clang-format on
 }
 
 void TestCalculation::formatWithMask()
@@ -194,11 +202,11 @@ void TestCalculation::formatHugeValue_data()
     QTest::addColumn<int>("integerDigits");
     QTest::addColumn<QByteArray>("decimals");
 
+    // clang-format off
     QTest::newRow("1e300") << 1e300 << QByteArray("###.00") << 301 << QByteArray(".00");
-    QTest::newRow("largest double")
-        << std::numeric_limits<double>::max() << QByteArray(".0000") << 309 << QByteArray(".0000");
-    QTest::newRow("largest exact power of ten")
-        << 1e22 << QByteArray("###.00") << 23 << QByteArray(".00");
+    QTest::newRow("largest double") << std::numeric_limits<double>::max() << QByteArray(".0000") << 309 << QByteArray(".0000");
+    QTest::newRow("largest exact power of ten") << 1e22 << QByteArray("###.00") << 23 << QByteArray(".00");
+    // clang-format on
 }
 
 void TestCalculation::formatHugeValue()
@@ -218,33 +226,6 @@ void TestCalculation::formatHugeValue()
     QCOMPARE_EQ(::textToNumber(view(integerPart)), value);
 }
 
-void TestCalculation::messageTexts_data()
-{
-    QTest::addColumn<QByteArray>("constant");
-    QTest::addColumn<QByteArray>("expected");
-
-    QTest::newRow("proportional change") << bytes(
-        kProportionalChangeRange) << QByteArray("Proportional change must range from .01 to 100.");
-    QTest::newRow("current reliability") << bytes(
-        kCurrentReliabilityRange) << QByteArray("Current reliability must range from .01 to .99.");
-    QTest::newRow("modified reliability")
-        << bytes(kModifiedReliabilityRange)
-        << QByteArray("Modified test reliability must range from .01 to .99.");
-    QTest::newRow("instructions")
-        << bytes(kInstructions)
-        << QByteArray("Enter reliability of original test and proportion change to get reliability "
-                      "of modified test. Alternatively, enter reliability of original and modified "
-                      "tests to get proportion change needed.");
-}
-
-void TestCalculation::messageTexts()
-{
-    QFETCH(QByteArray, constant);
-    QFETCH(QByteArray, expected);
-
-    QCOMPARE(constant, expected);
-}
-
 void TestCalculation::calculate_data()
 {
     QTest::addColumn<QByteArray>("a");
@@ -260,14 +241,13 @@ void TestCalculation::calculate_data()
         QTest::newRow(name) << a << b << ab << false << QByteArray() << field << text;
     };
     const auto message = [](const char* name, const QByteArray& a, const QByteArray& b,
-                             const QByteArray& ab, std::string_view text) {
-        QTest::newRow(name) << a << b << ab << false << bytes(text) << ResultField::None
-                            << QByteArray();
+                             const QByteArray& ab, const QByteArray& text) {
+        QTest::newRow(name) << a << b << ab << false << text << ResultField::None << QByteArray();
     };
     const auto instructions
         = [](const char* name, const QByteArray& a, const QByteArray& b, const QByteArray& ab) {
-              QTest::newRow(name) << a << b << ab << true << bytes(kInstructions)
-                                  << ResultField::None << QByteArray();
+              QTest::newRow(name) << a << b << ab << true << kInstructionsText << ResultField::None
+                                  << QByteArray();
           };
 
     result("forward", ".40", "2", "", ResultField::ABFld, ".5714");
@@ -279,12 +259,12 @@ void TestCalculation::calculate_data()
     result("forward small reliability", ".005", "2", "", ResultField::ABFld, ".0100");
     result("forward rounds to one", ".9999", "100", "", ResultField::ABFld, "1.0000");
     result("forward change just above zero", ".5", ".0001", "", ResultField::ABFld, ".0001");
-    message("change above range", ".40", "150", "", kProportionalChangeRange);
-    message("change just above range", ".40", "100.0001", "", kProportionalChangeRange);
-    message("change overflows", ".40", repeated('9', 400), "", kProportionalChangeRange);
-    message("change checked before reliability", "1", "150", "", kProportionalChangeRange);
-    message("reliability of one", "1", "2", "", kCurrentReliabilityRange);
-    message("reliability above one with modified", "1.5", "2", ".5", kCurrentReliabilityRange);
+    message("change above range", ".40", "150", "", kChangeRange);
+    message("change just above range", ".40", "100.0001", "", kChangeRange);
+    message("change overflows", ".40", repeated('9', 400), "", kChangeRange);
+    message("change checked before reliability", "1", "150", "", kChangeRange);
+    message("reliability of one", "1", "2", "", kCurrentRange);
+    message("reliability above one with modified", "1.5", "2", ".5", kCurrentRange);
 
     result("backward", ".34", "", ".51", ResultField::BFld, "2.02");
     result("backward with zero change", ".34", "0", ".51", ResultField::BFld, "2.02");
@@ -293,11 +273,10 @@ void TestCalculation::calculate_data()
     result("backward quarter", ".8", "", ".5", ResultField::BFld, ".25");
     result("backward large change", ".01", "", ".99", ResultField::BFld, "9801.00");
     result("backward change rounds to zero", ".99", "", ".01", ResultField::BFld, ".00");
-    message("modified of one", ".5", "", "1", kModifiedReliabilityRange);
-    message("original of one", "1", "", ".5", kModifiedReliabilityRange);
-    message("both above one", "2", "", "3", kModifiedReliabilityRange);
-    message("backward change overflows", tinyPower(300), "", "0.9999999999999999",
-        kModifiedReliabilityRange);
+    message("modified of one", ".5", "", "1", kModifiedRange);
+    message("original of one", "1", "", ".5", kModifiedRange);
+    message("both above one", "2", "", "3", kModifiedRange);
+    message("backward change overflows", tinyPower(300), "", "0.9999999999999999", kModifiedRange);
 
     instructions("only change and modified", "", "2", ".5");
     instructions("only original", ".40", "", "");

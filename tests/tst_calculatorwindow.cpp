@@ -1,3 +1,4 @@
+#include "AboutWnd.h"
 #include "ControlWnd.h"
 #include "Label.h"
 #include "Menu.h"
@@ -6,7 +7,6 @@
 #include "Startup.h"
 #include "TextField.h"
 #include "WindowFixture.h"
-#include "WindowRegistry.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -68,7 +68,7 @@ void TestCalculatorWindow::initTestCase()
 void TestCalculatorWindow::init()
 {
     // As after start-up: the About window exists, hidden, when the calculator comes up.
-    tk::window(QStringLiteral("AboutWnd"))->hide();
+    AboutWnd()->hide();
     window()->showWindow();
     QVERIFY(QTest::qWaitForWindowActive(window()));
 }
@@ -100,40 +100,15 @@ void TestCalculatorWindow::calculateShowsResultOrMessage_data()
     QTest::addColumn<QStringList>("fieldsAfter");
 
     const auto message = [](const char* text) { return QStringLiteral("message: ") + text; };
-    QTest::newRow("forward") << ".40"
-                             << "2"
-                             << "" << QStringList() << QStringList{".40", "2", ".5714"};
-    QTest::newRow("forward wins over modified")
-        << ".40"
-        << "2"
-        << ".99" << QStringList() << QStringList{".40", "2", ".5714"};
-    QTest::newRow("backward") << ".34"
-                              << ""
-                              << ".51" << QStringList() << QStringList{".34", "2.02", ".51"};
-    QTest::newRow("change too large")
-        << ".40"
-        << "150"
-        << "" << QStringList{message("Proportional change must range from .01 to 100.")}
-        << QStringList{".40", "150", ""};
-    QTest::newRow("reliability too large")
-        << "1"
-        << "2"
-        << "" << QStringList{message("Current reliability must range from .01 to .99.")}
-        << QStringList{"1", "2", ""};
-    QTest::newRow("modified too large")
-        << ".5"
-        << ""
-        << "1" << QStringList{message("Modified test reliability must range from .01 to .99.")}
-        << QStringList{".5", "", "1"};
-    QTest::newRow("nothing to go on")
-        << ""
-        << "2"
-        << ".5"
-        << QStringList{"beep",
-               message("Enter reliability of original test and proportion change to get "
-                       "reliability of modified test. Alternatively, enter reliability of "
-                       "original and modified tests to get proportion change needed.")}
-        << QStringList{"", "2", ".5"};
+    // clang-format off
+    QTest::newRow("forward") << ".40" << "2" << "" << QStringList() << QStringList{".40", "2", ".5714"};
+    QTest::newRow("forward wins over modified") << ".40" << "2" << ".99" << QStringList() << QStringList{".40", "2", ".5714"};
+    QTest::newRow("backward") << ".34" << "" << ".51" << QStringList() << QStringList{".34", "2.02", ".51"};
+    QTest::newRow("change too large") << ".40" << "150" << "" << QStringList{message("Proportional change must range from .01 to 100.")} << QStringList{".40", "150", ""};
+    QTest::newRow("reliability too large") << "1" << "2" << "" << QStringList{message("Current reliability must range from .01 to .99.")} << QStringList{"1", "2", ""};
+    QTest::newRow("modified too large") << ".5" << "" << "1" << QStringList{message("Modified test reliability must range from .01 to .99.")} << QStringList{".5", "", "1"};
+    QTest::newRow("nothing to go on") << "" << "2" << ".5" << QStringList{"beep", message("Enter reliability of original test and proportion change to get " "reliability of modified test. Alternatively, enter reliability of " "original and modified tests to get proportion change needed.")} << QStringList{"", "2", ".5"};
+    // clang-format on
 }
 
 void TestCalculatorWindow::calculateShowsResultOrMessage()
@@ -165,21 +140,11 @@ void TestCalculatorWindow::resultsShowWholePastTheLimits_data()
     QTest::addColumn<QString>("resultField");
     QTest::addColumn<QString>("result");
 
-    QTest::newRow("2.02 in a three-character field") << ".34"
-                                                     << ""
-                                                     << ".51"
-                                                     << "BFld"
-                                                     << "2.02";
-    QTest::newRow("9801.00 in a three-character field") << ".01"
-                                                        << ""
-                                                        << ".99"
-                                                        << "BFld"
-                                                        << "9801.00";
-    QTest::newRow("1.0000 past the mask") << ".9999"
-                                          << "100"
-                                          << ""
-                                          << "ABFld"
-                                          << "1.0000";
+    // clang-format off
+    QTest::newRow("2.02 in a three-character field") << ".34" << "" << ".51" << "BFld" << "2.02";
+    QTest::newRow("9801.00 in a three-character field") << ".01" << "" << ".99" << "BFld" << "9801.00";
+    QTest::newRow("1.0000 past the mask") << ".9999" << "100" << "" << "ABFld" << "1.0000";
+    // clang-format on
 }
 
 void TestCalculatorWindow::resultsShowWholePastTheLimits()
@@ -208,18 +173,14 @@ void TestCalculatorWindow::anyTextGivesResultOrMessage_data()
     QTest::addColumn<QString>("ab");
 
     const QString tiny = QStringLiteral(".") + QString(320, u'0') + QStringLiteral("1");
-    QTest::newRow("letters") << "abc"
-                             << "x/y"
-                             << "-";
+    // clang-format off
+    QTest::newRow("letters") << "abc" << "x/y" << "-";
     QTest::newRow("huge change") << ".5" << QString(400, u'9') << "";
-    QTest::newRow("vanishing reliability, change") << tiny << "2"
-                                                   << "";
-    QTest::newRow("vanishing reliability, modified") << tiny << ""
-                                                     << ".9999999999999999";
-    QTest::newRow("comma decimal") << "0,5"
-                                   << "2"
-                                   << "";
+    QTest::newRow("vanishing reliability, change") << tiny << "2" << "";
+    QTest::newRow("vanishing reliability, modified") << tiny << "" << ".9999999999999999";
+    QTest::newRow("comma decimal") << "0,5" << "2" << "";
     QTest::newRow("non-ASCII") << QStringLiteral("\u00BD") << QStringLiteral("\u2153") << "\u00E9";
+    // clang-format on
 }
 
 void TestCalculatorWindow::anyTextGivesResultOrMessage()
@@ -249,30 +210,16 @@ void TestCalculatorWindow::typing_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("reliability with point") << "AFld"
-                                            << ".40"
-                                            << ".40";
-    QTest::newRow("mask fills the point") << "AFld"
-                                          << "4"
-                                          << ".4";
-    QTest::newRow("mask holds four digits") << "AFld"
-                                            << ".12345"
-                                            << ".1234";
-    QTest::newRow("mask refuses a slash") << "AFld"
-                                          << "./4"
-                                          << ".4";
-    QTest::newRow("modified field masked too") << "ABFld"
-                                               << "51"
-                                               << ".51";
-    QTest::newRow("change takes a slash") << "BFld"
-                                          << "1/2"
-                                          << "1/2";
-    QTest::newRow("change holds three") << "BFld"
-                                        << "1234"
-                                        << "123";
-    QTest::newRow("change takes a point") << "BFld"
-                                          << "2."
-                                          << "2.";
+    // clang-format off
+    QTest::newRow("reliability with point") << "AFld" << ".40" << ".40";
+    QTest::newRow("mask fills the point") << "AFld" << "4" << ".4";
+    QTest::newRow("mask holds four digits") << "AFld" << ".12345" << ".1234";
+    QTest::newRow("mask refuses a slash") << "AFld" << "./4" << ".4";
+    QTest::newRow("modified field masked too") << "ABFld" << "51" << ".51";
+    QTest::newRow("change takes a slash") << "BFld" << "1/2" << "1/2";
+    QTest::newRow("change holds three") << "BFld" << "1234" << "123";
+    QTest::newRow("change takes a point") << "BFld" << "2." << "2.";
+    // clang-format on
 }
 
 void TestCalculatorWindow::typing()
@@ -344,10 +291,12 @@ void TestCalculatorWindow::anyKeyInModifiedFieldEmptiesChange_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("beeps");
 
+    // clang-format off
     QTest::newRow("digit") << int(Qt::Key_5) << "5" << 0;
     QTest::newRow("letter, refused") << int(Qt::Key_A) << "a" << 1;
     QTest::newRow("tab") << int(Qt::Key_Tab) << "\t" << 0;
     QTest::newRow("backspace") << int(Qt::Key_Backspace) << "\b" << 0;
+    // clang-format on
 }
 
 void TestCalculatorWindow::anyKeyInModifiedFieldEmptiesChange()
@@ -393,27 +342,15 @@ void TestCalculatorWindow::pasteIsTakenAsTyped_data()
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("reliability") << "AFld"
-                                 << ".25"
-                                 << ".25";
-    QTest::newRow("digits get the point") << "AFld"
-                                          << "25"
-                                          << ".25";
-    QTest::newRow("letters refused") << "AFld"
-                                     << ".2x"
-                                     << "";
-    QTest::newRow("too long refused") << "AFld"
-                                      << ".123456"
-                                      << "";
-    QTest::newRow("change") << "BFld"
-                            << "1/2"
-                            << "1/2";
-    QTest::newRow("change with a comma refused") << "BFld"
-                                                 << "0,5"
-                                                 << "";
-    QTest::newRow("change too long refused") << "BFld"
-                                             << "2.02"
-                                             << "";
+    // clang-format off
+    QTest::newRow("reliability") << "AFld" << ".25" << ".25";
+    QTest::newRow("digits get the point") << "AFld" << "25" << ".25";
+    QTest::newRow("letters refused") << "AFld" << ".2x" << "";
+    QTest::newRow("too long refused") << "AFld" << ".123456" << "";
+    QTest::newRow("change") << "BFld" << "1/2" << "1/2";
+    QTest::newRow("change with a comma refused") << "BFld" << "0,5" << "";
+    QTest::newRow("change too long refused") << "BFld" << "2.02" << "";
+    // clang-format on
 }
 
 void TestCalculatorWindow::pasteIsTakenAsTyped()
@@ -486,7 +423,7 @@ void TestCalculatorWindow::fieldsCarryTheirLabelsAsNames()
 void TestCalculatorWindow::closingQuitsWithStatusZero()
 {
     // The About window stays open, hidden; closing the calculator ends the run all the same.
-    tk::window(QStringLiteral("AboutWnd"))->hide();
+    AboutWnd()->hide();
     QTimer::singleShot(0, [] { window()->close(); });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
     QCOMPARE(QCoreApplication::exec(), 0);

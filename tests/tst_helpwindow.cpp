@@ -9,7 +9,6 @@
 #include "TextArea.h"
 #include "Timer.h"
 #include "WindowFixture.h"
-#include "WindowRegistry.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -62,7 +61,7 @@ qsizetype TestHelpWindow::helpWindowCount()
 {
     qsizetype count = 0;
     for (tk::Window* window : fixture::openWindows())
-        count += window->className() == Qwindow::kClassName && !window->isClosed();
+        count += dynamic_cast<class Qwindow*>(window) && !window->isClosed();
     return count;
 }
 
@@ -70,10 +69,8 @@ qsizetype TestHelpWindow::helpWindowCount()
 class ControlWnd* TestHelpWindow::startCalculator()
 {
     MakeDefaultView();
-    tk::Timer* splash = AboutWnd()->Timer1();
-    QTimerEvent expiry(splash->timerId());
-    QCoreApplication::sendEvent(splash, &expiry);
-    return static_cast<class ControlWnd*>(tk::findWindow(ControlWnd::kClassName));
+    fixture::fireTimer(AboutWnd()->Timer1());
+    return tk::findWindow<class ControlWnd>();
 }
 
 tk::Window* TestHelpWindow::openHelp()
@@ -82,7 +79,7 @@ tk::Window* TestHelpWindow::openHelp()
     if (!calc)
         return nullptr;
     QTest::mouseClick(calc->Qbtn(), Qt::LeftButton);
-    return tk::findWindow(Qwindow::kClassName);
+    return tk::findWindow<class Qwindow>();
 }
 
 // The help text as the text area holds it: one break per line, none after the last.
@@ -142,40 +139,22 @@ void TestHelpWindow::helpTextLines_data()
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("expected");
 
+    // clang-format off
     QTest::newRow("line 3") << 3 << QStringLiteral("     Rest = (k * Rxx) / (1 + (k - 1) * Rxx)");
-    QTest::newRow("line 4") << 4
-                            << QStringLiteral(
-                                   "     k = ((Rest) * (1 - Rxx)) / ((Rxx) * (1 - Rest))");
+    QTest::newRow("line 4") << 4 << QStringLiteral( "     k = ((Rest) * (1 - Rxx)) / ((Rxx) * (1 - Rest))");
     QTest::newRow("line 5") << 5 << QString();
     QTest::newRow("line 6") << 6 << QStringLiteral("Where:");
     QTest::newRow("line 7") << 7 << QStringLiteral("Rest = Estimated reliability of modified test");
     QTest::newRow("line 8") << 8 << QStringLiteral("Rxx  = Reliability of original test");
-    QTest::newRow("line 9")
-        << 9
-        << QStringLiteral("k      = Proportional change in test length (i.e., 2.0 is double, 0.5 "
-                          "is one-half, etc.)");
+    QTest::newRow("line 9") << 9 << QStringLiteral("k      = Proportional change in test length (i.e., 2.0 is double, 0.5 " "is one-half, etc.)");
     QTest::newRow("line 10") << 10 << QString();
-    QTest::newRow("line 11") << 11
-                             << QStringLiteral("For example, if the original reliability of a "
-                                               "test is .40 and the test is doubled in length, "
-                                               "the estimated new reliability is .5714.");
+    QTest::newRow("line 11") << 11 << QStringLiteral("For example, if the original reliability of a " "test is .40 and the test is doubled in length, " "the estimated new reliability is .5714.");
     QTest::newRow("line 12") << 12 << QString();
-    QTest::newRow("line 13")
-        << 13
-        << QStringLiteral("The Quendle program can also be used to determine how much a test "
-                          "much be lengthened given its current reliability and the desired "
-                          "reliability. For example, if the current reliability is .34 and the "
-                          "desired reliability is .51, then the test much be doubled in length.");
+    QTest::newRow("line 13") << 13 << QStringLiteral("The Quendle program can also be used to determine how much a test " "much be lengthened given its current reliability and the desired " "reliability. For example, if the current reliability is .34 and the " "desired reliability is .51, then the test much be doubled in length.");
     QTest::newRow("line 14") << 14 << QString();
-    QTest::newRow("line 15")
-        << 15
-        << QStringLiteral("The reasonableness of this modified reliability estimate depends on "
-                          "several assumptions. Review the following references to ensure "
-                          "appropriarte use.");
-    QTest::newRow("line 21")
-        << 21
-        << QStringLiteral("********************************************************************"
-                          "****************");
+    QTest::newRow("line 15") << 15 << QStringLiteral("The reasonableness of this modified reliability estimate depends on " "several assumptions. Review the following references to ensure " "appropriarte use.");
+    QTest::newRow("line 21") << 21 << QStringLiteral("********************************************************************" "****************");
+    // clang-format on
 }
 
 void TestHelpWindow::helpTextLines()
@@ -193,11 +172,11 @@ void TestHelpWindow::pressOnQuestionMarkOpensOneHelpWindow()
     class ControlWnd* calc = startCalculator();
     QVERIFY(calc);
     QTRY_VERIFY(calc->isActiveWindow());
-    QVERIFY(!tk::findWindow(Qwindow::kClassName));
+    QVERIFY(!tk::findWindow<class Qwindow>());
 
     // The press alone opens it; the release comes after.
     QTest::mousePress(calc->Qbtn(), Qt::LeftButton);
-    tk::Window* help = tk::findWindow(Qwindow::kClassName);
+    tk::Window* help = tk::findWindow<class Qwindow>();
     QVERIFY(help);
     QVERIFY(help->isVisible());
     QTest::mouseRelease(calc->Qbtn(), Qt::LeftButton);
@@ -210,7 +189,7 @@ void TestHelpWindow::pressOnQuestionMarkOpensOneHelpWindow()
     QTRY_VERIFY(calc->isActiveWindow());
     QTest::mouseClick(calc->Qbtn(), Qt::LeftButton);
     QCoreApplication::processEvents();
-    QCOMPARE(tk::findWindow(Qwindow::kClassName), help);
+    QCOMPARE(tk::findWindow<class Qwindow>(), help);
     QCOMPARE(helpWindowCount(), 1);
     QVERIFY(help->isVisible());
     QTRY_VERIFY(help->isActiveWindow());
@@ -219,10 +198,12 @@ void TestHelpWindow::pressOnQuestionMarkOpensOneHelpWindow()
 void TestHelpWindow::otherActivationsOpenNothing_data()
 {
     QTest::addColumn<QString>("way");
+    // clang-format off
     QTest::newRow("space key") << QStringLiteral("space");
     QTest::newRow("click()") << QStringLiteral("click");
     QTest::newRow("animateClick()") << QStringLiteral("animate");
     QTest::newRow("accessibility press") << QStringLiteral("accessible");
+    // clang-format on
 }
 
 void TestHelpWindow::otherActivationsOpenNothing()
@@ -249,7 +230,7 @@ void TestHelpWindow::otherActivationsOpenNothing()
     // The button did complete its click; only a mouse press opens the help window.
     QTRY_COMPARE(clicks.count(), 1);
     QCoreApplication::processEvents();
-    QVERIFY(!tk::findWindow(Qwindow::kClassName));
+    QVERIFY(!tk::findWindow<class Qwindow>());
     QCOMPARE(helpWindowCount(), 0);
 }
 
@@ -269,12 +250,12 @@ void TestHelpWindow::editsLastUntilClose()
     QVERIFY(first->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(closed.isNull());
-    QVERIFY(!tk::findWindow(Qwindow::kClassName));
+    QVERIFY(!tk::findWindow<class Qwindow>());
 
-    auto* calc = static_cast<class ControlWnd*>(tk::findWindow(ControlWnd::kClassName));
+    auto* calc = tk::findWindow<class ControlWnd>();
     QVERIFY(calc);
     QTest::mouseClick(calc->Qbtn(), Qt::LeftButton);
-    auto* again = static_cast<class Qwindow*>(tk::findWindow(Qwindow::kClassName));
+    auto* again = tk::findWindow<class Qwindow>();
     QVERIFY(again);
     QVERIFY(again->isVisible());
     QCOMPARE(again->StaticText2()->toPlainText(), shownHelpText());
@@ -306,8 +287,10 @@ void TestHelpWindow::titleMenusAndCommands()
 void TestHelpWindow::eventsPassThrough_data()
 {
     QTest::addColumn<bool>("key");
+    // clang-format off
     QTest::newRow("key press") << true;
     QTest::newRow("mouse press") << false;
+    // clang-format on
 }
 
 void TestHelpWindow::eventsPassThrough()
@@ -336,9 +319,11 @@ void TestHelpWindow::eventsPassThrough()
 void TestHelpWindow::textAreaFillsContent_data()
 {
     QTest::addColumn<QSize>("size");
+    // clang-format off
     QTest::newRow("smallest") << QSize(64, 64);
     QTest::newRow("large") << QSize(1200, 900);
     QTest::newRow("wide and low") << QSize(900, 120);
+    // clang-format on
 }
 
 void TestHelpWindow::textAreaFillsContent()

@@ -6,12 +6,11 @@
 #include "Messages.h"
 #include "ModalCatcher.h"
 #include "PictureAccessors.h"
-#include "Pictures.h"
-#include "Product.h"
+#include "PictureCache.h"
+#include "ProductTexts.h"
 #include "Startup.h"
 #include "Timer.h"
 #include "WindowFixture.h"
-#include "WindowRegistry.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -25,9 +24,7 @@
 #include <memory>
 
 // The program's pictures: the files themselves, the accessors that read them once for the
-// run, and the windows that show them. Pictures stay cached for the whole run, so the cases
-// run in this order: the files first, then the About window with hat128.png missing, then
-// the accessor once the file is there.
+// run, and the windows that show them. Each case starts with an empty cache.
 class TestPictures : public QObject
 {
     Q_OBJECT
@@ -35,7 +32,6 @@ class TestPictures : public QObject
 private slots:
     void initTestCase();
     void cleanup();
-    void cleanupTestCase();
 
     void pictureFilesDecode_data();
     void pictureFilesDecode();
@@ -46,30 +42,42 @@ private slots:
     void calculatorBannerIsTitlePicture();
 
 private:
+    // A copy of the picture folder without that file, made the folder pictures are read from.
+    std::unique_ptr<QTemporaryDir> useFolderWithout(const QString& missing) const;
+
     std::unique_ptr<ModalCatcher> m_catcher;
-    std::unique_ptr<QTemporaryDir> m_partialFolder;
     QString m_folder;
 };
+
+std::unique_ptr<QTemporaryDir> TestPictures::useFolderWithout(const QString& missing) const
+{
+    auto folder = std::make_unique<QTemporaryDir>();
+    if (!folder->isValid())
+        return nullptr;
+    const QDir from(m_folder);
+    for (const QString& name : from.entryList(QDir::Files)) {
+        if (name != missing && !QFile::copy(from.filePath(name), folder->filePath(name)))
+            return nullptr;
+    }
+    pictures()->setFolder(folder->path());
+    return folder;
+}
 
 void TestPictures::initTestCase()
 {
     fixture::setUpLikeStartUp();
     m_catcher = std::make_unique<ModalCatcher>();
-    m_folder = tk::resourceFolder();
+    m_folder = pictures()->folder();
     QVERIFY2(QDir(m_folder).exists(), qPrintable(m_folder));
 }
 
 void TestPictures::cleanup()
 {
     fixture::deleteAllWindows();
+    pictures()->setFolder(m_folder);
     QVERIFY(fixture::openWindows().isEmpty());
     const QStringList messages = m_catcher->takeMessages();
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
-}
-
-void TestPictures::cleanupTestCase()
-{
-    tk::setResourceFolder(QString());
 }
 
 void TestPictures::pictureFilesDecode_data()
@@ -78,13 +86,12 @@ void TestPictures::pictureFilesDecode_data()
     QTest::addColumn<QByteArray>("format");
     QTest::addColumn<QSize>("size");
 
-    QTest::newRow("hat128.png") << QStringLiteral("hat128.png") << QByteArray("png")
-                                << QSize(248, 268);
+    // clang-format off
+    QTest::newRow("hat128.png") << QStringLiteral("hat128.png") << QByteArray("png") << QSize(248, 268);
     QTest::newRow("r.tif") << QStringLiteral("r.tif") << QByteArray("tiff") << QSize(46, 64);
-    QTest::newRow("Quendle1.tiff")
-        << QStringLiteral("Quendle1.tiff") << QByteArray("tiff") << QSize(166, 68);
-    QTest::newRow("SBtitle.tif") << QStringLiteral("SBtitle.tif") << QByteArray("tiff")
-                                 << QSize(874, 84);
+    QTest::newRow("Quendle1.tiff") << QStringLiteral("Quendle1.tiff") << QByteArray("tiff") << QSize(166, 68);
+    QTest::newRow("SBtitle.tif") << QStringLiteral("SBtitle.tif") << QByteArray("tiff") << QSize(874, 84);
+    // clang-format on
     for (int side : {16, 32, 48, 256}) {
         const QString file = QStringLiteral("quendle-%1.png").arg(side);
         QTest::newRow(qPrintable(file)) << file << QByteArray("png") << QSize(side, side);
@@ -176,15 +183,8 @@ void TestPictures::iconListsEverySize()
 
 void TestPictures::aboutOpensWithPictureMissing()
 {
-    m_partialFolder = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_partialFolder->isValid());
-    const QDir from(m_folder);
-    for (const QString& name : from.entryList(QDir::Files)) {
-        if (name != QLatin1String("hat128.png"))
-            QVERIFY(QFile::copy(from.filePath(name), m_partialFolder->filePath(name)));
-    }
-    QVERIFY(!QFile::exists(m_partialFolder->filePath(QStringLiteral("hat128.png"))));
-    tk::setResourceFolder(m_partialFolder->path());
+    const auto folder = useFolderWithout(QStringLiteral("hat128.png"));
+    QVERIFY(folder);
 
     QSignalSpy reads(tk::Notifier::instance(), &tk::Notifier::pictureRead);
     class AboutWnd* about = AboutWnd();
@@ -195,7 +195,7 @@ void TestPictures::aboutOpensWithPictureMissing()
     QVERIFY(!about->Canvas4()->backdrop().isNull());
     QVERIFY(!about->Canvas3()->backdrop().isNull());
     QCOMPARE(about->Canvas1()->geometry(), QRect(133, 24, 124, 134));
-    QCOMPARE(about->StaticText5()->text(), tk::kCreditLine);
+    QCOMPARE(about->StaticText5()->text(), kCreditLine);
     QVERIFY(about->Timer1()->isActive());
     QCOMPARE(about->content()->size(), QSize(391, 250));
     // Painting an empty canvas is harmless.
@@ -204,7 +204,8 @@ void TestPictures::aboutOpensWithPictureMissing()
 
 void TestPictures::accessorRetriesThenReadsOnce()
 {
-    QVERIFY2(m_partialFolder, "runs after aboutOpensWithPictureMissing");
+    const auto folder = useFolderWithout(QStringLiteral("hat128.png"));
+    QVERIFY(folder);
     QSignalSpy reads(tk::Notifier::instance(), &tk::Notifier::pictureRead);
 
     // Still missing: tried again, still nothing.
@@ -213,7 +214,7 @@ void TestPictures::accessorRetriesThenReadsOnce()
     QCOMPARE(reads.at(0).at(0).toString(), QStringLiteral("hat128.png"));
 
     QVERIFY(QFile::copy(QDir(m_folder).filePath(QStringLiteral("hat128.png")),
-        m_partialFolder->filePath(QStringLiteral("hat128.png"))));
+        folder->filePath(QStringLiteral("hat128.png"))));
     reads.clear();
     const QPixmap first = hat128();
     const QPixmap second = hat128();

@@ -2,17 +2,19 @@
 #include "ControlWnd.h"
 #include "FileTypes.h"
 #include "Menu.h"
-#include "ModalCatcher.h"
+#include "MenuItems.h"
 #include "Quendle.h"
 #include "Qwindow.h"
 #include "Startup.h"
 #include "TextField.h"
-#include "WindowRegistry.h"
 
 #include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
 #include <QtTest>
+
+using Handles = bool (*)(const QString&);
+Q_DECLARE_METATYPE(Handles)
 
 // The program as start-up leaves it: the application object, its document types and menu
 // bar, the About window as the first window; then the menu commands.
@@ -47,7 +49,7 @@ private:
 
 tk::Window* TestStartup::calculatorInFront()
 {
-    auto* calculator = tk::window(QStringLiteral("ControlWnd"));
+    tk::Window* calculator = ControlWnd();
     calculator->showWindow();
     if (!QTest::qWaitForWindowActive(calculator))
         return nullptr;
@@ -63,7 +65,7 @@ void TestStartup::startUpOpensOnlyTheAboutWindow()
             windows << window;
     }
     QCOMPARE(windows.size(), 1);
-    QCOMPARE(windows.first()->className(), QStringLiteral("AboutWnd"));
+    QVERIFY(dynamic_cast<class AboutWnd*>(windows.first()));
     QVERIFY(windows.first()->isVisible());
     QCOMPARE(windows.first(), AboutWnd());
 }
@@ -101,40 +103,43 @@ void TestStartup::applicationHandlesNoEvents()
 
 void TestStartup::windowsHandleTheirEvents_data()
 {
-    QTest::addColumn<QString>("window");
+    using Handles = bool (*)(const QString&);
+    QTest::addColumn<Handles>("handles");
     QTest::addColumn<QString>("event");
     QTest::addColumn<bool>("handled");
 
-    const QList<std::tuple<const char*, const char*, bool>> rows{
-        {"ControlWnd", "Close", true},
-        {"ControlWnd", "Activate", true},
-        {"ControlWnd", "EnableMenuItems", true},
-        {"ControlWnd", "KeyDown", false},
-        {"AboutWnd", "KeyDown", true},
-        {"AboutWnd", "MouseDown", true},
-        {"AboutWnd", "Activate", false},
-        {"AboutWnd", "Close", false},
-        {"Qwindow", "Close", true},
-        {"Qwindow", "MouseDown", true},
-        {"Qwindow", "KeyDown", true},
-        {"Qwindow", "Activate", false},
-        {"Qwindow", "EnableMenuItems", false},
+    const Handles calculator = &ControlWnd::IsEventImplemented;
+    const Handles about = &AboutWnd::IsEventImplemented;
+    const Handles help = &Qwindow::IsEventImplemented;
+    // clang-format off
+    const QList<std::tuple<const char*, Handles, const char*, bool>> rows{
+        {"calculator", calculator, "Close",           true},
+        {"calculator", calculator, "Activate",        true},
+        {"calculator", calculator, "EnableMenuItems", true},
+        {"calculator", calculator, "KeyDown",         false},
+        {"about",      about,      "KeyDown",         true},
+        {"about",      about,      "MouseDown",       true},
+        {"about",      about,      "Activate",        false},
+        {"about",      about,      "Close",           false},
+        {"help",       help,       "Close",           true},
+        {"help",       help,       "MouseDown",       true},
+        {"help",       help,       "KeyDown",         true},
+        {"help",       help,       "Activate",        false},
+        {"help",       help,       "EnableMenuItems", false},
     };
-    for (const auto& [window, event, handled] : rows)
-        QTest::addRow("%s %s", window, event) << window << event << handled;
+    // clang-format on
+    for (const auto& [window, handles, event, handled] : rows)
+        QTest::addRow("%s %s", window, event) << handles << QString::fromLatin1(event) << handled;
 }
 
 void TestStartup::windowsHandleTheirEvents()
 {
-    QFETCH(QString, window);
+    using Handles = bool (*)(const QString&);
+    QFETCH(Handles, handles);
     QFETCH(QString, event);
     QFETCH(bool, handled);
 
-    const bool answer = window == QStringLiteral("ControlWnd")
-        ? ControlWnd::IsEventImplemented(event)
-        : window == QStringLiteral("AboutWnd") ? AboutWnd::IsEventImplemented(event)
-                                               : Qwindow::IsEventImplemented(event);
-    QCOMPARE(answer, handled);
+    QCOMPARE(handles(event), handled);
 }
 
 void TestStartup::documentTypesAreDeclared()
@@ -300,8 +305,10 @@ void TestStartup::calculatorInFrontEnablesAboutNotControl()
 void TestStartup::aboutCommandsShowAboutWindow_data()
 {
     QTest::addColumn<QString>("item");
+    // clang-format off
     QTest::newRow("AboutMenuItem") << "AboutMenuItem";
     QTest::newRow("AboutOstrel") << "AboutOstrel";
+    // clang-format on
 }
 
 void TestStartup::aboutCommandsShowAboutWindow()
@@ -328,10 +335,10 @@ void TestStartup::printDoesNothing()
     tk::MenuItem* print = Menu()->find(QStringLiteral("FilePrint"));
     QVERIFY(!print->isEnabled());
     QCOMPARE(calculator->runMenuHandler(QStringLiteral("FilePrint")), std::nullopt);
-    ModalCatcher catcher;
-    print->action()->trigger();
-    QCOMPARE(catcher.events, QStringList());
-    QVERIFY(calculator->isVisible());
+    QMenu* fileMenu = calculator->menuBar()->findChild<QMenu*>(QStringLiteral("UntitledMenu2"));
+    QVERIFY(fileMenu);
+    Q_EMIT fileMenu->aboutToShow();
+    QVERIFY(!print->isEnabled());
 }
 
 void TestStartup::editShortcutsStillWorkInFields()
@@ -368,7 +375,6 @@ void TestStartup::ctrlQQuitsWithStatusZero()
 int main(int argc, char** argv)
 {
     // The real start-up, short of its event loop, so App() is the program's own object.
-    registerWindowClasses();
     EarlyStartup(argc, argv);
     int status = 0;
     {

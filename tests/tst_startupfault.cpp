@@ -1,5 +1,5 @@
 #include "Guarded.h"
-#include "Menu.h"
+#include "MenuEntries.h"
 #include "Messages.h"
 #include "PushButton.h"
 #include "Startup.h"
@@ -52,13 +52,29 @@ private:
 
 // Records the report's box, whether any window of ours existed when it came up, and
 // closes the box.
+// The notifier belongs to the application object, so a watch made before start-up begins
+// watching once the object exists.
 struct ReportWatch
 {
     QStringList boxes;
     bool windowSeen = false;
     QMetaObject::Connection connection;
 
+    static inline ReportWatch* s_current = nullptr;
+
     ReportWatch()
+    {
+        s_current = this;
+        if (QCoreApplication::instance())
+            attach();
+        else
+            qAddPreRoutine([] {
+                if (s_current)
+                    s_current->attach();
+            });
+    }
+
+    void attach()
     {
         connection = QObject::connect(
             tk::Notifier::instance(), &tk::Notifier::messageAboutToShow, [this] {
@@ -72,17 +88,17 @@ struct ReportWatch
                 });
             });
     }
-    ~ReportWatch() { QObject::disconnect(connection); }
+    ~ReportWatch()
+    {
+        s_current = nullptr;
+        QObject::disconnect(connection);
+    }
 };
 
 // A window whose button fails, to see what becomes of an error that leaves a handler.
 class FailingWindow : public tk::Window
 {
 public:
-    FailingWindow()
-        : tk::Window(QStringLiteral("FailingWindow"))
-    { }
-
 protected:
     void Layout() override
     {
@@ -101,6 +117,18 @@ protected:
 
 } // namespace
 
+// This test's menu bar table, linked in place of the program's: its Window menu is missing,
+// so building the bar meets a missing object, as an error in the real table would.
+std::span<const MenuEntry> menuEntries()
+{
+    static constexpr MenuEntry entries[] = {
+        {"UntitledMenu2", "UntitledMenu2", tk::MenuItemKind::Plain, "File", "", false},
+        {"UntitledMenu2", "FileQuit", tk::MenuItemKind::Quit, "Quit", "Ctrl+Q", true},
+        {"WindowMenu", "AboutMenuItem", tk::MenuItemKind::Plain, "About Quendle", "", false},
+    };
+    return entries;
+}
+
 class TestStartupFault : public QObject
 {
     Q_OBJECT
@@ -112,10 +140,6 @@ private slots:
 
 void TestStartupFault::faultBuildingMenuBarEndsStartUp()
 {
-    g_menuBuildFault = [](const QString& name) {
-        if (name == QStringLiteral("WindowMenu"))
-            throw std::runtime_error("no memory for the Window menu");
-    };
     ReportWatch watch;
     StderrCapture capture;
     char name[] = "quendle";
@@ -123,18 +147,16 @@ void TestStartupFault::faultBuildingMenuBarEndsStartUp()
     int argc = 1;
     const int status = Main(argc, argv);
     const QString errors = capture.text();
-    g_menuBuildFault = nullptr;
 
     QCOMPARE(status, 1);
     QCOMPARE(watch.boxes.size(), 1);
-    QVERIFY2(watch.boxes.first().contains(QStringLiteral("no memory for the Window menu")),
+    QVERIFY2(watch.boxes.first().contains(QStringLiteral("WindowMenu")),
         qPrintable(watch.boxes.first()));
     QVERIFY(!watch.windowSeen);
     const QStringList lines
         = errors.split(u'\n', Qt::SkipEmptyParts).filter(QStringLiteral("Quendle"));
     QCOMPARE(lines.size(), 1);
-    QVERIFY2(lines.first().contains(QStringLiteral("no memory for the Window menu")),
-        qPrintable(errors));
+    QVERIFY2(lines.first().contains(QStringLiteral("WindowMenu")), qPrintable(errors));
 }
 
 void TestStartupFault::errorLeavingHandlerEndsRunWithOne()

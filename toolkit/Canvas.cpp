@@ -11,8 +11,6 @@ Canvas::Canvas(QWidget* parent)
     setAutoFillBackground(false);
 }
 
-void Canvas::applyProperties(const CanvasProperties&) { }
-
 void Canvas::setBackdrop(const QPixmap& picture)
 {
     m_backdrop = picture;

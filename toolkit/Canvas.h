@@ -10,10 +10,11 @@ namespace tk {
 // A transparent surface that shows its backdrop picture and draws nothing else.
 class Canvas : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit Canvas(QWidget* parent = nullptr);
 
-    void applyProperties(const CanvasProperties& properties);
     // A null picture leaves the canvas without a backdrop.
     void setBackdrop(const QPixmap& picture);
     QPixmap backdrop() const;

@@ -13,6 +13,8 @@ namespace tk {
 // or bottom edge keeps its distance to that edge when the window is resized.
 class ContentArea : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit ContentArea(QWidget* parent = nullptr);
 

@@ -22,10 +22,11 @@ QString describe(std::exception_ptr error)
 
 void reportUnhandled(const QString& what)
 {
-    std::fprintf(stderr, "Quendle: unhandled error: %s\n", qPrintable(what));
+    const QString name = QCoreApplication::applicationName();
+    std::fprintf(stderr, "%s: unhandled error: %s\n", qPrintable(name), qPrintable(what));
     std::fflush(stderr);
     if (QCoreApplication::instance())
-        MsgBox(QStringLiteral("Quendle met an error it cannot recover from and will close.\n\n")
+        MsgBox(name + QStringLiteral(" met an error it cannot recover from and will close.\n\n")
             + what);
     // A failure is never reported as success.
     QCoreApplication::exit(1);

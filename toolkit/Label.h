@@ -8,6 +8,8 @@ namespace tk {
 
 class Label : public QLabel
 {
+    Q_OBJECT
+
 public:
     explicit Label(QWidget* parent = nullptr);
 

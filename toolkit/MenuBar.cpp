@@ -26,17 +26,19 @@ void setApplicationMenuBar(MenuBar* bar)
     g_applicationMenuBar = bar;
 }
 
-MenuItem* menuItem(const QString& name)
+MenuItem* menuItem(const QString& name, MenuItemKind kind)
 {
-    if (!g_applicationMenuBar)
+    if (!QCoreApplication::instance() || !g_applicationMenuBar)
         throw NilObjectError(QStringLiteral("menu bar"));
     MenuItem* item = g_applicationMenuBar->find(name);
-    if (!item)
+    if (!item || item->kind() != kind)
         throw NilObjectError(name);
     return item;
 }
 
-MenuBar::MenuBar() = default;
+MenuBar::MenuBar(QObject* parent)
+    : QObject(parent)
+{ }
 
 MenuBar::~MenuBar()
 {

@@ -18,8 +18,10 @@ namespace tk {
 // so closing one window never takes a menu away from another.
 class MenuBar : public QObject
 {
+    Q_OBJECT
+
 public:
-    MenuBar();
+    explicit MenuBar(QObject* parent = nullptr);
     ~MenuBar() override;
 
     MenuItem* createItem(MenuItemKind kind);
@@ -49,8 +51,8 @@ private:
 MenuBar* applicationMenuBar();
 void setApplicationMenuBar(MenuBar* bar);
 
-// The entry of that name in the application's menu bar; throws NilObjectError when there is
-// no such bar or entry.
-MenuItem* menuItem(const QString& name);
+// The entry of that name and kind in the application's menu bar; throws NilObjectError when
+// there is no application, bar or such entry.
+MenuItem* menuItem(const QString& name, MenuItemKind kind);
 
 } // namespace tk

@@ -1,14 +1,19 @@
 #include "Messages.h"
 
+#include "ApplicationOwned.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
 namespace tk {
 
+Notifier::Notifier(QObject* parent)
+    : QObject(parent)
+{ }
+
 Notifier* Notifier::instance()
 {
-    static Notifier notifier;
-    return &notifier;
+    return applicationOwned<Notifier>();
 }
 
 void MsgBox(const QString& text)

@@ -11,11 +11,14 @@ void MsgBox(const QString& text);
 // The system's alert sound.
 void Beep();
 
-// One place that sees every message box and beep, so tests can observe them.
+// One place that sees every message box, beep and picture read, so tests can observe them.
+// The application owns it.
 class Notifier : public QObject
 {
     Q_OBJECT
 public:
+    explicit Notifier(QObject* parent);
+
     static Notifier* instance();
 
 Q_SIGNALS:

@@ -65,7 +65,6 @@ struct PushButtonProperties
     QString caption;
     FontSpec font;
     bool isDefault = false;
-    bool cancel = false;
     bool tabStop = false;
 };
 
@@ -81,7 +80,7 @@ struct TextFieldProperties
     int maximumCharactersAllowed = 0; // 0: no limit; typing only
     QString mask; // "#" a digit, anything else a literal; typing only
     QString allowedCharacters; // empty: any; for text that arrives other than typed
-    int tabIndex = 0;
+    int tabIndex = 0; // the window's fields take the focus in this order
 };
 
 struct LabelProperties
@@ -125,7 +124,6 @@ struct TextAreaProperties
     bool readOnly = false;
     bool tabStop = false;
     bool allowTabs = false;
-    int maximumCharactersAllowed = 0;
 };
 
 struct TimerProperties

@@ -11,6 +11,8 @@ namespace tk {
 // A push button. Action is a completed click; MouseDown comes with the press, before it.
 class PushButton : public QPushButton
 {
+    Q_OBJECT
+
 public:
     using MouseDownHandler = std::function<bool(int x, int y)>;
 

@@ -8,6 +8,8 @@ namespace tk {
 
 class RoundRectangle : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit RoundRectangle(QWidget* parent = nullptr);
 

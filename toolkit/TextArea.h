@@ -9,6 +9,8 @@ namespace tk {
 // A multi-line text area; long lines wrap.
 class TextArea : public QPlainTextEdit
 {
+    Q_OBJECT
+
 public:
     explicit TextArea(QWidget* parent = nullptr);
 

@@ -14,6 +14,8 @@ namespace tk {
 // handler first, which may swallow it.
 class TextField : public QLineEdit
 {
+    Q_OBJECT
+
 public:
     using KeyDownHandler = std::function<bool(const QString& key)>;
 

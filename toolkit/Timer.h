@@ -11,6 +11,8 @@ namespace tk {
 // A timer that sits among a window's named controls; Qt's parent-child link is its owner.
 class Timer : public QTimer
 {
+    Q_OBJECT
+
 public:
     explicit Timer(QObject* parent = nullptr);
 

@@ -16,11 +16,14 @@
 #include <QLayout>
 #include <QMenuBar>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace tk {
 
-Window::Window(const QString& className)
-    : m_className(className)
-    , m_content(new ContentArea(this))
+Window::Window()
+    : m_content(new ContentArea(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     m_content->setObjectName(QStringLiteral("content"));
@@ -28,11 +31,6 @@ Window::Window(const QString& className)
 }
 
 Window::~Window() = default;
-
-QString Window::className() const
-{
-    return m_className;
-}
 
 void Window::build()
 {
@@ -188,6 +186,7 @@ template <> struct ControlFor<TimerProperties>
 
 void Window::createControls(std::span<const ControlSpec> table)
 {
+    std::vector<std::pair<int, TextField*>> tabOrder;
     for (const ControlSpec& entry : table) {
         QWidget* parent = entry.parent.isEmpty() ? m_content : control<QWidget>(entry.parent);
         std::visit(
@@ -202,7 +201,10 @@ void Window::createControls(std::span<const ControlSpec> table)
                 }
                 if constexpr (!std::is_same_v<P, TimerProperties>)
                     place(created, properties.geometry);
-                created->applyProperties(properties);
+                if constexpr (!std::is_same_v<P, CanvasProperties>)
+                    created->applyProperties(properties);
+                if constexpr (std::is_same_v<P, TextFieldProperties>)
+                    tabOrder.emplace_back(properties.tabIndex, created);
                 if constexpr (std::is_same_v<P, LabelProperties>) {
                     if (!properties.buddy.isEmpty()) {
                         QWidget* buddy = control<QWidget>(properties.buddy);
@@ -213,6 +215,10 @@ void Window::createControls(std::span<const ControlSpec> table)
             },
             entry.properties);
     }
+    std::stable_sort(tabOrder.begin(), tabOrder.end(),
+        [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
 }
 
 void Window::showMenuBar()

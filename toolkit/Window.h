@@ -4,11 +4,12 @@
 #include "NilObjectError.h"
 #include "Properties.h"
 
+#include <QApplication>
 #include <QMainWindow>
-#include <QPointer>
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -23,11 +24,8 @@ class MenuBar;
 class Window : public QMainWindow
 {
 public:
-    explicit Window(const QString& className);
+    Window();
     ~Window() override;
-
-    // The class name under which the window is found by the lookup.
-    QString className() const;
 
     // Runs the three building steps, then shows the window when its Visible property is set.
     void build();
@@ -39,11 +37,14 @@ public:
     // longer found by the lookup.
     bool isClosed() const;
 
+    // The control of that name, which must be of kind T: asking for the wrong kind is the
+    // nil-object error, never a cast.
     template <typename T> T* control(const QString& name) const
     {
+        static_assert(QtPrivate::HasQ_OBJECT_Macro<T>::Value, "a control kind carries Q_OBJECT");
         auto* found = m_content->findChild<T*>(name);
         if (!found)
-            throw NilObjectError(m_className + "." + name);
+            throw NilObjectError(name);
         return found;
     }
 
@@ -91,7 +92,6 @@ protected:
 private:
     void showMenuBar();
 
-    QString m_className;
     ContentArea* m_content;
     bool m_visibleWhenBuilt = true;
     bool m_menuBarVisible = true;
@@ -99,5 +99,28 @@ private:
     MenuBar* m_ownMenuBar = nullptr;
     std::map<QString, std::function<bool()>> m_menuHandlers;
 };
+
+// The open window of class T, hidden ones included, or nullptr. A window that has been
+// closed waits for deletion and is no longer open.
+template <typename T> T* findWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* candidate = dynamic_cast<T*>(widget);
+        if (candidate && !candidate->isClosed())
+            return candidate;
+    }
+    return nullptr;
+}
+
+// The window-instance rule: the open window of class T, or else a new one, built (and so
+// shown). A window whose building fails is not left behind.
+template <typename T> T* instance()
+{
+    if (T* open = findWindow<T>())
+        return open;
+    auto created = std::make_unique<T>();
+    created->build();
+    return created.release();
+}
 
 } // namespace tk

@@ -1,26 +1,52 @@
 """The help window as a person meets it: it opens on the press of "?" (before the button is
 released), shows the whole help text, and after an edit and a close it comes back unedited."""
 
-import os
-import re
-
 import harness as h
 
 TYPED = "zqxjv"
 
 
-def help_text_from_source():
-    """The help text as the program declares it, one line break per line and none at the
-    end (the text area keeps one break per line)."""
-    path = os.path.join(h.SOURCE_ROOT, "info", "HelpText.cpp")
-    with open(path, encoding="utf-8") as stream:
-        source = stream.read()
-    body = source[source.index("QStringLiteral(") : source.index(");", source.index("QStringLiteral("))]
-    pieces = re.findall(r'"((?:[^"\\]|\\.)*)"', body)
-    text = "".join(pieces)
-    text = text.replace("\\r", "\r").replace("\\n", "\n").replace('\\"', '"').replace("\\\\", "\\")
-    text = text.replace("\r\n", "\n")
-    return text[:-1] if text.endswith("\n") else text
+# What a reader must find on the lines of the help text (1-based), written out here on
+# their own; the lines not named are the implementer's wording.
+EXACT_LINES = {
+    3: "     Rest = (k * Rxx) / (1 + (k - 1) * Rxx)",
+    4: "     k = ((Rest) * (1 - Rxx)) / ((Rxx) * (1 - Rest))",
+    6: "Where:",
+    7: "Rest = Estimated reliability of modified test",
+    8: "Rxx  = Reliability of original test",
+    9: "k      = Proportional change in test length (i.e., 2.0 is double, 0.5 is one-half, etc.)",
+    11: "For example, if the original reliability of a test is .40 and the test is doubled in "
+        "length, the estimated new reliability is .5714.",
+    13: "The Quendle program can also be used to determine how much a test much be lengthened "
+        "given its current reliability and the desired reliability. For example, if the current "
+        "reliability is .34 and the desired reliability is .51, then the test much be doubled in "
+        "length.",
+    15: "The reasonableness of this modified reliability estimate depends on several "
+        "assumptions. Review the following references to ensure appropriarte use.",
+    21: "*" * 84,
+}
+EMPTY_LINES = (2, 5, 10, 12, 14, 16, 18, 20, 23, 25)
+FIRST_LINE_ENDS = ("Calculate the modified test reliability by entering the current test reliability "
+                   "and proportion of change. Alternatively, calculate the proportion of change "
+                   "needed by entering the current and modified test reliability.")
+
+
+def check_help_text(checks, text, when):
+    """The help text as the text area shows it: 26 lines, one break each but the last."""
+    lines = text.split("\n")
+    checks.equal(f"{when}: the help text has 26 lines", len(lines), 26)
+    if len(lines) != 26:
+        return
+    checks.check(f"{when}: line 1 ends with the two sentences on calculating",
+                 lines[0].endswith(FIRST_LINE_ENDS), lines[0][-80:])
+    for number, expected in EXACT_LINES.items():
+        checks.equal(f"{when}: line {number} reads as written", lines[number - 1], expected)
+    checks.equal(f"{when}: the separating lines are empty",
+                 [lines[n - 1] for n in EMPTY_LINES], [""] * len(EMPTY_LINES))
+    checks.check(f"{when}: line 24 cites the program as computer software",
+                 "[Computer software]" in lines[23], lines[23])
+    checks.check(f"{when}: the last line is the disclaimer",
+                 "as is" in lines[25] and "no warranty" in lines[25], lines[25][:80])
 
 
 def help_area(program):
@@ -36,11 +62,6 @@ def help_text(program):
 
 
 def body(session, checks):
-    expected = help_text_from_source()
-    checks.require("the help text is read from the program's source",
-                   expected.startswith("The Spearman-Brown formula") and len(expected) > 1000,
-                   expected[:80])
-
     program = session.launch()
     program.dismiss_splash()
     question = program.wait_find("push button", "?")
@@ -63,8 +84,7 @@ def body(session, checks):
     checks.check("the help text ends with the disclaimer's last words",
                  text.rstrip().endswith("from miscalculation or misuse of this software."),
                  text[-60:])
-    checks.equal("the help window shows the whole help text, line for line",
-                 text.split("\n"), expected.split("\n"))
+    check_help_text(checks, text, "first opening")
 
     # An edit in the text area lasts only as long as the window.
     area = help_area(program)
@@ -90,8 +110,8 @@ def body(session, checks):
     again = h.wait_until(lambda: help_text(program), 5) or ""
     checks.check("the help window shows the text without the typed characters",
                  TYPED not in again, again[:80])
-    checks.equal("the help window shows the whole help text again", again.split("\n"),
-                 expected.split("\n"))
+    check_help_text(checks, again, "after the edit and close")
+    checks.equal("the help window shows the same text as when first opened", again, text)
 
 
 if __name__ == "__main__":

@@ -14,17 +14,11 @@ class TextField;
 // banner and a rule. Typed keys pass a filter; Calculate runs the Spearman-Brown
 // calculation; closing the window quits the application.
 //
-// Naming: the class and its global accessor share the name ControlWnd (as struct stat and
-// stat() do), so code outside the class names the type as `class ControlWnd`. A leading
-// underscore before a capital is reserved in C++, so _CreateControls0 is CreateControls0
-// and _AboutMenuItem_Action is AboutMenuItem_Action.
+// The class and its global accessor share the name ControlWnd (as struct stat and stat() do),
+// so code outside the class names the type as `class ControlWnd`.
 class ControlWnd : public tk::Window
 {
 public:
-    static inline const QString kClassName = QStringLiteral("ControlWnd");
-
-    ControlWnd();
-
     // Whether the class handles the window event of that name.
     static bool IsEventImplemented(const QString& eventName);
 

@@ -11,19 +11,11 @@ class Timer;
 // The About window, which is also the start-up splash. Its one-shot timer, a key press or a
 // mouse press hides it and brings up the calculator window. It is only ever hidden, never
 // closed, so one instance serves the whole run.
-//
-// Naming: the class and its accessor share the name AboutWnd; outside the class the type is
-// `class AboutWnd`. _CreateControls0 and _AboutMenuItem_Action drop their leading underscore
-// (reserved in C++). The timer needs no wrapper to sit among the named controls: it is a
-// QObject child of the content area, found by name like the others, and Qt's parent link
-// ends it with its window.
+// The timer sits among the named controls as a QObject child of the content area; Qt's
+// parent link ends it with its window.
 class AboutWnd : public tk::Window
 {
 public:
-    static inline const QString kClassName = QStringLiteral("AboutWnd");
-
-    AboutWnd();
-
     // Whether the class handles the window event of that name.
     static bool IsEventImplemented(const QString& eventName);
 

@@ -1,16 +1,17 @@
 #include "ControlWnd.h"
 
+#include "AboutWnd.h"
 #include "Canvas.h"
 #include "Label.h"
-#include "MenuBar.h"
+#include "MenuItems.h"
 #include "Messages.h"
-#include "Pictures.h"
-#include "Product.h"
+#include "PictureAccessors.h"
+#include "ProductTexts.h"
 #include "PushButton.h"
+#include "Qwindow.h"
 #include "RoundRectangle.h"
 #include "SpearmanBrown.h"
 #include "TextField.h"
-#include "WindowRegistry.h"
 
 #include <QCoreApplication>
 
@@ -61,7 +62,6 @@ tk::PushButtonProperties button(int left, int width, const QString& caption, boo
         .caption = caption,
         .font = {.size = 14, .bold = bold},
         .isDefault = true,
-        .cancel = false,
         .tabStop = false};
 }
 
@@ -69,12 +69,8 @@ tk::PushButtonProperties button(int left, int width, const QString& caption, boo
 
 class ControlWnd* ControlWnd()
 {
-    return tk::instance<class ControlWnd>(ControlWnd::kClassName);
+    return tk::instance<class ControlWnd>();
 }
-
-ControlWnd::ControlWnd()
-    : tk::Window(kClassName)
-{ }
 
 bool ControlWnd::IsEventImplemented(const QString& eventName)
 {
@@ -86,7 +82,7 @@ bool ControlWnd::IsEventImplemented(const QString& eventName)
 void ControlWnd::Layout()
 {
     applyProperties({
-        .title = tk::kProductName,
+        .title = kProductName,
         .size = {500, 400},
         .minimumSize = {64, 64},
         .maximumSize = {500, 500},
@@ -122,11 +118,11 @@ void ControlWnd::CreateControls0()
         {"modTxt",
             label({38, 271, 285, 20}, QStringLiteral("Reliability of modified test:"), "ABFld")},
         {"Canvas2",
-            tk::CanvasProperties{.geometry = {29, 10, 437, 42, true, true, true, true},
-                .backdrop = [] { return tk::cachedPicture(QStringLiteral("SBtitle.tif")); }}},
+            tk::CanvasProperties{
+                .geometry = {29, 10, 437, 42, true, true, true, true}, .backdrop = SBtitle}},
         {"copyright",
             tk::LabelProperties{.geometry = {35, 40, 418, 15, true, true, true, true},
-                .text = tk::kCreditLine,
+                .text = kCreditLine,
                 .font = {.size = 9},
                 .textColor = QColor(0x4C, 0x4C, 0x4C),
                 .alignment = Qt::AlignHCenter,
@@ -142,10 +138,6 @@ void ControlWnd::CreateControls0()
         {"Qbtn", button(228, 40, QStringLiteral("?"), true)},
     }};
     createControls(controls);
-
-    // Only the fields are in the tab order.
-    setTabOrder(AFld(), BFld());
-    setTabOrder(BFld(), ABFld());
 
     CalcBtn()->setActionHandler([] { ::ControlWnd()->CalcBtn_Action(); });
     ClearBtn()->setActionHandler([] { ::ControlWnd()->ClearBtn_Action(); });
@@ -236,9 +228,6 @@ void ControlWnd::CalcBtn_Action()
         tk::MsgBox(QString::fromStdString(outcome.message));
     const QString text = QString::fromStdString(outcome.text);
     switch (outcome.field) {
-    case ResultField::AFld:
-        window->AFld()->setText(text);
-        break;
     case ResultField::BFld:
         window->BFld()->setText(text);
         break;
@@ -283,13 +272,13 @@ void ControlWnd::Qbtn_Action() { }
 
 bool ControlWnd::Qbtn_MouseDown(int, int)
 {
-    tk::window(QStringLiteral("Qwindow"))->showWindow();
+    ::Qwindow()->showWindow();
     return false;
 }
 
 bool ControlWnd::AboutMenuItem_Action()
 {
-    tk::window(QStringLiteral("AboutWnd"))->showWindow();
+    ::AboutWnd()->showWindow();
     return false;
 }
 
@@ -300,7 +289,7 @@ bool ControlWnd::AboutOstrel_Action()
 
 void ControlWnd::Event_Activate()
 {
-    tk::window(QStringLiteral("AboutWnd"))->hide();
+    ::AboutWnd()->hide();
 }
 
 void ControlWnd::Event_Close()
@@ -310,7 +299,7 @@ void ControlWnd::Event_Close()
 
 void ControlWnd::Event_EnableMenuItems()
 {
-    tk::menuItem(QStringLiteral("ControlMenuItem"))->setEnabled(false);
-    tk::menuItem(QStringLiteral("AboutMenuItem"))->setEnabled(true);
-    tk::menuItem(QStringLiteral("AboutOstrel"))->setEnabled(true);
+    ::ControlMenuItem()->setEnabled(false);
+    ::AboutMenuItem()->setEnabled(true);
+    ::AboutOstrel()->setEnabled(true);
 }

@@ -3,18 +3,13 @@
 #include "HelpText.h"
 #include "MenuBar.h"
 #include "TextArea.h"
-#include "WindowRegistry.h"
 
 #include <array>
 
 class Qwindow* Qwindow()
 {
-    return tk::instance<class Qwindow>(Qwindow::kClassName);
+    return tk::instance<class Qwindow>();
 }
-
-Qwindow::Qwindow()
-    : tk::Window(kClassName)
-{ }
 
 bool Qwindow::IsEventImplemented(const QString& eventName)
 {
@@ -62,8 +57,7 @@ void Qwindow::CreateControls0()
                 .hasBorder = true,
                 .readOnly = false,
                 .tabStop = false,
-                .allowTabs = false,
-                .maximumCharactersAllowed = 0}},
+                .allowTabs = false}},
     }};
     createControls(controls);
 }
@@ -76,15 +70,6 @@ void Qwindow::AddMenuHandlers()
 tk::TextArea* Qwindow::StaticText2() const
 {
     return control<tk::TextArea>(QStringLiteral("StaticText2"));
-}
-
-tk::MenuItem* Qwindow::menuItem(const QString& name) const
-{
-    tk::MenuBar* bar = menuBarModel();
-    tk::MenuItem* item = bar ? bar->find(name) : nullptr;
-    if (!item)
-        throw tk::NilObjectError(name);
-    return item;
 }
 
 bool Qwindow::EditCopy_Action()

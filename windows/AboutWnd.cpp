@@ -1,11 +1,11 @@
 #include "AboutWnd.h"
 
 #include "Canvas.h"
+#include "ControlWnd.h"
 #include "Label.h"
 #include "PictureAccessors.h"
-#include "Product.h"
+#include "ProductTexts.h"
 #include "Timer.h"
-#include "WindowRegistry.h"
 
 #include <QCloseEvent>
 
@@ -13,12 +13,8 @@
 
 class AboutWnd* AboutWnd()
 {
-    return tk::instance<class AboutWnd>(AboutWnd::kClassName);
+    return tk::instance<class AboutWnd>();
 }
-
-AboutWnd::AboutWnd()
-    : tk::Window(kClassName)
-{ }
 
 bool AboutWnd::IsEventImplemented(const QString& eventName)
 {
@@ -54,7 +50,7 @@ void AboutWnd::CreateControls0()
     const std::array<tk::ControlSpec, 5> controls{{
         {"StaticText5",
             tk::LabelProperties{.geometry = {3, 224, 385, 20, true, true, true, true},
-                .text = tk::kCreditLine,
+                .text = kCreditLine,
                 .font = {.size = 10},
                 .textColor = QColor(0x66, 0x66, 0x66),
                 .alignment = Qt::AlignHCenter,
@@ -108,7 +104,7 @@ tk::Timer* AboutWnd::Timer1() const
 void AboutWnd::handOver()
 {
     ::AboutWnd()->hide();
-    tk::window(QStringLiteral("ControlWnd"))->showWindow();
+    ::ControlWnd()->showWindow();
 }
 
 void AboutWnd::Timer1_Action()

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-// Messages shown by the calculation, shared with the window and the tests.
+// Messages shown by the calculation.
 inline constexpr std::string_view kProportionalChangeRange
     = "Proportional change must range from .01 to 100.";
 inline constexpr std::string_view kCurrentReliabilityRange
@@ -19,7 +19,6 @@ inline constexpr std::string_view kInstructions
 enum class ResultField
 {
     None,
-    AFld,
     BFld,
     ABFld
 };

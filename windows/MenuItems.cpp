@@ -1,0 +1,18 @@
+#include "MenuItems.h"
+
+#include "MenuBar.h"
+
+tk::MenuItem* AboutMenuItem()
+{
+    return tk::menuItem(QStringLiteral("AboutMenuItem"), tk::MenuItemKind::Plain);
+}
+
+tk::MenuItem* ControlMenuItem()
+{
+    return tk::menuItem(QStringLiteral("ControlMenuItem"), tk::MenuItemKind::Plain);
+}
+
+tk::MenuItem* AboutOstrel()
+{
+    return tk::menuItem(QStringLiteral("AboutOstrel"), tk::MenuItemKind::Apple);
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "MenuItem.h"
+
+// Single items of the application's menu bar, found by name and checked for their kind; a
+// nil-object error before the application object and its menu bar exist.
+tk::MenuItem* AboutMenuItem();
+tk::MenuItem* ControlMenuItem();
+tk::MenuItem* AboutOstrel();
