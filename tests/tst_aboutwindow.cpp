@@ -53,6 +53,9 @@ private slots:
     void aboutSurvivesEveryHide();
     void reopenedAboutStaysUntilDismissed_data();
     void reopenedAboutStaysUntilDismissed();
+    void modifierAloneIsNoKeyPress_data();
+    void modifierAloneIsNoKeyPress();
+    void aboutBoxHasAVisibleEdge();
 
 private:
     static tk::Window* calculator() { return tk::findWindow<class ControlWnd>(); }
@@ -397,6 +400,83 @@ void TestAboutWindow::reopenedAboutStaysUntilDismissed()
     QVERIFY(!about->isVisible());
     QVERIFY(calc->isVisible());
     QTRY_VERIFY(calc->isActiveWindow());
+}
+
+void TestAboutWindow::modifierAloneIsNoKeyPress_data()
+{
+    QTest::addColumn<int>("key");
+    // clang-format off
+    QTest::newRow("Shift")     << int(Qt::Key_Shift);
+    QTest::newRow("Ctrl")      << int(Qt::Key_Control);
+    QTest::newRow("Alt")       << int(Qt::Key_Alt);
+    QTest::newRow("AltGr")     << int(Qt::Key_AltGr);
+    QTest::newRow("Meta")      << int(Qt::Key_Meta);
+    QTest::newRow("Caps Lock") << int(Qt::Key_CapsLock);
+    // clang-format on
+}
+
+void TestAboutWindow::modifierAloneIsNoKeyPress()
+{
+    QFETCH(int, key);
+
+    MakeDefaultView();
+    class AboutWnd* about = AboutWnd();
+    const auto pressAlone = [about, key] {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QApplication::sendEvent(about, &press);
+        QApplication::sendEvent(about, &release);
+    };
+    pressAlone();
+    QVERIFY(about->isVisible());
+    QVERIFY(!calculator());
+
+    // Alt+F4 is the modifier, then the window manager's close request: that only hides the
+    // splash, which gives way to the calculator when its time is up.
+    QVERIFY(!about->close());
+    QVERIFY(!about->isVisible());
+    QVERIFY(!calculator());
+    fixture::fireTimer(about->Timer1());
+    QVERIFY(calculator());
+    QVERIFY(calculator()->isVisible());
+
+    // The same on the About box over the calculator: the program goes on.
+    QTRY_VERIFY(calculator()->isActiveWindow());
+    calculator()->runMenuHandler(QStringLiteral("AboutMenuItem"));
+    QTRY_VERIFY(about->isActiveWindow());
+    pressAlone();
+    QVERIFY(about->isVisible());
+    QVERIFY(!about->close());
+    QVERIFY(!about->isVisible());
+    QVERIFY(calculator()->isVisible());
+    QCOMPARE(AboutWnd(), about);
+}
+
+void TestAboutWindow::aboutBoxHasAVisibleEdge()
+{
+    MakeDefaultView();
+    class AboutWnd* about = AboutWnd();
+    QCOMPARE(about->content()->size(), QSize(391, 250));
+    const QImage shown = about->grab().toImage();
+    const QRect all = shown.rect();
+    const QColor background(0xFE, 0xFE, 0xFF);
+    // A line of one grey at every outermost pixel, distinct from the off-white and from the
+    // white of a calculator behind.
+    const QColor edge = shown.pixelColor(0, 0);
+    QVERIFY2(qGray(edge.rgb()) < 200, qPrintable(edge.name()));
+    for (int x = 0; x < all.width(); ++x) {
+        QCOMPARE(shown.pixelColor(x, 0), edge);
+        QCOMPARE(shown.pixelColor(x, all.height() - 1), edge);
+    }
+    for (int y = 0; y < all.height(); ++y) {
+        QCOMPARE(shown.pixelColor(0, y), edge);
+        QCOMPARE(shown.pixelColor(all.width() - 1, y), edge);
+    }
+    // Inside the edge the content is as before.
+    const QPoint content = about->content()->mapTo(about, QPoint(0, 0));
+    QCOMPARE(shown.pixelColor(content + QPoint(1, 200)), background);
+    QCOMPARE(shown.pixelColor(content + QPoint(389, 248)), background);
+    QCOMPARE(about->Canvas1()->geometry(), QRect(133, 24, 124, 134));
 }
 
 QTEST_MAIN(TestAboutWindow)

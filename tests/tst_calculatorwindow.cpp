@@ -35,6 +35,7 @@ private slots:
     void anyTextGivesResultOrMessage();
     void typing_data();
     void typing();
+    void zeroPointFortyIsForty();
     void refusedKeysBeepAndLeaveFieldUnchanged_data();
     void refusedKeysBeepAndLeaveFieldUnchanged();
     void editingKeysAreNotFiltered();
@@ -45,6 +46,7 @@ private slots:
     void pasteIsTakenAsTyped_data();
     void pasteIsTakenAsTyped();
     void returnPressesCalculate();
+    void clearEmptiesFieldsAndFocusesFirst_data();
     void clearEmptiesFieldsAndFocusesFirst();
     void tabOrderRunsThroughFieldsOnly();
     void fieldsCarryTheirLabelsAsNames();
@@ -209,16 +211,34 @@ void TestCalculatorWindow::typing_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("beeps");
 
+    // A key that the limit or the mask refuses beeps, as a filtered one does.
     // clang-format off
-    QTest::newRow("reliability with point") << "AFld" << ".40" << ".40";
-    QTest::newRow("mask fills the point") << "AFld" << "4" << ".4";
-    QTest::newRow("mask holds four digits") << "AFld" << ".12345" << ".1234";
-    QTest::newRow("mask refuses a slash") << "AFld" << "./4" << ".4";
-    QTest::newRow("modified field masked too") << "ABFld" << "51" << ".51";
-    QTest::newRow("change takes a slash") << "BFld" << "1/2" << "1/2";
-    QTest::newRow("change holds three") << "BFld" << "1234" << "123";
-    QTest::newRow("change takes a point") << "BFld" << "2." << "2.";
+    QTest::newRow("reliability with point")          << "AFld"  << ".40"     << ".40"   << 0;
+    QTest::newRow("reliability with zero and point") << "AFld"  << "0.40"    << ".40"   << 0;
+    QTest::newRow("zero, point, zero")               << "AFld"  << "0.05"    << ".05"   << 0;
+    QTest::newRow("point, zero")                     << "AFld"  << ".05"     << ".05"   << 0;
+    QTest::newRow("zero without point")              << "AFld"  << "05"      << ".05"   << 0;
+    QTest::newRow("two zeros and point")             << "AFld"  << "00.4"    << ".4"    << 0;
+    QTest::newRow("point after a digit")             << "AFld"  << "4."      << ".4"    << 1;
+    QTest::newRow("one point five in reliability")   << "AFld"  << "1.5"     << ".15"   << 1;
+    QTest::newRow("mask fills the point")            << "AFld"  << "4"       << ".4"    << 0;
+    QTest::newRow("sixth character")                 << "AFld"  << ".12345"  << ".1234" << 1;
+    QTest::newRow("second point")                    << "AFld"  << ".4."     << ".4"    << 1;
+    QTest::newRow("point twice at once")             << "AFld"  << ".."      << "."     << 1;
+    QTest::newRow("mask refuses a slash")            << "AFld"  << "./4"     << ".4"    << 1;
+    QTest::newRow("modified with zero and point")    << "ABFld" << "0.51"    << ".51"   << 0;
+    QTest::newRow("modified field masked too")       << "ABFld" << "51"      << ".51"   << 0;
+    QTest::newRow("change one point five")           << "BFld"  << "1.5"     << "1.5"   << 0;
+    QTest::newRow("change zero point five")          << "BFld"  << "0.5"     << ".5"    << 0;
+    QTest::newRow("change zero point two five")      << "BFld"  << "0.25"    << ".25"   << 0;
+    QTest::newRow("change two zeros point five")     << "BFld"  << "00.5"    << ".5"    << 0;
+    QTest::newRow("change ten point five")           << "BFld"  << "10.5"    << "10."   << 1;
+    QTest::newRow("change takes a slash")            << "BFld"  << "1/2"     << "1/2"   << 0;
+    QTest::newRow("change fourth character")         << "BFld"  << "1234"    << "123"   << 1;
+    QTest::newRow("change second point")             << "BFld"  << "2.."     << "2."    << 1;
+    QTest::newRow("change takes a point")            << "BFld"  << "2."      << "2."    << 0;
     // clang-format on
 }
 
@@ -227,11 +247,25 @@ void TestCalculatorWindow::typing()
     QFETCH(QString, field);
     QFETCH(QString, keys);
     QFETCH(QString, shown);
+    QFETCH(int, beeps);
 
     ModalCatcher catcher;
-    typeInto(window()->control<tk::TextField>(field), keys);
-    QCOMPARE(window()->control<tk::TextField>(field)->text(), shown);
-    QCOMPARE(catcher.beeps(), 0);
+    auto* target = window()->control<tk::TextField>(field);
+    typeInto(target, keys);
+    QCOMPARE(target->text(), shown);
+    QCOMPARE(catcher.beeps(), beeps);
+    // The caret follows what was typed.
+    QCOMPARE(target->cursorPosition(), shown.size());
+}
+
+void TestCalculatorWindow::zeroPointFortyIsForty()
+{
+    typeInto(window()->AFld(), QStringLiteral("0.40"));
+    typeInto(window()->BFld(), QStringLiteral("2"));
+    ModalCatcher catcher;
+    QTest::keyClick(window()->BFld(), Qt::Key_Return);
+    QCOMPARE(catcher.events, QStringList());
+    QCOMPARE(window()->ABFld()->text(), QStringLiteral(".5714"));
 }
 
 void TestCalculatorWindow::refusedKeysBeepAndLeaveFieldUnchanged_data()
@@ -377,14 +411,28 @@ void TestCalculatorWindow::returnPressesCalculate()
     QCOMPARE(window()->BFld()->text(), QStringLiteral("2"));
 }
 
+void TestCalculatorWindow::clearEmptiesFieldsAndFocusesFirst_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Clear clicked") << false;
+    QTest::newRow("Escape pressed") << true;
+}
+
 void TestCalculatorWindow::clearEmptiesFieldsAndFocusesFirst()
 {
+    QFETCH(bool, escape);
+
     typeInto(window()->AFld(), QStringLiteral(".40"));
     typeInto(window()->BFld(), QStringLiteral("2"));
     clickCalculate();
     QVERIFY(!window()->ABFld()->text().isEmpty());
     window()->ABFld()->setFocus();
-    QTest::mouseClick(window()->ClearBtn(), Qt::LeftButton);
+    ModalCatcher catcher;
+    if (escape)
+        QTest::keyClick(window()->windowHandle(), Qt::Key_Escape);
+    else
+        QTest::mouseClick(window()->ClearBtn(), Qt::LeftButton);
+    QCOMPARE(catcher.beeps(), 0);
     QCOMPARE(window()->AFld()->text(), QString());
     QCOMPARE(window()->BFld()->text(), QString());
     QCOMPARE(window()->ABFld()->text(), QString());

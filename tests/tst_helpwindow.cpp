@@ -37,8 +37,11 @@ private slots:
     void helpTextLines_data();
     void helpTextLines();
     void pressOnQuestionMarkOpensOneHelpWindow();
-    void otherActivationsOpenNothing_data();
-    void otherActivationsOpenNothing();
+    void otherActivations_data();
+    void otherActivations();
+    void helpWindowTakesTheKeys();
+    void keysCloseHelp_data();
+    void keysCloseHelp();
     void editsLastUntilClose();
     void titleMenusAndCommands();
     void eventsPassThrough_data();
@@ -195,23 +198,27 @@ void TestHelpWindow::pressOnQuestionMarkOpensOneHelpWindow()
     QTRY_VERIFY(help->isActiveWindow());
 }
 
-void TestHelpWindow::otherActivationsOpenNothing_data()
+void TestHelpWindow::otherActivations_data()
 {
     QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("opens");
     // clang-format off
-    QTest::newRow("space key") << QStringLiteral("space");
-    QTest::newRow("click()") << QStringLiteral("click");
-    QTest::newRow("animateClick()") << QStringLiteral("animate");
-    QTest::newRow("accessibility press") << QStringLiteral("accessible");
+    QTest::newRow("space key")           << QStringLiteral("space")      << false;
+    QTest::newRow("click()")             << QStringLiteral("click")      << false;
+    QTest::newRow("animateClick()")      << QStringLiteral("animate")    << false;
+    QTest::newRow("accessibility press") << QStringLiteral("accessible") << true;
+    QTest::newRow("F1")                  << QStringLiteral("F1")         << true;
     // clang-format on
 }
 
-void TestHelpWindow::otherActivationsOpenNothing()
+void TestHelpWindow::otherActivations()
 {
     QFETCH(QString, way);
+    QFETCH(bool, opens);
 
     class ControlWnd* calc = startCalculator();
     QVERIFY(calc);
+    QTRY_VERIFY(calc->isActiveWindow());
     tk::PushButton* button = calc->Qbtn();
     QSignalSpy clicks(button, &QAbstractButton::clicked);
 
@@ -221,17 +228,76 @@ void TestHelpWindow::otherActivationsOpenNothing()
     } else if (way == QLatin1String("click")) {
         button->click();
     } else if (way == QLatin1String("accessible")) {
+        // What a screen reader or switch user gets: the button named Help, with a press.
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
         QVERIFY(accessible && accessible->actionInterface());
+        QCOMPARE(accessible->role(), QAccessible::Button);
+        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Help"));
+        QCOMPARE(
+            accessible->text(QAccessible::Description), QStringLiteral("Opens the help window"));
+        QVERIFY(accessible->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
         accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    } else if (way == QLatin1String("F1")) {
+        QTest::keyClick(calc->windowHandle(), Qt::Key_F1);
     } else {
         button->animateClick();
     }
-    // The button did complete its click; only a mouse press opens the help window.
-    QTRY_COMPARE(clicks.count(), 1);
+    QCOMPARE(button->text(), QStringLiteral("?"));
+    // The button completes its click whichever way it is pressed.
+    if (way != QLatin1String("F1"))
+        QTRY_COMPARE(clicks.count(), 1);
     QCoreApplication::processEvents();
-    QVERIFY(!tk::findWindow<class Qwindow>());
+    QCOMPARE(helpWindowCount(), opens ? 1 : 0);
+    if (opens)
+        QVERIFY(tk::findWindow<class Qwindow>()->isVisible());
+}
+
+void TestHelpWindow::helpWindowTakesTheKeys()
+{
+    auto* help = static_cast<class Qwindow*>(openHelp());
+    QVERIFY(help);
+    QTRY_VERIFY(help->isActiveWindow());
+    tk::TextArea* area = help->StaticText2();
+    QCOMPARE(QApplication::focusWidget(), area);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(area);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Quendle Information"));
+
+    // Scrolling keys work at once.
+    resizeContent(help, QSize(300, 200));
+    QScrollBar* bar = area->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    QCOMPARE(bar->value(), 0);
+    QTest::keyClick(area, Qt::Key_PageDown);
+    const int paged = bar->value();
+    QVERIFY(paged > 0);
+    QTest::keyClick(area, Qt::Key_End, Qt::ControlModifier);
+    QVERIFY(area->textCursor().atEnd());
+    QVERIFY(bar->value() > paged);
+}
+
+void TestHelpWindow::keysCloseHelp_data()
+{
+    QTest::addColumn<QKeySequence>("key");
+    QTest::newRow("Escape") << QKeySequence(Qt::Key_Escape);
+    QTest::newRow("Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_W);
+}
+
+void TestHelpWindow::keysCloseHelp()
+{
+    QFETCH(QKeySequence, key);
+
+    const QPointer<tk::Window> help = openHelp();
+    QVERIFY(help);
+    QTRY_VERIFY(help->isActiveWindow());
+    QTest::keySequence(help->windowHandle(), key);
+    QVERIFY(help.isNull() || help->isClosed());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(help.isNull());
     QCOMPARE(helpWindowCount(), 0);
+    // The calculator stays.
+    QVERIFY(tk::findWindow<class ControlWnd>());
 }
 
 void TestHelpWindow::editsLastUntilClose()

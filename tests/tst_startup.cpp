@@ -37,6 +37,8 @@ private slots:
     void menuNamesAreUnique();
     void windowsShowFileEditAndWindowMenus();
     void calculatorInFrontEnablesAboutNotControl();
+    void itemsWithoutHandlerAreDisabledInFront();
+    void f10OpensTheMenuBar();
     void aboutCommandsShowAboutWindow_data();
     void aboutCommandsShowAboutWindow();
     void printDoesNothing();
@@ -268,13 +270,27 @@ void TestStartup::windowsShowFileEditAndWindowMenus()
     QVERIFY(calculator);
     QMenuBar* bar = calculator->menuBar();
     QStringList titles;
+    QList<QKeySequence> mnemonics;
     QMap<QString, QStringList> items;
     for (QAction* action : bar->actions()) {
-        titles << action->text();
-        for (QAction* item : action->menu()->actions())
-            items[action->text()] << (item->isSeparator() ? QStringLiteral("-") : item->text());
+        // The caption reads as written; its first letter opens it with Alt.
+        const QString title = action->iconText();
+        titles << title;
+        mnemonics << QKeySequence::mnemonic(action->text());
+        for (QAction* item : action->menu()->actions()) {
+            if (item->isSeparator()) {
+                // Drawn and read as a separator only, without a caption of its own.
+                QVERIFY2(item->text().isEmpty(), qPrintable(item->text()));
+                items[title] << QStringLiteral("-");
+            } else {
+                items[title] << item->text();
+            }
+        }
     }
     QCOMPARE(titles, QStringList({"File", "Edit", "Window"}));
+    QCOMPARE(mnemonics,
+        (QList<QKeySequence>{QKeySequence(Qt::ALT | Qt::Key_F), QKeySequence(Qt::ALT | Qt::Key_E),
+            QKeySequence(Qt::ALT | Qt::Key_W)}));
     QCOMPARE(items["File"], QStringList({"Print", "Quit"}));
     QCOMPARE(items["Edit"], QStringList({"Undo", "-", "Cut", "Copy", "Paste"}));
     QCOMPARE(items["Window"], QStringList({"Control", "About Quendle", "About Quendle"}));
@@ -300,6 +316,47 @@ void TestStartup::calculatorInFrontEnablesAboutNotControl()
     QVERIFY(AboutOstrel()->isEnabled());
     QVERIFY(!Menu()->find(QStringLiteral("FilePrint"))->isEnabled());
     QVERIFY(Menu()->find(QStringLiteral("FileQuit"))->isEnabled());
+}
+
+void TestStartup::itemsWithoutHandlerAreDisabledInFront()
+{
+    tk::Window* calculator = calculatorInFront();
+    QVERIFY(calculator);
+    QVERIFY(AboutMenuItem()->isEnabled());
+    QVERIFY(AboutOstrel()->isEnabled());
+
+    // The help window handles neither About command: they are grey while it is in front.
+    Qwindow()->showWindow();
+    QTRY_VERIFY(Qwindow()->isActiveWindow());
+    QVERIFY(!AboutMenuItem()->isEnabled());
+    QVERIFY(!AboutOstrel()->isEnabled());
+    QVERIFY(!ControlMenuItem()->isEnabled());
+    QVERIFY(Menu()->find(QStringLiteral("FileQuit"))->isEnabled());
+
+    // The About box handles one of them.
+    AboutWnd()->showWindow();
+    QTRY_VERIFY(AboutWnd()->isActiveWindow());
+    QVERIFY(!AboutOstrel()->isEnabled());
+    QVERIFY(Menu()->find(QStringLiteral("FileQuit"))->isEnabled());
+
+    // Back with the calculator, both are enabled again.
+    Qwindow()->close();
+    QVERIFY(calculatorInFront());
+    QVERIFY(AboutMenuItem()->isEnabled());
+    QVERIFY(AboutOstrel()->isEnabled());
+}
+
+void TestStartup::f10OpensTheMenuBar()
+{
+    tk::Window* calculator = calculatorInFront();
+    QVERIFY(calculator);
+    QTest::keyClick(calculator->windowHandle(), Qt::Key_F10);
+    QMenuBar* bar = calculator->menuBar();
+    QTRY_VERIFY(bar->activeAction());
+    QCOMPARE(bar->activeAction()->iconText(), QStringLiteral("File"));
+    QVERIFY(bar->hasFocus() || bar->activeAction()->menu()->isVisible());
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
 }
 
 void TestStartup::aboutCommandsShowAboutWindow_data()

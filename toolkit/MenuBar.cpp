@@ -94,13 +94,18 @@ QMenuBar* MenuBar::createView(QWidget* parent, std::function<void()> aboutToShow
     for (MenuItem* menu : m_menus) {
         if (!menu->isVisible() || menu->text().isEmpty())
             continue;
-        QMenu* popup = view->addMenu(menu->text());
+        // The first letter opens the menu with Alt; the caption reads the same.
+        QMenu* popup = view->addMenu(QLatin1Char('&') + menu->text());
         popup->setObjectName(menu->name());
         QObject::connect(popup, &QMenu::aboutToShow, popup, aboutToShow);
         for (MenuItem* item : menu->items()) {
             if (item->text().isEmpty())
                 continue;
-            popup->addAction(item->action());
+            // A separator of the view's own: the style would draw the entry's "-" beside it.
+            if (item->isSeparator())
+                popup->addSeparator();
+            else
+                popup->addAction(item->action());
         }
     }
     return view;

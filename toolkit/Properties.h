@@ -66,6 +66,8 @@ struct PushButtonProperties
     FontSpec font;
     bool isDefault = false;
     bool tabStop = false;
+    QString accessibleName; // empty: the caption
+    QString accessibleDescription;
 };
 
 struct TextFieldProperties
@@ -80,6 +82,9 @@ struct TextFieldProperties
     int maximumCharactersAllowed = 0; // 0: no limit; typing only
     QString mask; // "#" a digit, anything else a literal; typing only
     QString allowedCharacters; // empty: any; for text that arrives other than typed
+    // The field holds a number with this decimal point: one point at most, and a point typed
+    // after nothing but zeros drops them (0.40 gives .40). Null: plain text.
+    QChar decimalPoint;
     int tabIndex = 0; // the window's fields take the focus in this order
 };
 
@@ -124,6 +129,7 @@ struct TextAreaProperties
     bool readOnly = false;
     bool tabStop = false;
     bool allowTabs = false;
+    QString accessibleName;
 };
 
 struct TimerProperties

@@ -1,5 +1,6 @@
 #include "PushButton.h"
 
+#include "AccessibleButton.h"
 #include "Fonts.h"
 #include "Guarded.h"
 
@@ -9,7 +10,9 @@ namespace tk {
 
 PushButton::PushButton(QWidget* parent)
     : QPushButton(parent)
-{ }
+{
+    AccessibleButton::install();
+}
 
 void PushButton::applyProperties(const PushButtonProperties& properties)
 {
@@ -18,7 +21,9 @@ void PushButton::applyProperties(const PushButtonProperties& properties)
     setDefault(properties.isDefault);
     setAutoDefault(false);
     setFocusPolicy(properties.tabStop ? Qt::StrongFocus : Qt::NoFocus);
-    setAccessibleName(properties.caption);
+    setAccessibleName(
+        properties.accessibleName.isEmpty() ? properties.caption : properties.accessibleName);
+    setAccessibleDescription(properties.accessibleDescription);
 }
 
 void PushButton::setActionHandler(std::function<void()> handler)
@@ -29,6 +34,14 @@ void PushButton::setActionHandler(std::function<void()> handler)
 void PushButton::setMouseDownHandler(MouseDownHandler handler)
 {
     m_mouseDown = std::move(handler);
+}
+
+void PushButton::pressAsMouse()
+{
+    const QPoint middle = rect().center();
+    if (m_mouseDown && guarded([&] { return m_mouseDown(middle.x(), middle.y()); }))
+        return;
+    click();
 }
 
 void PushButton::mousePressEvent(QMouseEvent* event)

@@ -22,6 +22,10 @@ public:
     void setActionHandler(std::function<void()> handler);
     void setMouseDownHandler(MouseDownHandler handler);
 
+    // A press and release in the button's middle, as the mouse makes them: MouseDown, then
+    // Action. What assistive technology's press does.
+    void pressAsMouse();
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
 

@@ -24,6 +24,7 @@ void TextArea::applyProperties(const TextAreaProperties& properties)
     setReadOnly(properties.readOnly);
     setTabChangesFocus(!properties.allowTabs);
     setFocusPolicy(properties.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    setAccessibleName(properties.accessibleName);
     // Line ends are CR LF in the text; the document keeps one break per line.
     QString value = properties.value;
     value.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -2,6 +2,7 @@
 
 #include "Fonts.h"
 #include "Guarded.h"
+#include "Messages.h"
 #include "Window.h"
 
 #include <QKeyEvent>
@@ -40,15 +41,38 @@ public:
         const QString& before = m_field->m_accepted;
         if (input == before || isDeletion(before, input))
             return Acceptable;
+        const QChar point = m_field->m_decimalPoint;
+        // People write a reliability as 0.40 as often as .40: a point after nothing but
+        // zeros makes those zeros the whole part, which the field does not show.
+        if (!point.isNull() && input == before + point && onlyZeros(before)) {
+            input = point;
+            pos = 1;
+        }
         const std::optional<QString> typed = m_field->conformed(input);
-        if (!typed || (m_field->m_limit > 0 && typed->size() > m_field->m_limit))
+        if (!typed || (m_field->m_limit > 0 && typed->size() > m_field->m_limit)
+            || (!point.isNull() && typed->count(point) > 1)) {
+            m_field->m_refused = true;
             return Invalid;
+        }
         pos += int(typed->size() - input.size());
         input = *typed;
         return Acceptable;
     }
 
 private:
+    // Whether text holds at least one zero and nothing else but the mask's literals.
+    bool onlyZeros(const QString& text) const
+    {
+        bool zero = false;
+        for (QChar c : text) {
+            if (c == u'0')
+                zero = true;
+            else if (!m_field->m_mask.contains(c) || c == u'#')
+                return false;
+        }
+        return zero;
+    }
+
     TextField* m_field;
 };
 
@@ -69,6 +93,7 @@ void TextField::applyProperties(const TextFieldProperties& properties)
     m_limit = properties.maximumCharactersAllowed;
     m_mask = properties.mask;
     m_allowedCharacters = properties.allowedCharacters;
+    m_decimalPoint = properties.decimalPoint;
     setText(properties.text);
     setFont(systemFont(properties.font));
     setAlignment(properties.alignment);
@@ -153,16 +178,22 @@ std::optional<QString> TextField::conformed(const QString& text) const
 
 bool TextField::event(QEvent* event)
 {
+    if (event->type() != QEvent::KeyPress)
+        return QLineEdit::event(event);
+    const auto key = reportedKey(static_cast<QKeyEvent*>(event));
     // Before QLineEdit sees the key, and before Tab moves the focus.
-    if (event->type() == QEvent::KeyPress && m_keyDown) {
-        if (const auto key = reportedKey(static_cast<QKeyEvent*>(event))) {
-            if (guarded([&] { return m_keyDown(*key); })) {
-                event->accept();
-                return true;
-            }
-        }
+    if (key && m_keyDown && guarded([&] { return m_keyDown(*key); })) {
+        event->accept();
+        return true;
     }
-    return QLineEdit::event(event);
+    // A character that the limit or the mask refuses beeps, as one the filter refuses does;
+    // deleting and moving never do.
+    const bool character = key && *key != QStringLiteral("\t") && *key != QStringLiteral("\b");
+    m_refused = false;
+    const bool handled = QLineEdit::event(event);
+    if (character && m_refused)
+        Beep();
+    return handled;
 }
 
 } // namespace tk

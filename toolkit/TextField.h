@@ -46,6 +46,8 @@ private:
     int m_limit = 0;
     QString m_mask;
     QString m_allowedCharacters;
+    QChar m_decimalPoint;
+    bool m_refused = false; // the edit under validation was refused
     QString m_accepted; // the text before the edit under validation
 };
 

@@ -10,11 +10,13 @@
 #include "TextArea.h"
 #include "TextField.h"
 #include "Timer.h"
+#include "WindowEdge.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QShortcut>
 
 #include <algorithm>
 #include <utility>
@@ -77,8 +79,23 @@ void Window::setOwnMenuBar(MenuBar* bar)
     showMenuBar();
 }
 
+void Window::addShortcut(const QList<QKeySequence>& keys, std::function<void()> handler)
+{
+    auto* shortcut = new QShortcut(this);
+    shortcut->setKeys(keys);
+    connect(shortcut, &QShortcut::activated, this, [handler] { guarded(handler); });
+}
+
 void Window::updateMenuItems()
 {
+    if (MenuBar* bar = menuBarModel()) {
+        for (MenuItem* menu : bar->menus()) {
+            for (MenuItem* item : menu->items()) {
+                if (!item->autoEnable() && !m_menuHandlers.contains(item->name()))
+                    item->setEnabled(false);
+            }
+        }
+    }
     guarded([this] { Event_EnableMenuItems(); });
 }
 
@@ -140,6 +157,9 @@ void Window::applyProperties(const WindowProperties& properties)
     }
     m_menuBarVisible = properties.menuBarVisible;
     showMenuBar();
+    // Without a frame, a window over another would have no visible edge.
+    if (properties.frame == Frame::Dialog && !findChild<WindowEdge*>())
+        new WindowEdge(this, QColor(0x80, 0x80, 0x80));
     resize(properties.size + QSize(0, menuWidget() ? menuWidget()->sizeHint().height() : 0));
     m_visibleWhenBuilt = properties.visible;
 }
@@ -229,6 +249,19 @@ void Window::showMenuBar()
         return;
     }
     setMenuBar(model->createView(this, [this] { updateMenuItems(); }));
+    if (!m_menuBarKey) {
+        m_menuBarKey = true;
+        addShortcut({QKeySequence(Qt::Key_F10)}, [this] { focusMenuBar(); });
+    }
+}
+
+void Window::focusMenuBar()
+{
+    auto* bar = qobject_cast<QMenuBar*>(menuWidget());
+    if (!bar || bar->actions().isEmpty())
+        return;
+    bar->setFocus(Qt::ShortcutFocusReason);
+    bar->setActiveAction(bar->actions().first());
 }
 
 void Window::changeEvent(QEvent* event)
@@ -249,6 +282,25 @@ void Window::closeEvent(QCloseEvent* event)
 
 void Window::keyPressEvent(QKeyEvent* event)
 {
+    // A modifier alone is no key press: Alt on its way to Alt+F4 must not act.
+    switch (event->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+        QMainWindow::keyPressEvent(event);
+        return;
+    default:
+        break;
+    }
     const QString key = event->text().left(1);
     if (!guarded([&] { return Event_KeyDown(key); }))
         QMainWindow::keyPressEvent(event);

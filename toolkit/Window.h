@@ -49,6 +49,8 @@ public:
     }
 
     void addMenuHandler(const QString& itemName, std::function<bool()> handler);
+    // Keys that act anywhere in the window, through the guarded call.
+    void addShortcut(const QList<QKeySequence>& keys, std::function<void()> handler);
     // The handler's result, or nothing when the window has no handler for the item.
     std::optional<bool> runMenuHandler(const QString& itemName);
 
@@ -56,8 +58,9 @@ public:
     MenuBar* menuBarModel() const;
     void setOwnMenuBar(MenuBar* bar);
 
-    // Runs the window's enabling of menu items; called whenever the menus are brought up to
-    // date while the window is in front.
+    // Brings the menu items up to date while the window is in front: an item the window has
+    // no handler for is disabled (the quit item excepted), then the window's own enabling
+    // runs.
     void updateMenuItems();
 
     // Return in a field presses the first button that carries the default flag.
@@ -91,11 +94,13 @@ protected:
 
 private:
     void showMenuBar();
+    void focusMenuBar();
 
     ContentArea* m_content;
     bool m_visibleWhenBuilt = true;
     bool m_menuBarVisible = true;
     bool m_closed = false;
+    bool m_menuBarKey = false;
     MenuBar* m_ownMenuBar = nullptr;
     std::map<QString, std::function<bool()>> m_menuHandlers;
 };

@@ -33,6 +33,7 @@ const tk::TextFieldProperties kField{
     .maximumCharactersAllowed = 5,
     .mask = QStringLiteral(".####"),
     .allowedCharacters = kNumberCharacters,
+    .decimalPoint = u'.',
     .tabIndex = 0,
 };
 
@@ -100,10 +101,18 @@ void ControlWnd::Layout()
 void ControlWnd::CreateControls()
 {
     CreateControls0();
+    // The buttons take no focus, so the fields keep the Tab key to themselves; these keys
+    // reach them instead (Return presses Calculate, the default button).
+    addShortcut(QKeySequence::keyBindings(QKeySequence::HelpContents),
+        [] { ::ControlWnd()->Qbtn()->pressAsMouse(); });
+    addShortcut({QKeySequence(Qt::Key_Escape)}, [] { ::ControlWnd()->ClearBtn()->click(); });
 }
 
 void ControlWnd::CreateControls0()
 {
+    tk::PushButtonProperties help = button(228, 40, QStringLiteral("?"), true);
+    help.accessibleName = QStringLiteral("Help");
+    help.accessibleDescription = QStringLiteral("Opens the help window");
     const std::array<tk::ControlSpec, 12> controls{{
         {"CalcBtn", button(38, 100, QStringLiteral("Calculate"), false)},
         {"ClearBtn", button(366, 100, QStringLiteral("Clear"), false)},
@@ -135,7 +144,7 @@ void ControlWnd::CreateControls0()
                 .borderWidth = 1,
                 .cornerWidth = 10,
                 .cornerHeight = 10}},
-        {"Qbtn", button(228, 40, QStringLiteral("?"), true)},
+        {"Qbtn", help},
     }};
     createControls(controls);
 

@@ -64,7 +64,7 @@ def help_text(program):
 def body(session, checks):
     program = session.launch()
     program.dismiss_splash()
-    question = program.wait_find("push button", "?")
+    question = program.wait_find("push button", "Help")
     checks.require("the calculator has a '?' button", question)
 
     # The press alone opens the window.
@@ -102,7 +102,7 @@ def body(session, checks):
     checks.check("the program keeps running after the help window closes", program.running())
 
     calculator = program.wait_calculator()
-    question = calculator and program.find("push button", "?", root=calculator)
+    question = calculator and program.find("push button", "Help", root=calculator)
     checks.require("the '?' button is still there", question)
     program.click(question)
     checks.require("pressing '?' again shows the help window",
