@@ -68,6 +68,41 @@ shutil.rmtree(sys.argv[1], ignore_errors=True)
 """
 
 
+# Prints "ready" once it listens, then "bell" for every bell the X server rings (XKB bell
+# notifications), whoever rang it.
+_BELL_WATCH = """
+import ctypes, select, sys
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+for name in ("XFlush", "XPending", "XConnectionNumber"):
+    getattr(x, name).argtypes = [ctypes.c_void_p]
+x.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
+x.XkbQueryExtension.argtypes = [ctypes.c_void_p] + [ctypes.POINTER(ctypes.c_int)] * 5
+x.XkbSelectEvents.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_ulong, ctypes.c_ulong]
+display = x.XOpenDisplay(None)
+if not display:
+    sys.exit("no display")
+numbers = [ctypes.c_int() for _ in range(5)]
+if not x.XkbQueryExtension(display, *[ctypes.byref(n) for n in numbers]):
+    sys.exit("no XKB")
+event_base = numbers[1].value
+USE_CORE_KEYBOARD, BELL_NOTIFY_MASK, BELL_NOTIFY = 0x100, 1 << 8, 8
+x.XkbSelectEvents(display, USE_CORE_KEYBOARD, BELL_NOTIFY_MASK, BELL_NOTIFY_MASK)
+x.XFlush(display)
+print("ready", flush=True)
+event = ctypes.create_string_buffer(192)  # sizeof(XEvent)
+while True:
+    while x.XPending(display):
+        x.XNextEvent(display, event)
+        # XkbAnyEvent on LP64: type at 0, xkb_type at 40.
+        if (ctypes.c_int.from_buffer(event, 0).value == event_base
+                and ctypes.c_int.from_buffer(event, 40).value == BELL_NOTIFY):
+            print("bell", flush=True)
+    select.select([x.XConnectionNumber(display)], [], [])
+"""
+
+
 class Abort(Exception):
     """A step failed that the remaining checks of a script depend on."""
 
@@ -623,6 +658,20 @@ class Session:
         program = Program(self, process, log_path)
         self.programs.append(program)
         return program
+
+    def watch_bells(self):
+        """Starts counting the X server's bells; returns a function that gives the count."""
+        log_path = os.path.join(self.output, "bells.log")
+        self._spawn("bells", [sys.executable, "-c", _BELL_WATCH], self.env,
+                    stdout=open(log_path, "wb"))
+
+        def lines():
+            with open(log_path, encoding="utf-8", errors="replace") as stream:
+                return stream.read().split()
+
+        if not wait_until(lambda: "ready" in lines(), 20, 0.1):
+            raise RuntimeError("the bell watch did not start (see bells.log)")
+        return lambda: lines().count("bell")
 
     # --- X tools -------------------------------------------------------------------------------
     def run(self, argv, check=True, timeout=20):
