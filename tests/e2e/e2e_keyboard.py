@@ -85,12 +85,15 @@ def any_popup(program, frame_title):
     return [m for m in ("File", "Edit", "Window") if open_popup(program, frame_title, m)]
 
 
-def close_popups(session, program, frame_title):
+def close_popups(session, program, frame_title, settle):
+    """Escapes the open menus of a window, then clicks settle(), an accessible in it: the
+    click ends whatever keyboard mode the menu bar was left in."""
     for _ in range(3):
         if not any_popup(program, frame_title):
-            return
+            break
         session.key("Escape")
         h.wait_until(lambda: not any_popup(program, frame_title), 2)
+    program.click(settle())
 
 
 def entry_states(popup):
@@ -98,15 +101,15 @@ def entry_states(popup):
 
 
 def press_action(accessible):
-    """Runs an accessible's press action through the bus; False when it has none."""
+    """Runs an accessible's press action through the bus."""
     from gi.repository import Atspi
 
     count = Atspi.Action.get_n_actions(accessible)
-    names = [Atspi.Action.get_action_name(accessible, i) for i in range(count)]
+    names = [Atspi.Action.get_name(accessible, i) for i in range(count)]
     for i, name in enumerate(names):
         if name.lower() in ("press", "click"):
             Atspi.Action.do_action(accessible, i)
-            return True
+            return
     raise h.Abort(f"the help button offers no press action, only {names}")
 
 
@@ -248,15 +251,14 @@ def menus_with_help_in_front(session, checks, program, bells):
         abouts = [state for name, state in entry_states(popup) if name == "About Quendle"]
         checks.equal("with the help window in front both About Quendle items are disabled",
                      abouts, [False, False])
-    close_popups(session, program, h.HELP_TITLE)
+    close_popups(session, program, h.HELP_TITLE, lambda: help_area(program))
     session.key("alt+f")
     popup = wait_popup(program, h.HELP_TITLE, "File")
     if checks.check("Alt+F in the help window opens its File menu", popup,
                     any_popup(program, h.HELP_TITLE)):
         checks.check("with the help window in front Quit is enabled",
                      ("Quit", True) in entry_states(popup), entry_states(popup))
-    close_popups(session, program, h.HELP_TITLE)
-    session.activate(help_window(session))
+    close_popups(session, program, h.HELP_TITLE, lambda: help_area(program))
     h.wait_until(lambda: h.has_state(help_area(program), "FOCUSED"), 5)
     session.key("Escape")
     checks.check("Escape closes the help window after its menus were used",
@@ -277,7 +279,7 @@ def calculator_menus(session, checks, program, bells):
     session.key("alt+f")
     popup = wait_popup(program, CALC, "File")
     checks.check("Alt+F opens the File menu", popup, any_popup(program, CALC))
-    close_popups(session, program, CALC)
+    close_popups(session, program, CALC, lambda: program.field(A))
 
     session.key("alt+e")
     popup = wait_popup(program, CALC, "Edit")
@@ -286,14 +288,14 @@ def calculator_menus(session, checks, program, bells):
         checks.check("the Edit menu's separator is a separator, no entry named '-'",
                      any(role == "separator" for role, _ in entries)
                      and all(name != "-" for _, name in entries), entries)
-    close_popups(session, program, CALC)
+    close_popups(session, program, CALC, lambda: program.field(A))
 
     session.key("F10")
     session.key("Return")
     popup = wait_popup(program, CALC, "File")
     checks.check("F10 puts the focus on the menu bar: Return then opens File", popup,
                  any_popup(program, CALC))
-    close_popups(session, program, CALC)
+    close_popups(session, program, CALC, lambda: program.field(A))
 
     session.key("alt+w")
     popup = wait_popup(program, CALC, "Window")
