@@ -305,38 +305,44 @@ def calculator_menus(session, checks, program, bells):
                  [("Control", False), ("About Quendle", True), ("About Quendle", True)])
 
 
-def about_box(session, checks, program, bells):
-    """Shows the About box through the calculator's Window menu (open already, or opened
-    here by a click)."""
+def show_about(session, program):
+    """Shows the About box through the calculator's Window menu (open already, or opened here
+    by a click) and makes it the active window; returns its X window or None."""
     popup = open_popup(program, CALC, "Window") or h.open_menu(program, "Window")
     abouts = [item for name, item in h.menu_entries(popup) if name == "About Quendle"]
     session.click_at(*h.menu_item_centre(popup, abouts[0]))
-    checks.require("Window > About Quendle shows the About box over the calculator",
-                   h.wait_until(lambda: about_showing(program), 5), showing_names(program))
     about = h.wait_until(lambda: x_window(program, program.frame_named("")), 5)
-    checks.require("the About box is a visible X window", about, program.visible_windows())
-    session.activate(about)
-    h.wait_until(lambda: h.has_state(program.frame_named(""), "ACTIVE"), 5)
+    if about:
+        session.activate(about)
+        h.wait_until(lambda: h.has_state(program.frame_named(""), "ACTIVE"), 5)
+    return about
+
+
+def about_box(session, checks, program, bells):
+    about = show_about(session, program)
+    checks.require("Window > About Quendle shows the About box over the calculator",
+                   about and calculator_window(program), showing_names(program))
 
     for name, keys in MODIFIERS:
+        if not about_showing(program):
+            about = checks.require("the About box shows again", show_about(session, program),
+                                   showing_names(program))
         session.key(*keys)
-        # Whatever the key did has happened by the time a round trip to the program returns.
-        time.sleep(0.3)
-        program.app()
+        hidden = h.wait_until(lambda: not about_showing(program), 1)
         checks.check(f"a bare {name} key leaves the About box up",
-                     about_showing(program) and program.running(), showing_names(program))
+                     not hidden and program.running(), showing_names(program))
 
     session.activate(about)
     session.key("alt+F4")
     checks.check("Alt+F4 on the About box hides it",
                  h.wait_until(lambda: not about_showing(program), 5), showing_names(program))
     checks.require("the program goes on after Alt+F4 on the About box", program.running(),
-                 f"exit status {program.process.poll()}")
-    checks.check("the calculator window is still there",
-                 program.frame_named(CALC) is not None and calculator_window(program),
-                 showing_names(program))
+                   f"exit status {program.process.poll()}")
+    calc_window = checks.require(
+        "the calculator window is still there after Alt+F4 on the About box",
+        calculator_window(program), showing_names(program))
 
-    session.activate(calculator_window(program))
+    session.activate(calc_window)
     session.key("ctrl+q")
     checks.equal("Ctrl+Q still ends the program with status 0", program.wait_exit(10), 0)
 
