@@ -5,6 +5,7 @@ the splash and on the About box, bare modifier keys on the About box, and the ac
 press on the help button."""
 
 import time
+import warnings
 
 import harness as h
 
@@ -105,7 +106,11 @@ def press_action(accessible):
     from gi.repository import Atspi
 
     count = Atspi.Action.get_n_actions(accessible)
-    names = [Atspi.Action.get_name(accessible, i) for i in range(count)]
+    # get_action_name is marked deprecated, but its successor asks Qt a question Qt's bridge
+    # does not answer.
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore", DeprecationWarning)
+        names = [Atspi.Action.get_action_name(accessible, i) for i in range(count)]
     for i, name in enumerate(names):
         if name.lower() in ("press", "click"):
             Atspi.Action.do_action(accessible, i)
