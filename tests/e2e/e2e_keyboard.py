@@ -127,7 +127,9 @@ def splash(session, checks, program, bells):
     checks.require("the first window is the untitled About window",
                    h.wait_until(lambda: program.frame_named(""), 5), showing_names(program))
     session.activate(first[0])
-    # The window manager's Alt+F4 to the focused window: it asks the window to close.
+    # Openbox takes Alt+F4 on the focused window and asks the window to close
+    # (WM_DELETE_WINDOW). Had F4 reached the splash as a key instead, it would have handed
+    # over at once and the calculator would come early.
     session.key("alt+F4")
     hidden = h.wait_until(lambda: not program.visible_windows(), 2)
     checks.check("Alt+F4 on the splash hides it", hidden,
@@ -337,6 +339,7 @@ def about_box(session, checks, program, bells):
         checks.check(f"a bare {name} key leaves the About box up",
                      not hidden and program.running(), showing_names(program))
 
+    # The same close request as on the splash, where its timing tells it from a key press.
     session.activate(about)
     session.key("alt+F4")
     checks.check("Alt+F4 on the About box hides it",
