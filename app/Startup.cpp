@@ -1,16 +1,17 @@
 #include "Startup.h"
 
 #include "AboutWnd.h"
+#include "ApplicationIcon.h"
 #include "FileTypes.h"
 #include "Guarded.h"
+#include "LeanStartup.h"
+#include "LeanStyle.h"
 #include "Menu.h"
 #include "PictureAccessors.h"
 #include "PictureCache.h"
 #include "ProductTexts.h"
 #include "Quendle.h"
 
-#include <QDir>
-#include <QIcon>
 #include <QPointer>
 #include <QTimer>
 
@@ -51,11 +52,9 @@ void NewAppInstance(int& argc, char** argv)
         .LongVersion = kProductName + QStringLiteral(" 3.0 ") + kCreditLine,
         .ShortVersion = QStringLiteral("3.0"),
         .PackageInfo = kProductName});
-    QIcon icon;
-    for (int size : {16, 32, 48, 256})
-        icon.addFile(
-            QDir(pictures()->folder()).filePath(QStringLiteral("quendle-%1.png").arg(size)));
-    g_app->setWindowIcon(icon);
+    if (tk::leanStartup())
+        QApplication::setStyle(new tk::LeanStyle);
+    setApplicationIcon();
     // Qt counts a hidden window as closed, and the About window is hidden for most of the
     // run: quitting is left to the calculator window's close and to Quit.
     g_app->setQuitOnLastWindowClosed(false);

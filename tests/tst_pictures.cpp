@@ -2,6 +2,8 @@
 #include "Canvas.h"
 #include "ControlWnd.h"
 #include "Label.h"
+#include "LeanStartup.h"
+#include "LeanStyle.h"
 #include "Menu.h"
 #include "Messages.h"
 #include "ModalCatcher.h"
@@ -18,6 +20,7 @@
 #include <QImageReader>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -36,6 +39,9 @@ private slots:
     void pictureFilesDecode_data();
     void pictureFilesDecode();
     void iconListsEverySize();
+    void pictureReadByNameOrContent_data();
+    void pictureReadByNameOrContent();
+    void leanStyleDrawsTheOverflowArrowAsFusion();
     void aboutOpensWithPictureMissing();
     void accessorRetriesThenReadsOnce();
     void reshownAboutKeepsItsPictures();
@@ -115,6 +121,78 @@ void TestPictures::pictureFilesDecode()
     QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
     QCOMPARE(image.size(), size);
     QVERIFY(image.hasAlphaChannel());
+}
+
+void TestPictures::pictureReadByNameOrContent_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("tiff named .tif") << QStringLiteral("r.tif") << QStringLiteral("r.tif");
+    QTest::newRow("tiff named .tiff")
+        << QStringLiteral("Quendle1.tiff") << QStringLiteral("Quendle1.tiff");
+    QTest::newRow("png named .png") << QStringLiteral("hat128.png") << QStringLiteral("hat.png");
+    QTest::newRow("png named .tif") << QStringLiteral("hat128.png") << QStringLiteral("hat.tif");
+    QTest::newRow("tiff named .png") << QStringLiteral("r.tif") << QStringLiteral("r.png");
+    QTest::newRow("png named .PNG") << QStringLiteral("quendle-16.png") << QStringLiteral("i.PNG");
+    QTest::newRow("png without suffix") << QStringLiteral("quendle-32.png") << QStringLiteral("i");
+    QTest::newRow("text named .png") << QString() << QStringLiteral("text.png");
+    QTest::newRow("missing file") << QString() << QStringLiteral("missing.tif");
+}
+
+void TestPictures::pictureReadByNameOrContent()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, name);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(name);
+    QImage expected;
+    if (!source.isEmpty()) {
+        const QString original = QDir(m_folder).filePath(source);
+        QVERIFY(QFile::copy(original, path));
+        expected = QImageReader(original).read();
+        QVERIFY(!expected.isNull());
+    } else if (name.startsWith(QLatin1String("text"))) {
+        QFile text(path);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("not a picture\n");
+    }
+
+    // A file whose content does not match its name is read all the same, as what it is.
+    const QImage image = tk::readPicture(path);
+    QCOMPARE(image.isNull(), expected.isNull());
+    QCOMPARE(image.format(), expected.format());
+    QCOMPARE(image, expected);
+}
+
+void TestPictures::leanStyleDrawsTheOverflowArrowAsFusion()
+{
+    tk::LeanStyle lean;
+    if (lean.baseStyle()->name() != QLatin1String("fusion"))
+        QSKIP("the short cut is taken under Fusion only");
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("fusion")));
+    QVERIFY(fusion);
+    const QIcon ours = lean.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    const QIcon theirs = fusion->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    QCOMPARE(ours.availableSizes(), theirs.availableSizes());
+    for (int side : {5, 8, 10, 16, 20, 24, 32, 64}) {
+        for (qreal ratio : {1.0, 2.0}) {
+            for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active}) {
+                const QSize size(side, side);
+                const QImage a = ours.pixmap(size, ratio, mode).toImage();
+                const QImage b = theirs.pixmap(size, ratio, mode).toImage();
+                QVERIFY(!a.isNull());
+                QVERIFY2(a == b && a.devicePixelRatio() == b.devicePixelRatio(),
+                    qPrintable(
+                        QStringLiteral("%1 px at %2, mode %3").arg(side).arg(ratio).arg(mode)));
+            }
+        }
+    }
+    // Other icons come from the platform's style unchanged.
+    QCOMPARE(lean.standardIcon(QStyle::SP_TitleBarCloseButton).availableSizes(),
+        fusion->standardIcon(QStyle::SP_TitleBarCloseButton).availableSizes());
 }
 
 void TestPictures::iconListsEverySize()

@@ -1,10 +1,10 @@
 #include "PictureCache.h"
 
 #include "ApplicationOwned.h"
+#include "LeanStartup.h"
 #include "Messages.h"
 
 #include <QDir>
-#include <QImageReader>
 
 namespace tk {
 
@@ -44,8 +44,7 @@ void PictureCache::clear()
 
 QPixmap PictureCache::load(const QString& path)
 {
-    QImageReader reader(path);
-    const QImage image = reader.read();
+    const QImage image = readPicture(path);
     return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }
 
