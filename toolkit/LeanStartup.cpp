@@ -1,5 +1,8 @@
 #include "LeanStartup.h"
 
+#include "TiffReader.h"
+
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -15,8 +18,18 @@ bool leanStartup()
 QImage readPicture(const QString& path)
 {
     if (leanStartup()) {
+        const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
+        // The TIFF plugin brings eight libraries with it, for a few small pictures.
+        if (format == "tif" || format == "tiff") {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly)) {
+                const QImage image = readSimpleTiff(file.readAll());
+                if (!image.isNull())
+                    return image;
+            }
+        }
         // Detection would offer the file to every installed image plugin, loading each.
-        QImageReader named(path, QFileInfo(path).suffix().toLower().toLatin1());
+        QImageReader named(path, format);
         named.setAutoDetectImageFormat(false);
         const QImage image = named.read();
         if (!image.isNull())
