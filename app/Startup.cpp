@@ -7,8 +7,6 @@
 #include "LeanStartup.h"
 #include "LeanStyle.h"
 #include "Menu.h"
-#include "PictureAccessors.h"
-#include "PictureCache.h"
 #include "ProductTexts.h"
 #include "Quendle.h"
 

@@ -170,9 +170,10 @@ void TestStartup::documentTypesAreDeclared()
 void TestStartup::everyWindowCarriesTheIcon()
 {
     const QList<QSize> sizes{{16, 16}, {32, 32}, {48, 48}, {256, 256}};
-    QCOMPARE(QApplication::windowIcon().availableSizes(), sizes);
     tk::Window* calculator = calculatorInFront();
     QVERIFY(calculator);
+    // The 256 px size comes once a window is on screen.
+    QTRY_COMPARE(QApplication::windowIcon().availableSizes(), sizes);
     for (tk::Window* window :
         {static_cast<tk::Window*>(AboutWnd()), calculator, static_cast<tk::Window*>(Qwindow())}) {
         QCOMPARE(window->windowIcon().availableSizes(), sizes);
