@@ -109,11 +109,12 @@ bool decodeLzw(
         length[i] = 1;
     }
     const auto put = [&](int code) {
-        const std::size_t end = out.size() + length[code];
+        const std::size_t start = out.size();
+        const std::size_t end = start + length[code];
         if (end > limit)
             return false;
         out.resize(end);
-        for (std::size_t at = end; at-- > end - length[code];) {
+        for (std::size_t at = end; at-- > start;) {
             out[at] = suffix[code];
             code = prefix[code];
         }

@@ -10,24 +10,18 @@ import harness as h
 
 
 
-def settled_shots(session, wid, stem, samples):
-    """Screenshots of a window once two in a row agree, then a few more: the set of the
-    distinct pictures it shows (the calculator's text cursor blinks)."""
-    previous = None
-    deadline = time.monotonic() + 10
-    while time.monotonic() < deadline:
-        path = session.screenshot(wid, f"{stem}-settle.png")
-        current = h.read_rgb(path)
-        if current == previous:
+def shots(session, wid, stem, count, gap):
+    """Screenshots of a window, count of them gap seconds apart, as (picture, path) pairs in
+    order; fewer when the window goes away meanwhile (the splash hands over after four
+    seconds)."""
+    paths = []
+    for i in range(count):
+        try:
+            paths.append(session.screenshot(wid, f"{stem}-{i}.png"))
+        except RuntimeError:
             break
-        previous = current
-        time.sleep(0.15)
-    shots = {}
-    for i in range(samples):
-        path = session.screenshot(wid, f"{stem}-{i}.png")
-        shots.setdefault(h.read_rgb(path), path)
-        time.sleep(0.25)
-    return shots
+        time.sleep(gap)
+    return [(h.read_rgb(path), path) for path in paths]
 
 
 def run(session, checks, scale, plain):
@@ -40,13 +34,14 @@ def run(session, checks, scale, plain):
     try:
         windows = h.wait_until(program.visible_windows, 20, 0.02)
         checks.require(f"{tag}: the About window appears", windows, program.log())
-        # Shown for four seconds only, and nothing on it moves.
-        about = settled_shots(session, windows[0], stem + "-about", 2)
-        calculator = h.wait_until(lambda: program.window_named(h.CALCULATOR_TITLE)
-                                  if program.frame_named(h.CALCULATOR_TITLE) else None, 10)
+        # Shown for four seconds only, and nothing on it moves: its last shot is settled.
+        time.sleep(0.5)
+        about = shots(session, windows[0], stem + "-about", 3, 0.2)[-1:]
+        calculator = h.wait_until(lambda: program.window_named(h.CALCULATOR_TITLE), 20, 0.1)
         checks.require(f"{tag}: the calculator window shows after the About window", calculator)
-        # Eight shots cover two blinks of the text cursor.
-        calc = settled_shots(session, calculator, stem + "-calculator", 8)
+        # Eight shots cover two blinks of the text cursor, which may show or not in each.
+        time.sleep(0.5)
+        calc = shots(session, calculator, stem + "-calculator", 8, 0.25)
         session.close_window(calculator)
         program.wait_exit(10)
         return about, calc
@@ -60,12 +55,17 @@ def body(session, checks):
         lean_about, lean_calc = run(session, checks, scale, plain=False)
         for name, lean, plain in (("About window", lean_about, plain_about),
                                   ("calculator window", lean_calc, plain_calc)):
-            width, height, _ = next(iter(plain))
-            checks.check(f"scale {scale}: the {name} was captured ({width} x {height})",
-                         width > 0 and height > 0)
-            strays = [path for picture, path in lean.items() if picture not in plain]
+            if not checks.check(f"scale {scale}: the {name} was captured both ways",
+                                lean and plain):
+                continue
+            width, height, _ = plain[-1][0]
+            checks.equal(f"scale {scale}: the {name}'s size", (width, height),
+                         (h.ABOUT_CONTENT[0] * scale if name == "About window"
+                          else h.CALCULATOR_CONTENT[0] * scale, height))
+            pictures = [picture for picture, _ in plain]
+            strays = [path for picture, path in lean if picture not in pictures]
             checks.check(f"scale {scale}: the {name} is the same pixel for pixel",
-                         not strays, f"{strays} match none of {sorted(plain.values())}")
+                         not strays, f"{strays} match none of {[p for _, p in plain]}")
 
 
 if __name__ == "__main__":
