@@ -32,7 +32,7 @@ QImage readPicture(const QString& path)
         QImageReader named(path, format);
         named.setAutoDetectImageFormat(false);
         const QImage image = named.read();
-        if (!image.isNull())
+        if (!image.isNull() || named.error() == QImageReader::FileNotFoundError)
             return image;
     }
     QImageReader detecting(path);

@@ -37,7 +37,10 @@ def run(session, checks, scale, plain):
         # Shown for four seconds only, and nothing on it moves: its last shot is settled.
         time.sleep(0.5)
         about = shots(session, windows[0], stem + "-about", 3, 0.2)[-1:]
-        calculator = h.wait_until(lambda: program.window_named(h.CALCULATOR_TITLE), 20, 0.1)
+        # X names both windows after the program; the calculator is the other one.
+        calculator = h.wait_until(
+            lambda: next((wid for wid in program.visible_windows() if wid != windows[0]
+                          and session.window_name(wid) == h.CALCULATOR_TITLE), None), 20, 0.1)
         checks.require(f"{tag}: the calculator window shows after the About window", calculator)
         # Eight shots cover two blinks of the text cursor, which may show or not in each.
         time.sleep(0.5)
