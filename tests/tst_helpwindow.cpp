@@ -49,6 +49,7 @@ private slots:
     void textAreaFillsContent_data();
     void textAreaFillsContent();
     void smallWindowScrollsToTheEnd();
+    void rebuiltWindowKeepsScrollBarPalette();
 
 private:
     static qsizetype helpWindowCount();
@@ -433,6 +434,38 @@ void TestHelpWindow::smallWindowScrollsToTheEnd()
     QTRY_VERIFY(endShown());
     QCOMPARE(area->cursorForPosition(area->cursorRect(end).center()).block(),
         area->document()->lastBlock());
+}
+
+void TestHelpWindow::rebuiltWindowKeepsScrollBarPalette()
+{
+    // The style caches the scroll bar's drawing under its palette's key: each help window built
+    // anew must bring the same key, and the colours the bar would inherit.
+    auto* first = static_cast<class Qwindow*>(openHelp());
+    QVERIFY(first);
+    QScrollBar* bar = first->StaticText2()->verticalScrollBar();
+    std::unique_ptr<QScrollBar> inheriting(new QScrollBar(Qt::Vertical, bar->parentWidget()));
+    QCOMPARE(bar->palette(), inheriting->palette());
+    inheriting.reset();
+    const qint64 key = bar->palette().cacheKey();
+
+    QVERIFY(first->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* calc = tk::findWindow<class ControlWnd>();
+    QVERIFY(calc);
+    QTest::mouseClick(calc->Qbtn(), Qt::LeftButton);
+    auto* second = tk::findWindow<class Qwindow>();
+    QVERIFY(second);
+    QScrollBar* secondBar = second->StaticText2()->verticalScrollBar();
+    QCOMPARE(secondBar->palette().cacheKey(), key);
+
+    // Other colours given to the text area still reach the bar.
+    tk::TextArea* area = second->StaticText2();
+    QPalette changed = area->palette();
+    changed.setColor(QPalette::Base, QColor(0x20, 0x60, 0x20));
+    area->setPalette(changed);
+    QCOMPARE(secondBar->palette().color(QPalette::Base), QColor(0x20, 0x60, 0x20));
+    QCOMPARE(secondBar->palette().color(QPalette::Window), QColor(Qt::white));
+    QVERIFY(secondBar->palette().cacheKey() != key);
 }
 
 QTEST_MAIN(TestHelpWindow)

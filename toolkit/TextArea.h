@@ -15,6 +15,12 @@ public:
     explicit TextArea(QWidget* parent = nullptr);
 
     void applyProperties(const TextAreaProperties& properties);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void shareScrollBarPalettes();
 };
 
 } // namespace tk
