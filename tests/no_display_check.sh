@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Without a display, the program and the run command each say so in one line and stop with a
-# non-zero status instead of hanging or aborting.
+# Without a display, or with one named that is not there, the program (and the run command,
+# when none is set) says so in one line and stops with a non-zero status instead of hanging or
+# aborting.
 set -uo pipefail
 program=$1
 source_dir=$2
@@ -12,7 +13,9 @@ expect_one_line() {
     local output status
     output=$(env -i PATH=/usr/bin:/bin HOME="$HOME" timeout 20 "$@" 2>&1 >/dev/null)
     status=$?
-    if [ "$status" -ne 0 ] && [ "$status" -ne 124 ] && [ "$(printf '%s\n' "$output" | wc -l)" -eq 1 ] \
+    # 124 is the timeout; 128 and above a signal, such as an abort.
+    if [ "$status" -ne 0 ] && [ "$status" -ne 124 ] && [ "$status" -lt 128 ] \
+        && [ "$(printf '%s\n' "$output" | wc -l)" -eq 1 ] \
         && printf '%s' "$output" | grep -qi 'display'; then
         echo "ok: $what (status $status): $output"
         passed=$((passed + 1))
@@ -24,5 +27,16 @@ expect_one_line() {
 }
 expect_one_line "the program" "$program"
 expect_one_line "the run command" bash "$source_dir/tools/run"
+
+# An X display number that no server answers, and a Wayland socket that does not exist.
+display=99
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
+    display=$((display + 1))
+done
+runtime_dir=$(mktemp -d)
+trap 'rm -rf "$runtime_dir"' EXIT
+expect_one_line "DISPLAY naming no server" env DISPLAY=":$display" "$program"
+expect_one_line "WAYLAND_DISPLAY naming no socket" \
+    env WAYLAND_DISPLAY=nosuch XDG_RUNTIME_DIR="$runtime_dir" "$program"
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
