@@ -8,6 +8,7 @@
 #include "LeanStyle.h"
 #include "Menu.h"
 #include "ProductTexts.h"
+#include "ProductVersion.h"
 #include "Quendle.h"
 
 #include <QPointer>
@@ -42,13 +43,14 @@ void NewAppInstance(int& argc, char** argv)
     // Named first, so that an error report even from building the object carries the name.
     QCoreApplication::setApplicationName(kProductName);
     g_app = std::make_unique<Quendle>(argc, argv);
-    g_app->setVersionData({.MajorVersion = 3,
-        .MinorVersion = 0,
-        .BugVersion = 0,
+    const QString shortVersion = QString::fromLatin1(product::kShortVersion);
+    g_app->setVersionData({.MajorVersion = product::kMajorVersion,
+        .MinorVersion = product::kMinorVersion,
+        .BugVersion = product::kBugVersion,
         .NonReleaseVersion = 0,
         .StageCode = 3,
-        .LongVersion = kProductName + QStringLiteral(" 3.0 ") + kCreditLine,
-        .ShortVersion = QStringLiteral("3.0"),
+        .LongVersion = kProductName + u' ' + shortVersion + u' ' + kCreditLine,
+        .ShortVersion = shortVersion,
         .PackageInfo = kProductName});
     if (tk::leanStartup())
         QApplication::setStyle(new tk::LeanStyle);

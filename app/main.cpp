@@ -1,3 +1,4 @@
+#include "CommandLine.h"
 #include "Startup.h"
 
 #include <QGuiApplication>
@@ -36,9 +37,13 @@ void startupMessages(QtMsgType type, const QMessageLogContext& context, const QS
 
 int main(int argc, char** argv)
 {
+    const CommandLine commandLine(argc, argv);
+    if (const auto status = commandLine.answer())
+        return *status;
     // Without a display Qt aborts with a page of advice; one line says it better.
     const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if ((!platform || !*platform) && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    if ((!platform || !*platform) && !commandLine.choosesPlatform() && !std::getenv("DISPLAY")
+        && !std::getenv("WAYLAND_DISPLAY")) {
         std::fprintf(stderr, "Quendle needs a graphical display, and none is set (DISPLAY).\n");
         return 2;
     }

@@ -85,6 +85,8 @@ void TestStartup::applicationObjectCarriesVersion()
     QCOMPARE(version.StageCode, 3);
     QCOMPARE(version.ShortVersion, QStringLiteral("3.0"));
     QCOMPARE(version.PackageInfo, QStringLiteral("Quendle"));
+    QCOMPARE(version.LongVersion,
+        QStringLiteral("Quendle 3.0 \u00A9 2025\u20132026 The Quendle developers"));
     QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("3.0"));
 }
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include <optional>
+
+class QTextStream;
+
+// The command line, read before the application object exists so that --help, --version
+// and a mistyped option are answered without a display. Qt's own options (-platform,
+// -style, -geometry and the rest, with one dash or two) are known here and left to Qt.
+class CommandLine
+{
+public:
+    explicit CommandLine(const QStringList& arguments);
+    CommandLine(int argc, char** argv);
+
+    // The exit status once help, the version or an error has been printed; nothing when the
+    // program should start.
+    std::optional<int> answer(QTextStream& out, QTextStream& err) const;
+    // Answers on standard output and standard error.
+    std::optional<int> answer() const;
+
+    // Whether -platform names the windowing system, so no display needs to be set.
+    bool choosesPlatform() const;
+
+private:
+    QString firstUnknownOption() const;
+
+    QStringList m_arguments;
+    QString m_programName;
+    QCommandLineParser m_parser;
+    bool m_parsed = false;
+};
