@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs into a scratch prefix and starts the installed program, which must find its
-# pictures beside it and keep running until it is stopped.
+# pictures beside it and keep running until it is stopped; the desktop, manual and doc files
+# are installed beside it.
 set -euo pipefail
 build=$1
 prefix=$(mktemp -d)
@@ -21,8 +22,11 @@ check test -x "$prefix/bin/quendle"
 for picture in hat128.png r.tif Quendle1.tiff SBtitle.tif quendle-16.png quendle-256.png; do
     check test -f "$prefix/share/quendle/$picture"
 done
-check test -f "$prefix/share/applications/quendle.desktop"
-check test -f "$prefix/share/icons/hicolor/48x48/apps/quendle.png"
+for file in applications/quendle.desktop icons/hicolor/48x48/apps/quendle.png \
+    icons/hicolor/scalable/apps/quendle.svg metainfo/org.example.quendle.metainfo.xml \
+    man/man1/quendle.1.gz doc/quendle/copyright doc/quendle/changelog.gz; do
+    check test -f "$prefix/share/$file"
+done
 set +e
 (cd / && QT_QPA_PLATFORM=offscreen timeout 3 "$prefix/bin/quendle" 2>"$prefix/stderr.txt")
 status=$?

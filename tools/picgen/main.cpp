@@ -1,5 +1,6 @@
 // picgen draws Quendle's pictures: the cap, the letter r, the wordmark, the
-// title banner and the application icons (PNG files plus a Windows ICO file).
+// title banner and the application icons (PNG files, a Windows ICO file and a
+// scalable SVG file).
 //
 // Usage: picgen <output directory>
 
@@ -19,6 +20,7 @@
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QRadialGradient>
+#include <QSvgGenerator>
 #include <QTextStream>
 
 #include <algorithm>
@@ -546,6 +548,25 @@ bool writeIco(const QString& fileName)
     return true;
 }
 
+// The icon as SVG, for desktops that draw icons at any size.
+bool writeSvgIcon(const QString& fileName)
+{
+    QSvgGenerator generator;
+    generator.setFileName(fileName);
+    generator.setSize(QSize(IconUnits, IconUnits));
+    generator.setViewBox(QRectF(0, 0, IconUnits, IconUnits));
+    generator.setTitle(QStringLiteral("Quendle"));
+    generator.setDescription(QStringLiteral("The Quendle application icon"));
+    QPainter painter;
+    if (!painter.begin(&generator)) {
+        QTextStream(stderr) << "picgen: cannot write " << fileName << '\n';
+        return false;
+    }
+    setupPainter(painter);
+    paintIcon(painter, true);
+    return painter.end();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -573,5 +594,6 @@ int main(int argc, char* argv[])
         ok &= saveImage(renderIcon(size), dir.filePath(fileName), "png");
     }
     ok &= writeIco(dir.filePath("quendle.ico"));
+    ok &= writeSvgIcon(dir.filePath("quendle.svg"));
     return ok ? 0 : 1;
 }
