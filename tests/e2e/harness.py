@@ -647,14 +647,15 @@ class Session:
         return self._atspi
 
     # --- the program -----------------------------------------------------------------------
-    def launch(self, extra_env=None):
+    def launch(self, extra_env=None, binary=None):
+        """Starts the program under test, or another build of it (binary)."""
         self._runs += 1
         env = dict(self.env)
         env.update({"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_QPA_PLATFORM": "xcb"})
         env.update(extra_env or {})
         log_path = os.path.join(self.output, f"quendle-{self._runs}.log")
         process = self._spawn(
-            f"quendle-{self._runs}", [self.binary], env, stdout=open(log_path, "wb"))
+            f"quendle-{self._runs}", [binary or self.binary], env, stdout=open(log_path, "wb"))
         program = Program(self, process, log_path)
         self.programs.append(program)
         return program
