@@ -106,9 +106,16 @@ packages=$(for library in $libraries; do
     package=$(owner "$library")
     echo "${package:-no package holds $library}"
 done | sort -u)
+depends_on() {
+    local entry entries
+    IFS=, read -ra entries <<<"$depends"
+    for entry in "${entries[@]}"; do
+        [[ ${entry# } == "$1 (>= "*")" ]] && return 0
+    done
+    return 1
+}
 while read -r package; do
-    check "Depends names $package (>= ...), whose library the program links" \
-        grep -qE "(^|, )${package} \(>= [^)]+\)" <<<"$depends"
+    check "Depends names $package (>= ...), whose library the program links" depends_on "$package"
 done <<<"$packages"
 
 # --- licence and changelog -------------------------------------------------------------------
@@ -127,7 +134,7 @@ check "the manual page names the program" \
 
 # --- checkers ----------------------------------------------------------------------------------
 echo "lintian:"
-lintian --fail-on error,warning --display-info --no-tag-display-limit "$deb" 2>&1 | tee "$scratch/lintian" | sed 's/^/    /'
+lintian --fail-on error,warning --display-info --tag-display-limit 0 "$deb" 2>&1 | tee "$scratch/lintian" | sed 's/^/    /'
 check "lintian reports no error and no warning" test "${PIPESTATUS[0]}" -eq 0
 check "lintian names no error or warning tag" bash -c "! grep -qE '^[EW]: ' '$scratch/lintian'"
 
