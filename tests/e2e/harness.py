@@ -185,6 +185,7 @@ def run_script(name, body, screen="1600x1200x24"):
     faulthandler.enable()
     # A TERM unwinds like an error, so the tear-down runs.
     signal.signal(signal.SIGTERM, _terminated)
+    session = None
     try:
         with Session(binary, output, screen=screen) as session:
             body(session, checks)
@@ -195,7 +196,31 @@ def run_script(name, body, screen="1600x1200x24"):
     except Exception:  # noqa: BLE001 - reported as a failed check, never as a crash
         traceback.print_exc()
         checks.check("the script ran to its end without an error", False)
+    if session is not None and sanitized():
+        for run, program in enumerate(session.programs, 1):
+            report = sanitizer_report(program.log())
+            checks.check(f"run {run} of the program: no sanitizer report", not report, report)
     sys.exit(checks.finish())
+
+
+# Sanitizer options that a sanitizer build's tests set; the program gets them too.
+SANITIZER_OPTIONS = ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS")
+_SANITIZER_MARKERS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
+                      "SUMMARY: UndefinedBehaviorSanitizer")
+
+
+def sanitized():
+    return any(name in os.environ for name in SANITIZER_OPTIONS)
+
+
+def sanitizer_report(log):
+    """The first lines of a sanitizer's report in a program's output, or "" if none."""
+    for marker in _SANITIZER_MARKERS:
+        at = log.find(marker)
+        if at >= 0:
+            start = log.rfind("\n", 0, at) + 1
+            return "\n".join(log[start:].splitlines()[:30])
+    return ""
 
 
 class Program:
@@ -570,6 +595,7 @@ class Session:
             "LANG": "C.UTF-8",
             "LC_ALL": "C.UTF-8",
         }
+        base.update({name: os.environ[name] for name in SANITIZER_OPTIONS if name in os.environ})
 
         # X server: it picks a free display itself and writes the number to the pipe.
         read_fd, write_fd = os.pipe()
