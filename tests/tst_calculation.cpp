@@ -74,6 +74,7 @@ class TestCalculation : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void textToNumber_data();
     void textToNumber();
     void formatWithMask_data();
@@ -84,6 +85,15 @@ private slots:
     void calculate();
     void ignoresCommaLocale();
 };
+
+void TestCalculation::initTestCase()
+{
+    // Like the program, which Qt puts under the user's locale; the suite runs under several.
+    const QByteArray wanted = qgetenv("LC_ALL");
+    const char* inForce = std::setlocale(LC_ALL, "");
+    if (!wanted.isEmpty())
+        QCOMPARE(QByteArray(inForce), wanted);
+}
 
 void TestCalculation::textToNumber_data()
 {

@@ -82,11 +82,16 @@ void TestCalculatorWindow::cleanup()
 
 void TestCalculatorWindow::localeIsHonoured()
 {
-    // Run once as it is and once under a German locale, where the C library's decimal point
-    // is a comma; the fields must still read and write a point.
-    const QByteArray lcAll = qgetenv("LC_ALL");
-    if (lcAll.startsWith("de_DE"))
-        QCOMPARE(std::localeconv()->decimal_point, std::string(","));
+    // The suite runs under several locales, some with a comma as the C library's decimal
+    // point; the fields must still read and write a point. The locale asked for must be the
+    // one in force: one that is missing would leave the C locale and pass unseen.
+    const QByteArray wanted = qgetenv("LC_ALL");
+    if (!wanted.isEmpty())
+        QCOMPARE(QByteArray(std::setlocale(LC_NUMERIC, nullptr)), wanted);
+    for (const char* commaLocale : {"de_DE", "fr_FR", "tr_TR"}) {
+        if (wanted.startsWith(commaLocale))
+            QCOMPARE(std::localeconv()->decimal_point, std::string(","));
+    }
     typeInto(window()->AFld(), QStringLiteral(".40"));
     typeInto(window()->BFld(), QStringLiteral("2"));
     clickCalculate();
