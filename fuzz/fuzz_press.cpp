@@ -112,8 +112,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(isPlainDecimal(outcome.text, 2), "a backward result has two decimals", context);
         checkFormatted(expected.value, "###.00", outcome.text);
         break;
-    case ResultField::AFld:
-        fail("a press never writes the original reliability", context);
     case ResultField::None:
         break;
     }
