@@ -9,6 +9,7 @@
 #include "PictureCache.h"
 #include "ProductTexts.h"
 #include "PushButton.h"
+#include "StderrCapture.h"
 #include "TextField.h"
 #include "Timer.h"
 #include "WindowFixture.h"
@@ -22,11 +23,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cstdio>
 #include <memory>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 // Picture files that cannot be read: each one missing, empty or cut in half, and (in runs of
 // their own, with QUENDLE_TEST_NO_IMAGE_PLUGINS set) no image format plugins at all. The
@@ -77,45 +74,16 @@ bool noImagePlugins()
     return qEnvironmentVariableIsSet("QUENDLE_TEST_NO_IMAGE_PLUGINS");
 }
 
-// What the process writes to standard error while it is in scope, offscreen chatter aside.
-class StandardErrorCapture
+// What the program wrote to standard error, offscreen chatter aside.
+QStringList errorLines(StderrCapture& capture)
 {
-public:
-    StandardErrorCapture()
-    {
-        std::fflush(stderr);
-        m_saved = dup(STDERR_FILENO);
-        m_file.open();
-        dup2(m_file.handle(), STDERR_FILENO);
+    QStringList found;
+    for (const QString& line : capture.text().split(u'\n')) {
+        if (!line.isEmpty() && !line.startsWith(QLatin1String("This plugin does not support")))
+            found << line;
     }
-    ~StandardErrorCapture() { restore(); }
-
-    QStringList lines()
-    {
-        restore();
-        m_file.seek(0);
-        QStringList found;
-        for (const QString& line : QString::fromLocal8Bit(m_file.readAll()).split(u'\n')) {
-            if (!line.isEmpty() && !line.startsWith(QLatin1String("This plugin does not support")))
-                found << line;
-        }
-        return found;
-    }
-
-private:
-    void restore()
-    {
-        if (m_saved < 0)
-            return;
-        std::fflush(stderr);
-        dup2(m_saved, STDERR_FILENO);
-        close(m_saved);
-        m_saved = -1;
-    }
-
-    QTemporaryFile m_file;
-    int m_saved = -1;
-};
+    return found;
+}
 
 struct OpenedWindows
 {
@@ -228,11 +196,11 @@ void TestPictureFaults::windowsOpenWithoutUnreadablePictures()
     }
     pictures()->setFolder(folder.path());
 
-    StandardErrorCapture standardError;
+    StderrCapture standardError;
     const OpenedWindows windows = openWindows();
     QVERIFY(windows.aboutShown);
     QVERIFY(windows.calculator->isVisible());
-    QCOMPARE(standardError.lines(), QStringList());
+    QCOMPARE(errorLines(standardError), QStringList());
     QCOMPARE(m_catcher->events, QStringList());
 
     for (const PictureSpot& spot : kSpots) {

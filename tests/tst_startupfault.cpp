@@ -3,52 +3,15 @@
 #include "Messages.h"
 #include "PushButton.h"
 #include "Startup.h"
+#include "StderrCapture.h"
 #include "Window.h"
 
 #include <QMessageBox>
-#include <QTemporaryFile>
 #include <QtTest>
 
-#include <cstdio>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace {
-
-// Sends standard error to a file for as long as it lives.
-class StderrCapture
-{
-public:
-    StderrCapture()
-    {
-        m_file.open();
-        std::fflush(stderr);
-        m_saved = dup(STDERR_FILENO);
-        dup2(m_file.handle(), STDERR_FILENO);
-    }
-    ~StderrCapture() { restore(); }
-
-    QString text()
-    {
-        restore();
-        m_file.seek(0);
-        return QString::fromUtf8(m_file.readAll());
-    }
-
-private:
-    void restore()
-    {
-        if (m_saved < 0)
-            return;
-        std::fflush(stderr);
-        dup2(m_saved, STDERR_FILENO);
-        close(m_saved);
-        m_saved = -1;
-    }
-
-    QTemporaryFile m_file;
-    int m_saved = -1;
-};
 
 // Records the report's box, whether any window of ours existed when it came up, and
 // closes the box.
