@@ -7,31 +7,20 @@ build=$1
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
-passed=0
-failed=0
-check() {
-    if "$@"; then
-        echo "ok: $*"
-        passed=$((passed + 1))
-    else
-        echo "FAILED: $*"
-        failed=$((failed + 1))
-    fi
-}
-check test -x "$prefix/bin/quendle"
+source "$(dirname "$0")/checks.sh"
+check "bin/quendle is installed and executable" test -x "$prefix/bin/quendle"
 for picture in hat128.png r.tif Quendle1.tiff SBtitle.tif quendle-16.png quendle-256.png; do
-    check test -f "$prefix/share/quendle/$picture"
+    check "share/quendle/$picture is installed" test -f "$prefix/share/quendle/$picture"
 done
 for file in applications/quendle.desktop icons/hicolor/48x48/apps/quendle.png \
     icons/hicolor/scalable/apps/quendle.svg metainfo/org.example.quendle.metainfo.xml \
     man/man1/quendle.1.gz doc/quendle/copyright doc/quendle/changelog.gz; do
-    check test -f "$prefix/share/$file"
+    check "share/$file is installed" test -f "$prefix/share/$file"
 done
 set +e
 (cd / && QT_QPA_PLATFORM=offscreen timeout 3 "$prefix/bin/quendle" 2>"$prefix/stderr.txt")
 status=$?
 set -e
-check test "$status" -eq 124
+check "the installed program runs until it is stopped (status $status)" test "$status" -eq 124
 if [ "$status" -ne 124 ]; then cat "$prefix/stderr.txt"; fi
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish

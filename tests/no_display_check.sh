@@ -8,19 +8,10 @@ set -uo pipefail
 program=$1
 source_dir=$2
 version=$3
-passed=0
-failed=0
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-pass() {
-    echo "ok: $1"
-    passed=$((passed + 1))
-}
-fail() {
-    echo "FAILED: $1"
-    failed=$((failed + 1))
-}
+source "$(dirname "$0")/checks.sh"
 
 # Runs a command with nothing of the caller's environment but PATH and HOME; sets $status,
 # $stdout and $stderr.
@@ -93,5 +84,4 @@ else
     printf '%s\n' "$stderr"
 fi
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish

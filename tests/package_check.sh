@@ -7,27 +7,10 @@ set -uo pipefail
 source_dir=$1
 build=$2
 version=$3
-passed=0
-failed=0
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-check() {
-    local what=$1
-    shift
-    if "$@"; then
-        echo "ok: $what"
-        passed=$((passed + 1))
-    else
-        echo "FAILED: $what"
-        failed=$((failed + 1))
-    fi
-}
-finish() {
-    echo "$passed passed, $failed failed"
-    [ "$failed" -eq 0 ] && [ "$passed" -gt 0 ]
-    exit
-}
+source "$(dirname "$0")/checks.sh"
 
 if ! deb=$("$source_dir/tools/package" "$build" 2>"$scratch/build.log"); then
     tail -n 40 "$scratch/build.log"

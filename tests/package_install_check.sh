@@ -34,19 +34,7 @@ case "$(status_of quendle)" in
     ;;
 esac
 
-passed=0
-failed=0
-check() {
-    local what=$1
-    shift
-    if "$@"; then
-        echo "ok: $what"
-        passed=$((passed + 1))
-    else
-        echo "FAILED: $what"
-        failed=$((failed + 1))
-    fi
-}
+source "$(dirname "$0")/checks.sh"
 
 scratch=$(mktemp -d)
 packages() {
@@ -89,9 +77,8 @@ trap 'echo "stopped by a signal"; exit 1' INT TERM HUP
 shopt -s nullglob
 debs=("$build"/quendle_*.deb)
 if [ ${#debs[@]} -ne 1 ]; then
-    echo "FAILED: $build holds ${#debs[@]} packages, not one (package_check builds it)"
-    echo "$passed passed, 1 failed"
-    exit 1
+    fail "$build holds ${#debs[@]} packages, not one (package_check builds it)"
+    finish
 fi
 deb=$(readlink -f "${debs[0]}")
 
@@ -151,5 +138,4 @@ restore
 check "the machine's packages are as they were before the test" \
     diff <(packages) "$scratch/packages-before"
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish

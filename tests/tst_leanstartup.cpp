@@ -2,6 +2,7 @@
 #include "ControlWnd.h"
 #include "Qwindow.h"
 #include "Startup.h"
+#include "StartupTestMain.h"
 
 #include <QApplication>
 #include <QFile>
@@ -65,17 +66,6 @@ void TestLeanStartup::drawingEveryWindowLoadsNoImagePlugin()
     Qwindow()->close();
 }
 
-int main(int argc, char** argv)
-{
-    // The real start-up, short of its event loop.
-    EarlyStartup(argc, argv);
-    int status = 0;
-    {
-        TestLeanStartup test;
-        status = QTest::qExec(&test, argc, argv);
-    }
-    EndAppInstance();
-    return status;
-}
+QUENDLE_STARTUP_TEST_MAIN(TestLeanStartup)
 
 #include "tst_leanstartup.moc"

@@ -6,6 +6,7 @@
 #include "Quendle.h"
 #include "Qwindow.h"
 #include "Startup.h"
+#include "StartupTestMain.h"
 #include "TextField.h"
 
 #include <QClipboard>
@@ -432,17 +433,6 @@ void TestStartup::ctrlQQuitsWithStatusZero()
     QCOMPARE(QCoreApplication::exec(), 0);
 }
 
-int main(int argc, char** argv)
-{
-    // The real start-up, short of its event loop, so App() is the program's own object.
-    EarlyStartup(argc, argv);
-    int status = 0;
-    {
-        TestStartup test;
-        status = QTest::qExec(&test, argc, argv);
-    }
-    EndAppInstance();
-    return status;
-}
+QUENDLE_STARTUP_TEST_MAIN(TestStartup)
 
 #include "tst_startup.moc"

@@ -1,18 +1,20 @@
 #include "SharedPalette.h"
 
-#include <vector>
+#include "ApplicationOwned.h"
 
 namespace tk {
 
-QPalette sharedPalette(const QPalette& palette)
+SharedPalettes::SharedPalettes(QObject* parent)
+    : QObject(parent)
+{ }
+
+QPalette SharedPalettes::palette(const QPalette& colours)
 {
-    // A handful of distinct palettes at most: those of the controls that share theirs.
-    static std::vector<QPalette> shared;
-    for (const QPalette& known : shared) {
-        if (known == palette)
+    for (const QPalette& known : m_palettes) {
+        if (known == colours)
             return known;
     }
-    QPalette full = palette;
+    QPalette full = colours;
     for (int group = 0; group < QPalette::NColorGroups; ++group) {
         for (int role = 0; role < QPalette::NColorRoles; ++role) {
             const auto g = QPalette::ColorGroup(group);
@@ -20,8 +22,13 @@ QPalette sharedPalette(const QPalette& palette)
             full.setBrush(g, r, full.brush(g, r));
         }
     }
-    shared.push_back(full);
+    m_palettes.push_back(full);
     return full;
+}
+
+QPalette sharedPalette(const QPalette& colours)
+{
+    return applicationOwned<SharedPalettes>()->palette(colours);
 }
 
 } // namespace tk

@@ -30,6 +30,7 @@ Window::Window()
     setAttribute(Qt::WA_DeleteOnClose);
     m_content->setObjectName(QStringLiteral("content"));
     setCentralWidget(m_content);
+    addShortcut({QKeySequence(Qt::Key_F10)}, [this] { focusMenuBar(); });
 }
 
 Window::~Window() = default;
@@ -249,10 +250,6 @@ void Window::showMenuBar()
         return;
     }
     setMenuBar(model->createView(this, [this] { updateMenuItems(); }));
-    if (!m_menuBarKey) {
-        m_menuBarKey = true;
-        addShortcut({QKeySequence(Qt::Key_F10)}, [this] { focusMenuBar(); });
-    }
 }
 
 void Window::focusMenuBar()

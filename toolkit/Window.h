@@ -100,7 +100,6 @@ private:
     bool m_visibleWhenBuilt = true;
     bool m_menuBarVisible = true;
     bool m_closed = false;
-    bool m_menuBarKey = false;
     MenuBar* m_ownMenuBar = nullptr;
     std::map<QString, std::function<bool()>> m_menuHandlers;
 };
