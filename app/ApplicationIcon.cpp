@@ -1,8 +1,8 @@
 #include "ApplicationIcon.h"
 
-#include "LeanStartup.h"
 #include "PictureAccessors.h"
 #include "PictureCache.h"
+#include "PictureReader.h"
 
 #include <QApplication>
 #include <QDir>
@@ -53,13 +53,8 @@ protected:
 
 void setApplicationIcon()
 {
+    // From pixmaps read as PNG: QIcon::addFile() would read them with format detection.
     QIcon icon;
-    if (!tk::leanStartup()) {
-        for (int size : {16, 32, 48, 256})
-            icon.addFile(iconFile(size));
-        QApplication::setWindowIcon(icon);
-        return;
-    }
     for (int size : {16, 32, 48})
         addIconSize(icon, size);
     QApplication::setWindowIcon(icon);

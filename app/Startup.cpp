@@ -4,7 +4,6 @@
 #include "ApplicationIcon.h"
 #include "FileTypes.h"
 #include "Guarded.h"
-#include "LeanStartup.h"
 #include "LeanStyle.h"
 #include "Menu.h"
 #include "ProductTexts.h"
@@ -52,8 +51,7 @@ void NewAppInstance(int& argc, char** argv)
         .LongVersion = kProductName + u' ' + shortVersion + u' ' + kCreditLine,
         .ShortVersion = shortVersion,
         .PackageInfo = kProductName});
-    if (tk::leanStartup())
-        QApplication::setStyle(new tk::LeanStyle);
+    QApplication::setStyle(new tk::LeanStyle);
     setApplicationIcon();
     // Qt counts a hidden window as closed, and the About window is hidden for most of the
     // run: quitting is left to the calculator window's close and to Quit.

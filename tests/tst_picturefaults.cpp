@@ -1,15 +1,14 @@
 #include "AboutWnd.h"
 #include "Canvas.h"
+#include "ChildRun.h"
 #include "ControlWnd.h"
 #include "Label.h"
-#include "LeanStartup.h"
 #include "Messages.h"
 #include "ModalCatcher.h"
 #include "PictureAccessors.h"
 #include "PictureCache.h"
 #include "ProductTexts.h"
 #include "PushButton.h"
-#include "StderrCapture.h"
 #include "TextField.h"
 #include "Timer.h"
 #include "WindowFixture.h"
@@ -25,10 +24,13 @@
 
 #include <memory>
 
-// Picture files that cannot be read: each one missing, empty or cut in half, and (in runs of
-// their own, with QUENDLE_TEST_NO_IMAGE_PLUGINS set) no image format plugins at all. The
-// windows open with the unreadable pictures' canvases empty and all else in place, nothing is
-// shown to the user, and a good file put in place later is read for the next window.
+// Picture files that cannot be read: each one missing, empty or cut in half, and (in a run of
+// its own, with QUENDLE_TEST_NO_IMAGE_PLUGINS set) no image format plugins at all, as where
+// Qt's image format plugins are not installed. The windows open with the unreadable pictures'
+// canvases empty and all else in place, nothing is shown to the user, standard error holds at
+// most the image library's own complaint, once, and a good file put in place later is read
+// for the next window. A picture whose content does not match its name is read all the same.
+// Each case runs in a process of its own, whose standard error the test reads.
 class TestPictureFaults : public QObject
 {
     Q_OBJECT
@@ -66,23 +68,13 @@ enum class Fault
     Missing,
     Empty,
     CutInHalf,
+    OtherFormat,
     NoPlugins,
 };
 
 bool noImagePlugins()
 {
     return qEnvironmentVariableIsSet("QUENDLE_TEST_NO_IMAGE_PLUGINS");
-}
-
-// What the program wrote to standard error, offscreen chatter aside.
-QStringList errorLines(StderrCapture& capture)
-{
-    QStringList found;
-    for (const QString& line : capture.text().split(u'\n')) {
-        if (!line.isEmpty() && !line.startsWith(QLatin1String("This plugin does not support")))
-            found << line;
-    }
-    return found;
 }
 
 struct OpenedWindows
@@ -132,39 +124,56 @@ void TestPictureFaults::cleanup()
 
 void TestPictureFaults::windowsOpenWithoutUnreadablePictures_data()
 {
-    QTest::addColumn<QStringList>("unreadable");
+    QTest::addColumn<QString>("file");
     QTest::addColumn<Fault>("fault");
 
     if (noImagePlugins()) {
-        // PNG is built into Qt; the program reads its own TIFFs, and only the plain start-up
-        // needs Qt's TIFF plugin for them.
-        QStringList unreadable;
-        if (!tk::leanStartup()) {
-            unreadable = QStringList{QStringLiteral("r.tif"), QStringLiteral("Quendle1.tiff"),
-                QStringLiteral("SBtitle.tif")};
-        }
-        QTest::newRow("no image format plugins") << unreadable << Fault::NoPlugins;
+        QTest::newRow("no image format plugins") << QString() << Fault::NoPlugins;
         return;
     }
     const std::pair<const char*, Fault> faults[]
         = {{"missing", Fault::Missing}, {"empty", Fault::Empty}, {"cut in half", Fault::CutInHalf}};
     for (const PictureSpot& spot : kSpots) {
-        for (const auto& [name, fault] : faults) {
-            QTest::addRow("%s %s", spot.file, name)
-                << QStringList{QString::fromLatin1(spot.file)} << fault;
-        }
+        for (const auto& [name, fault] : faults)
+            QTest::addRow("%s %s", spot.file, name) << QString::fromLatin1(spot.file) << fault;
     }
+    QTest::newRow("SBtitle.tif holding a PNG")
+        << QStringLiteral("SBtitle.tif") << Fault::OtherFormat;
 }
 
 void TestPictureFaults::windowsOpenWithoutUnreadablePictures()
 {
-    QFETCH(QStringList, unreadable);
+    QFETCH(QString, file);
     QFETCH(Fault, fault);
 
+    if (!childrun::inChild()) {
+        const childrun::Result run = childrun::runCurrentTest();
+        QVERIFY2(run.status == 0, qPrintable(run.output + run.standardError));
+        const QStringList lines = run.standardError.split(u'\n', Qt::SkipEmptyParts);
+        if (fault != Fault::CutInHalf) {
+            QCOMPARE(lines, QStringList());
+            return;
+        }
+        // The library's own words, each once: the file was decoded once.
+        const QString library = file.endsWith(QLatin1String(".png")) ? QStringLiteral("libpng")
+                                                                     : QStringLiteral("TIFF");
+        for (const QString& line : lines) {
+            QVERIFY2(line.startsWith(library), qPrintable(run.standardError));
+            QVERIFY2(lines.count(line) == 1, qPrintable(run.standardError));
+        }
+        return;
+    }
+
+    // Without image format plugins only PNG, built into Qt, is read.
+    QStringList unreadable;
     if (fault == Fault::NoPlugins) {
         const QList<QByteArray> formats = QImageReader::supportedImageFormats();
         QVERIFY(formats.contains("png"));
         QVERIFY(!formats.contains("tiff"));
+        unreadable = QStringList{QStringLiteral("r.tif"), QStringLiteral("Quendle1.tiff"),
+            QStringLiteral("SBtitle.tif")};
+    } else if (fault != Fault::OtherFormat) {
+        unreadable << file;
     }
 
     QTemporaryDir folder;
@@ -172,16 +181,18 @@ void TestPictureFaults::windowsOpenWithoutUnreadablePictures()
     const QDir good(m_goodFolder);
     for (const QString& name : good.entryList(QDir::Files)) {
         const QString target = folder.filePath(name);
-        if (!unreadable.contains(name) || fault == Fault::NoPlugins) {
+        if (name != file) {
             QVERIFY(QFile::copy(good.filePath(name), target));
             continue;
         }
-        QFile original(good.filePath(name));
+        QFile original(
+            good.filePath(fault == Fault::OtherFormat ? QStringLiteral("hat128.png") : name));
         QVERIFY(original.open(QIODevice::ReadOnly));
         const QByteArray bytes = original.readAll();
         QFile damaged(target);
         switch (fault) {
         case Fault::Missing:
+        case Fault::NoPlugins:
             break;
         case Fault::Empty:
             QVERIFY(damaged.open(QIODevice::WriteOnly));
@@ -190,23 +201,25 @@ void TestPictureFaults::windowsOpenWithoutUnreadablePictures()
             QVERIFY(damaged.open(QIODevice::WriteOnly));
             damaged.write(bytes.left(bytes.size() / 2));
             break;
-        case Fault::NoPlugins:
+        case Fault::OtherFormat:
+            QVERIFY(damaged.open(QIODevice::WriteOnly));
+            damaged.write(bytes);
             break;
         }
     }
     pictures()->setFolder(folder.path());
 
-    StderrCapture standardError;
     const OpenedWindows windows = openWindows();
     QVERIFY(windows.aboutShown);
     QVERIFY(windows.calculator->isVisible());
-    QCOMPARE(errorLines(standardError), QStringList());
     QCOMPARE(m_catcher->events, QStringList());
 
     for (const PictureSpot& spot : kSpots) {
         const bool expectEmpty = unreadable.contains(QString::fromLatin1(spot.file));
         QVERIFY2(canvasOf(windows, spot)->backdrop().isNull() == expectEmpty, spot.file);
     }
+    if (fault == Fault::OtherFormat)
+        QCOMPARE(windows.calculator->Canvas2()->backdrop().size(), QSize(248, 268));
     // All else in place.
     QCOMPARE(windows.about->content()->size(), QSize(391, 250));
     QCOMPARE(windows.about->Canvas1()->geometry(), QRect(133, 24, 124, 134));
@@ -221,14 +234,12 @@ void TestPictureFaults::windowsOpenWithoutUnreadablePictures()
     QVERIFY(!windows.about->grab().isNull());
     QVERIFY(!windows.calculator->grab().isNull());
 
-    if (fault == Fault::NoPlugins)
+    if (fault == Fault::NoPlugins || fault == Fault::OtherFormat)
         return;
 
     // A good file put in place is read for the next window; the pictures that did load stay.
-    for (const QString& name : unreadable) {
-        QFile::remove(folder.filePath(name));
-        QVERIFY(QFile::copy(good.filePath(name), folder.filePath(name)));
-    }
+    QFile::remove(folder.filePath(file));
+    QVERIFY(QFile::copy(good.filePath(file), folder.filePath(file)));
     QList<QPointer<tk::Window>> closing;
     for (tk::Window* window : fixture::openWindows())
         closing << window;
@@ -241,7 +252,7 @@ void TestPictureFaults::windowsOpenWithoutUnreadablePictures()
     QStringList read;
     for (const QList<QVariant>& arguments : reads)
         read << arguments.at(0).toString();
-    QCOMPARE(read, unreadable);
+    QCOMPARE(read, QStringList{file});
     QCOMPARE(m_catcher->events, QStringList());
 }
 

@@ -2,16 +2,15 @@
 #include "Canvas.h"
 #include "ControlWnd.h"
 #include "Label.h"
-#include "LeanStartup.h"
 #include "LeanStyle.h"
 #include "Menu.h"
 #include "Messages.h"
 #include "ModalCatcher.h"
 #include "PictureAccessors.h"
 #include "PictureCache.h"
+#include "PictureReader.h"
 #include "ProductTexts.h"
 #include "Startup.h"
-#include "TiffReader.h"
 #include "Timer.h"
 #include "WindowFixture.h"
 
@@ -19,9 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
-#include <QImageWriter>
 #include <QPointer>
-#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -45,8 +42,6 @@ private slots:
     void pictureReadByNameOrContent_data();
     void pictureReadByNameOrContent();
     void leanStyleDrawsTheOverflowArrowAsFusion();
-    void ownTiffReadingMatchesQt_data();
-    void ownTiffReadingMatchesQt();
     void aboutOpensWithPictureMissing();
     void accessorRetriesThenReadsOnce();
     void reshownAboutKeepsItsPictures();
@@ -198,66 +193,6 @@ void TestPictures::leanStyleDrawsTheOverflowArrowAsFusion()
     // Other icons come from the platform's style unchanged.
     QCOMPARE(lean.standardIcon(QStyle::SP_TitleBarCloseButton).availableSizes(),
         fusion->standardIcon(QStyle::SP_TitleBarCloseButton).availableSizes());
-}
-
-void TestPictures::ownTiffReadingMatchesQt_data()
-{
-    QTest::addColumn<QString>("source");
-    QTest::addColumn<QImage::Format>("format");
-    QTest::addColumn<int>("compression");
-    QTest::addColumn<bool>("ownReader");
-
-    for (const char* file : {"r.tif", "Quendle1.tiff", "SBtitle.tif"})
-        QTest::newRow(file) << QString::fromLatin1(file) << QImage::Format_Invalid << 0 << true;
-    // Written here: alpha of every level over noise that fills LZW's table many times.
-    QTest::newRow("straight alpha, LZW") << QString() << QImage::Format_ARGB32 << 1 << true;
-    QTest::newRow("straight alpha, uncompressed")
-        << QString() << QImage::Format_ARGB32 << 0 << true;
-    QTest::newRow("premultiplied alpha, LZW")
-        << QString() << QImage::Format_ARGB32_Premultiplied << 1 << true;
-    // Not the kind the program ships: left to Qt's reader.
-    QTest::newRow("no alpha") << QString() << QImage::Format_RGB32 << 1 << false;
-    QTest::newRow("grey") << QString() << QImage::Format_Grayscale8 << 1 << false;
-}
-
-void TestPictures::ownTiffReadingMatchesQt()
-{
-    QFETCH(QString, source);
-    QFETCH(QImage::Format, format);
-    QFETCH(int, compression);
-    QFETCH(bool, ownReader);
-
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    QString path = QDir(m_folder).filePath(source);
-    if (source.isEmpty()) {
-        QImage picture(301, 203, QImage::Format_ARGB32);
-        QRandomGenerator random(7);
-        for (int y = 0; y < picture.height(); ++y) {
-            for (int x = 0; x < picture.width(); ++x) {
-                const int alpha = (x + y * picture.width()) % 256;
-                picture.setPixel(x, y,
-                    qRgba(random.bounded(256), x % 256, y % 256, y < 100 ? alpha : 255 - x % 256));
-            }
-        }
-        path = folder.filePath(QStringLiteral("written.tif"));
-        QImageWriter writer(path, "tiff");
-        writer.setCompression(compression);
-        QVERIFY2(writer.write(picture.convertToFormat(format)), qPrintable(writer.errorString()));
-    }
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QImage ours = tk::readSimpleTiff(file.readAll());
-    const QImage qt = QImageReader(path, "tiff").read();
-    QVERIFY(!qt.isNull());
-    if (ownReader) {
-        QCOMPARE(ours.format(), qt.format());
-        QCOMPARE(ours.size(), qt.size());
-        QVERIFY(ours == qt);
-    } else {
-        QVERIFY(ours.isNull());
-    }
-    QCOMPARE(tk::readPicture(path), qt);
 }
 
 void TestPictures::iconListsEverySize()

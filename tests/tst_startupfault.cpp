@@ -1,9 +1,9 @@
+#include "ChildRun.h"
 #include "Guarded.h"
 #include "MenuEntries.h"
 #include "Messages.h"
 #include "PushButton.h"
 #include "Startup.h"
-#include "StderrCapture.h"
 #include "Window.h"
 
 #include <QMessageBox>
@@ -101,35 +101,47 @@ private slots:
     void errorLeavingHandlerEndsRunWithOne();
 };
 
+// Each case runs in a process of its own (the parent reads its standard error), since each
+// makes and ends an application object.
 void TestStartupFault::faultBuildingMenuBarEndsStartUp()
 {
+    if (!childrun::inChild()) {
+        const childrun::Result run = childrun::runCurrentTest();
+        QVERIFY2(run.status == 0, qPrintable(run.output + run.standardError));
+        const QStringList lines
+            = run.standardError.split(u'\n', Qt::SkipEmptyParts).filter(QStringLiteral("Quendle"));
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(
+            lines.first().contains(QStringLiteral("WindowMenu")), qPrintable(run.standardError));
+        return;
+    }
     ReportWatch watch;
-    StderrCapture capture;
     char name[] = "quendle";
     char* argv[] = {name, nullptr};
     int argc = 1;
     const int status = Main(argc, argv);
-    const QString errors = capture.text();
 
     QCOMPARE(status, 1);
     QCOMPARE(watch.boxes.size(), 1);
     QVERIFY2(watch.boxes.first().contains(QStringLiteral("WindowMenu")),
         qPrintable(watch.boxes.first()));
     QVERIFY(!watch.windowSeen);
-    const QStringList lines
-        = errors.split(u'\n', Qt::SkipEmptyParts).filter(QStringLiteral("Quendle"));
-    QCOMPARE(lines.size(), 1);
-    QVERIFY2(lines.first().contains(QStringLiteral("WindowMenu")), qPrintable(errors));
 }
 
 void TestStartupFault::errorLeavingHandlerEndsRunWithOne()
 {
+    if (!childrun::inChild()) {
+        const childrun::Result run = childrun::runCurrentTest();
+        QVERIFY2(run.status == 0, qPrintable(run.output + run.standardError));
+        QVERIFY2(run.standardError.contains(QStringLiteral("the button broke")),
+            qPrintable(run.standardError));
+        return;
+    }
     char name[] = "quendle";
     char* argv[] = {name, nullptr};
     int argc = 1;
     QApplication app(argc, argv);
     ReportWatch watch;
-    StderrCapture capture;
     auto* window = new FailingWindow;
     window->build();
     QTimer::singleShot(0, window, [window] {
@@ -138,14 +150,19 @@ void TestStartupFault::errorLeavingHandlerEndsRunWithOne()
     });
     QTimer::singleShot(10000, [] { QCoreApplication::exit(99); });
     const int status = QApplication::exec();
-    const QString errors = capture.text();
     delete window;
 
     QCOMPARE(status, 1);
     QCOMPARE(watch.boxes.size(), 1);
     QVERIFY(watch.boxes.first().contains(QStringLiteral("the button broke")));
-    QVERIFY2(errors.contains(QStringLiteral("the button broke")), qPrintable(errors));
 }
 
-QTEST_APPLESS_MAIN(TestStartupFault)
+int main(int argc, char** argv)
+{
+    TestStartupFault test;
+    if (childrun::inChild())
+        return QTest::qExec(&test, argc, argv);
+    QCoreApplication app(argc, argv);
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_startupfault.moc"

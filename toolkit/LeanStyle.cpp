@@ -1,6 +1,6 @@
 #include "LeanStyle.h"
 
-#include "LeanStartup.h"
+#include "PictureReader.h"
 
 #include <QGuiApplication>
 #include <QPixmap>

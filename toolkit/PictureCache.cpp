@@ -1,58 +1,12 @@
 #include "PictureCache.h"
 
 #include "ApplicationOwned.h"
-#include "LeanStartup.h"
 #include "Messages.h"
+#include "PictureReader.h"
 
 #include <QDir>
 
-#include <cstdio>
-
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <unistd.h>
-#endif
-
 namespace tk {
-
-namespace {
-
-// The image libraries write their complaints about a damaged file straight to standard error.
-// A picture that cannot be read only leaves its canvas empty, so they are not the user's
-// business.
-class QuietStandardError
-{
-public:
-    QuietStandardError()
-    {
-#ifdef Q_OS_UNIX
-        std::fflush(stderr);
-        m_saved = dup(STDERR_FILENO);
-        const int null = open("/dev/null", O_WRONLY);
-        if (m_saved >= 0 && null >= 0)
-            dup2(null, STDERR_FILENO);
-        if (null >= 0)
-            close(null);
-#endif
-    }
-    ~QuietStandardError()
-    {
-#ifdef Q_OS_UNIX
-        std::fflush(stderr);
-        if (m_saved >= 0) {
-            dup2(m_saved, STDERR_FILENO);
-            close(m_saved);
-        }
-#endif
-    }
-    QuietStandardError(const QuietStandardError&) = delete;
-    QuietStandardError& operator=(const QuietStandardError&) = delete;
-
-private:
-    int m_saved = -1;
-};
-
-} // namespace
 
 PictureCache::PictureCache(QObject* parent)
     : QObject(parent)
@@ -90,11 +44,7 @@ void PictureCache::clear()
 
 QPixmap PictureCache::load(const QString& path)
 {
-    QImage image;
-    {
-        const QuietStandardError quiet;
-        image = readPicture(path);
-    }
+    const QImage image = readPicture(path);
     return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }
 

@@ -8,16 +8,17 @@
 #include <QFile>
 #include <QtTest>
 
-// Start-up's short cuts, seen from outside: the window icon's sizes as the first window comes
-// and goes on screen, and which image plugins the process has loaded once every window has
-// been drawn.
-class TestLeanStartup : public QObject
+// How start-up reads its pictures, seen from outside: the window icon's sizes as the first
+// window comes on screen, and which image plugins the process has loaded once every window
+// has been drawn (pictures read in the format their name gives, so no detection loads them
+// all).
+class TestStartupImages : public QObject
 {
     Q_OBJECT
 
 private slots:
     void largeIconComesAfterTheFirstWindow();
-    void drawingEveryWindowLoadsNoImagePlugin();
+    void drawingEveryWindowLoadsOnlyTheTiffPlugin();
 };
 
 namespace {
@@ -46,7 +47,7 @@ QStringList loadedImagePlugins()
 
 } // namespace
 
-void TestLeanStartup::largeIconComesAfterTheFirstWindow()
+void TestStartupImages::largeIconComesAfterTheFirstWindow()
 {
     QCOMPARE(QApplication::windowIcon().availableSizes(), sizes({16, 32, 48}));
     QVERIFY(QTest::qWaitForWindowExposed(AboutWnd()));
@@ -54,7 +55,7 @@ void TestLeanStartup::largeIconComesAfterTheFirstWindow()
     QCOMPARE(AboutWnd()->windowIcon().availableSizes(), sizes({16, 32, 48, 256}));
 }
 
-void TestLeanStartup::drawingEveryWindowLoadsNoImagePlugin()
+void TestStartupImages::drawingEveryWindowLoadsOnlyTheTiffPlugin()
 {
     for (QWidget* window : {static_cast<QWidget*>(AboutWnd()), static_cast<QWidget*>(ControlWnd()),
              static_cast<QWidget*>(Qwindow())}) {
@@ -62,10 +63,10 @@ void TestLeanStartup::drawingEveryWindowLoadsNoImagePlugin()
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QVERIFY(!window->grab().isNull());
     }
-    QCOMPARE(loadedImagePlugins(), QStringList());
+    QCOMPARE(loadedImagePlugins(), QStringList{QStringLiteral("/imageformats/libqtiff.so")});
     Qwindow()->close();
 }
 
-QUENDLE_STARTUP_TEST_MAIN(TestLeanStartup)
+QUENDLE_STARTUP_TEST_MAIN(TestStartupImages)
 
-#include "tst_leanstartup.moc"
+#include "tst_startupimages.moc"
