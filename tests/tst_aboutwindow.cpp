@@ -9,7 +9,6 @@
 #include "Timer.h"
 #include "WindowFixture.h"
 
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -42,7 +41,7 @@ private slots:
     void splashIsTheOnlyWindow();
     void splashControls_data();
     void splashControls();
-    void splashHandsOverAfterFourSeconds();
+    void splashHandsOverWhenItsTimeIsUp();
     void inputHandsOverAtOnce_data();
     void inputHandsOverAtOnce();
     void inputIsNotConsumed_data();
@@ -178,17 +177,19 @@ void TestAboutWindow::splashControls()
     }
 }
 
-void TestAboutWindow::splashHandsOverAfterFourSeconds()
+void TestAboutWindow::splashHandsOverWhenItsTimeIsUp()
 {
-    QElapsedTimer clock;
-    clock.start();
     MakeDefaultView();
     class AboutWnd* about = AboutWnd();
     QSignalSpy timeouts(about->Timer1(), &QTimer::timeout);
 
-    // Nothing but the timer ends the splash; a coarse timer may be due up to 5 % early.
-    QTRY_VERIFY_WITH_TIMEOUT(!about->isVisible(), 6000);
-    QVERIFY2(clock.elapsed() >= 3800, qPrintable(QString::number(clock.elapsed())));
+    // Nothing but the timer (four seconds, single shot: splashIsTheOnlyWindow) ends the splash.
+    QCoreApplication::processEvents();
+    QVERIFY(about->isVisible());
+    QVERIFY(!calculator());
+    QVERIFY(about->Timer1()->isActive());
+    fixture::fireTimer(about->Timer1());
+    QVERIFY(!about->isVisible());
     QVERIFY(calculator());
     QTRY_VERIFY(calculator()->isVisible());
     QCOMPARE(timeouts.count(), 1);
