@@ -1,3 +1,4 @@
+#include "EachLocale.h"
 #include "NumberText.h"
 #include "SpearmanBrown.h"
 
@@ -60,11 +61,14 @@ QByteArray tinyPower(int exponent)
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
 
-// Puts the C locale back even when a check fails half way.
+// Puts the locale of the run back even when a check fails half way.
 class LocaleRestorer
 {
 public:
-    ~LocaleRestorer() { std::setlocale(LC_ALL, "C"); }
+    ~LocaleRestorer() { std::setlocale(LC_ALL, m_locale.constData()); }
+
+private:
+    const QByteArray m_locale = std::setlocale(LC_ALL, nullptr);
 };
 
 } // namespace
@@ -74,7 +78,6 @@ class TestCalculation : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void textToNumber_data();
     void textToNumber();
     void formatWithMask_data();
@@ -85,15 +88,6 @@ private slots:
     void calculate();
     void ignoresCommaLocale();
 };
-
-void TestCalculation::initTestCase()
-{
-    // Like the program, which Qt puts under the user's locale; the suite runs under several.
-    const QByteArray wanted = qgetenv("LC_ALL");
-    const char* inForce = std::setlocale(LC_ALL, "");
-    if (!wanted.isEmpty())
-        QCOMPARE(QByteArray(inForce), wanted);
-}
 
 void TestCalculation::textToNumber_data()
 {
@@ -332,5 +326,9 @@ void TestCalculation::ignoresCommaLocale()
     QCOMPARE(bytes(::calculate(".01", "", ".99").text), QByteArray("9801.00"));
 }
 
-QTEST_APPLESS_MAIN(TestCalculation)
+int main(int argc, char** argv)
+{
+    TestCalculation test;
+    return runUnderEachLocale(&test, argc, argv);
+}
 #include "tst_calculation.moc"

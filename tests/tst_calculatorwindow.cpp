@@ -1,5 +1,6 @@
 #include "AboutWnd.h"
 #include "ControlWnd.h"
+#include "EachLocale.h"
 #include "Label.h"
 #include "Menu.h"
 #include "ModalCatcher.h"
@@ -82,16 +83,8 @@ void TestCalculatorWindow::cleanup()
 
 void TestCalculatorWindow::localeIsHonoured()
 {
-    // The suite runs under several locales, some with a comma as the C library's decimal
-    // point; the fields must still read and write a point. The locale asked for must be the
-    // one in force: one that is missing would leave the C locale and pass unseen.
-    const QByteArray wanted = qgetenv("LC_ALL");
-    if (!wanted.isEmpty())
-        QCOMPARE(QByteArray(std::setlocale(LC_NUMERIC, nullptr)), wanted);
-    for (const char* commaLocale : {"de_DE", "fr_FR", "tr_TR"}) {
-        if (wanted.startsWith(commaLocale))
-            QCOMPARE(std::localeconv()->decimal_point, std::string(","));
-    }
+    // The suite runs under each test locale (runUnderEachLocale), some with a comma as the C
+    // library's decimal point; the fields must still read and write a point.
     typeInto(window()->AFld(), QStringLiteral(".40"));
     typeInto(window()->BFld(), QStringLiteral("2"));
     clickCalculate();
@@ -482,5 +475,11 @@ void TestCalculatorWindow::closingQuitsWithStatusZero()
     QCOMPARE(QCoreApplication::exec(), 0);
 }
 
-QTEST_MAIN(TestCalculatorWindow)
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestCalculatorWindow test;
+    return runUnderEachLocale(&test, argc, argv);
+}
 #include "tst_calculatorwindow.moc"
