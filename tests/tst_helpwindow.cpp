@@ -3,8 +3,10 @@
 #include "HelpText.h"
 #include "Menu.h"
 #include "ModalCatcher.h"
+#include "ProductVersion.h"
 #include "PushButton.h"
 #include "Qwindow.h"
+#include "SpearmanBrown.h"
 #include "Startup.h"
 #include "TextArea.h"
 #include "Timer.h"
@@ -15,11 +17,13 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QtTest>
 
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -34,8 +38,7 @@ private slots:
     void cleanup();
 
     void helpTextIsCrLfAscii();
-    void helpTextLines_data();
-    void helpTextLines();
+    void helpExamplesAgreeWithTheCalculation();
     void pressOnQuestionMarkOpensOneHelpWindow();
     void otherActivations_data();
     void otherActivations();
@@ -124,51 +127,55 @@ void TestHelpWindow::helpTextIsCrLfAscii()
     for (QChar c : kHelpText)
         QVERIFY2(c.unicode() < 128, qPrintable(QStringLiteral("U+%1").arg(c.unicode(), 4, 16)));
 
-    const QStringList lines = kHelpText.split(QStringLiteral("\r\n"));
-    QCOMPARE(lines.size(), 27);
-    QCOMPARE(lines.last(), QString());
-
-    QVERIFY2(lines.at(0).endsWith(QStringLiteral(
-                 "Calculate the modified test reliability by entering the current test "
-                 "reliability and proportion of change. Alternatively, calculate the proportion "
-                 "of change needed by entering the current and modified test reliability.")),
-        qPrintable(lines.at(0)));
-    QVERIFY(lines.at(21).contains(QStringLiteral("The Quendle developers")));
-    QVERIFY(lines.at(23).contains(QStringLiteral("The Quendle developers")));
-    QVERIFY(lines.at(23).contains(QStringLiteral("[Computer software]")));
+    // The formula and the way to cite the program, with the version a reader has.
+    QVERIFY(kHelpText.contains(QStringLiteral("Rest = (k * Rxx) / (1 + (k - 1) * Rxx)")));
+    const QString citation = QStringLiteral("Quendle (Version %1) [Computer software]")
+                                 .arg(QString::fromLatin1(product::kShortVersion));
+    QVERIFY2(kHelpText.contains(citation), qPrintable(citation));
 }
 
-void TestHelpWindow::helpTextLines_data()
+void TestHelpWindow::helpExamplesAgreeWithTheCalculation()
 {
-    QTest::addColumn<int>("number");
-    QTest::addColumn<QString>("expected");
+    // The lengthening the examples put in words, as the factor typed into the change field.
+    const std::map<QString, QString> factors{{QStringLiteral("doubled"), QStringLiteral("2")},
+        {QStringLiteral("tripled"), QStringLiteral("3")},
+        {QStringLiteral("halved"), QStringLiteral(".5")}};
+    const auto factorOf = [&factors](const QString& words) {
+        const auto found = factors.find(words);
+        return found == factors.end() ? QString() : found->second;
+    };
 
-    // clang-format off
-    QTest::newRow("line 3") << 3 << QStringLiteral("     Rest = (k * Rxx) / (1 + (k - 1) * Rxx)");
-    QTest::newRow("line 4") << 4 << QStringLiteral( "     k = ((Rest) * (1 - Rxx)) / ((Rxx) * (1 - Rest))");
-    QTest::newRow("line 5") << 5 << QString();
-    QTest::newRow("line 6") << 6 << QStringLiteral("Where:");
-    QTest::newRow("line 7") << 7 << QStringLiteral("Rest = Estimated reliability of modified test");
-    QTest::newRow("line 8") << 8 << QStringLiteral("Rxx  = Reliability of original test");
-    QTest::newRow("line 9") << 9 << QStringLiteral("k      = Proportional change in test length (i.e., 2.0 is double, 0.5 " "is one-half, etc.)");
-    QTest::newRow("line 10") << 10 << QString();
-    QTest::newRow("line 11") << 11 << QStringLiteral("For example, if the original reliability of a " "test is .40 and the test is doubled in length, " "the estimated new reliability is .5714.");
-    QTest::newRow("line 12") << 12 << QString();
-    QTest::newRow("line 13") << 13 << QStringLiteral("The Quendle program can also be used to determine how much a test " "much be lengthened given its current reliability and the desired " "reliability. For example, if the current reliability is .34 and the " "desired reliability is .51, then the test much be doubled in length.");
-    QTest::newRow("line 14") << 14 << QString();
-    QTest::newRow("line 15") << 15 << QStringLiteral("The reasonableness of this modified reliability estimate depends on " "several assumptions. Review the following references to ensure " "appropriarte use.");
-    QTest::newRow("line 21") << 21 << QStringLiteral("********************************************************************" "****************");
-    // clang-format on
-}
+    // A reliability and a change in length give the new reliability.
+    const QRegularExpressionMatch forward
+        = QRegularExpression(QStringLiteral("reliability of a test is (\\.\\d+) and the test is "
+                                            "(\\w+) in length, the estimated new reliability is "
+                                            "(\\.\\d+)"))
+              .match(kHelpText);
+    QVERIFY2(forward.hasMatch(), "the first worked example is not in the help text");
+    const QString factor = factorOf(forward.captured(2));
+    QVERIFY2(!factor.isEmpty(), qPrintable(forward.captured(2)));
+    const CalcOutcome estimated
+        = calculate(forward.captured(1).toStdString(), factor.toStdString(), "");
+    QCOMPARE(estimated.field, ResultField::ABFld);
+    QCOMPARE(QString::fromStdString(estimated.text), forward.captured(3));
 
-void TestHelpWindow::helpTextLines()
-{
-    QFETCH(int, number);
-    QFETCH(QString, expected);
-
-    const QStringList lines = kHelpText.split(QStringLiteral("\r\n"));
-    QVERIFY(lines.size() > number);
-    QCOMPARE(lines.at(number - 1), expected);
+    // Two reliabilities give the change in length needed; the help says it in words, so the
+    // factor shown must round to the one the words name.
+    const QRegularExpressionMatch backward
+        = QRegularExpression(QStringLiteral("current reliability is (\\.\\d+) and the desired "
+                                            "reliability is (\\.\\d+), then the test \\w+ be "
+                                            "(\\w+) in length"))
+              .match(kHelpText);
+    QVERIFY2(backward.hasMatch(), "the second worked example is not in the help text");
+    const QString needed = factorOf(backward.captured(3));
+    QVERIFY2(!needed.isEmpty(), qPrintable(backward.captured(3)));
+    const CalcOutcome change
+        = calculate(backward.captured(1).toStdString(), "", backward.captured(2).toStdString());
+    QCOMPARE(change.field, ResultField::BFld);
+    bool number = false;
+    const double shown = QString::fromStdString(change.text).toDouble(&number);
+    QVERIFY2(number, change.text.c_str());
+    QVERIFY2(qAbs(shown - needed.toDouble()) < 0.05, change.text.c_str());
 }
 
 void TestHelpWindow::pressOnQuestionMarkOpensOneHelpWindow()

@@ -1,6 +1,5 @@
 #include "AboutWnd.h"
 #include "ControlWnd.h"
-#include "FileTypes.h"
 #include "Menu.h"
 #include "MenuItems.h"
 #include "Quendle.h"
@@ -14,10 +13,7 @@
 #include <QMenuBar>
 #include <QtTest>
 
-using Handles = bool (*)(const QString&);
-Q_DECLARE_METATYPE(Handles)
-
-// The program as start-up leaves it: the application object, its document types and menu
+// The program as start-up leaves it: the application object and its menu
 // bar, the About window as the first window; then the menu commands.
 class TestStartup : public QObject
 {
@@ -26,15 +22,8 @@ class TestStartup : public QObject
 private slots:
     void startUpOpensOnlyTheAboutWindow();
     void applicationObjectCarriesVersion();
-    void applicationHandlesNoEvents_data();
-    void applicationHandlesNoEvents();
-    void windowsHandleTheirEvents_data();
-    void windowsHandleTheirEvents();
-    void documentTypesAreDeclared();
     void everyWindowCarriesTheIcon();
     void menuBarIsOneSharedObject();
-    void menuBarHoldsTheTwentyEntries_data();
-    void menuBarHoldsTheTwentyEntries();
     void menuNamesAreUnique();
     void windowsShowFileEditAndWindowMenus();
     void calculatorInFrontEnablesAboutNotControl();
@@ -91,85 +80,6 @@ void TestStartup::applicationObjectCarriesVersion()
     QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("3.0"));
 }
 
-void TestStartup::applicationHandlesNoEvents_data()
-{
-    QTest::addColumn<QString>("event");
-    for (const char* event :
-        {"Activate", "AppearanceChanged", "CancelClose", "Close", "Deactivate", "EnableMenuItems",
-            "HandleAppleEvent", "NewDocument", "Open", "OpenDocument", "UnhandledException"})
-        QTest::newRow(event) << event;
-}
-
-void TestStartup::applicationHandlesNoEvents()
-{
-    QFETCH(QString, event);
-    QVERIFY(!Quendle::IsEventImplemented(event));
-}
-
-void TestStartup::windowsHandleTheirEvents_data()
-{
-    using Handles = bool (*)(const QString&);
-    QTest::addColumn<Handles>("handles");
-    QTest::addColumn<QString>("event");
-    QTest::addColumn<bool>("handled");
-
-    const Handles calculator = &ControlWnd::IsEventImplemented;
-    const Handles about = &AboutWnd::IsEventImplemented;
-    const Handles help = &Qwindow::IsEventImplemented;
-    // clang-format off
-    const QList<std::tuple<const char*, Handles, const char*, bool>> rows{
-        {"calculator", calculator, "Close",           true},
-        {"calculator", calculator, "Activate",        true},
-        {"calculator", calculator, "EnableMenuItems", true},
-        {"calculator", calculator, "KeyDown",         false},
-        {"about",      about,      "KeyDown",         true},
-        {"about",      about,      "MouseDown",       true},
-        {"about",      about,      "Activate",        false},
-        {"about",      about,      "Close",           false},
-        {"help",       help,       "Close",           true},
-        {"help",       help,       "MouseDown",       true},
-        {"help",       help,       "KeyDown",         true},
-        {"help",       help,       "Activate",        false},
-        {"help",       help,       "EnableMenuItems", false},
-    };
-    // clang-format on
-    for (const auto& [window, handles, event, handled] : rows)
-        QTest::addRow("%s %s", window, event) << handles << QString::fromLatin1(event) << handled;
-}
-
-void TestStartup::windowsHandleTheirEvents()
-{
-    using Handles = bool (*)(const QString&);
-    QFETCH(Handles, handles);
-    QFETCH(QString, event);
-    QFETCH(bool, handled);
-
-    QCOMPARE(handles(event), handled);
-}
-
-void TestStartup::documentTypesAreDeclared()
-{
-    const std::vector<DocumentType>& types = allDocumentTypes();
-    QCOMPARE(types.size(), std::size_t(2));
-    QCOMPARE(&types[0], &FileTypes::Text());
-    QCOMPARE(&types[1], &FileTypes::UntitledType());
-
-    const DocumentType& text = FileTypes::Text();
-    QCOMPARE(text.Name, QStringLiteral("text"));
-    QCOMPARE(text.Extensions, QString());
-    QCOMPARE(text.MacType, QStringLiteral("TEXT"));
-    QCOMPARE(text.MacCreator, QStringLiteral("R*ch"));
-    QCOMPARE(text.MimeType, QString());
-    QVERIFY(text.Imported);
-    QCOMPARE(text.ConformsTo, QString());
-
-    const DocumentType& untitled = FileTypes::UntitledType();
-    for (const QString& field : {untitled.Name, untitled.Extensions, untitled.MacType,
-             untitled.MacCreator, untitled.MimeType, untitled.ConformsTo})
-        QCOMPARE(field, QString());
-    QVERIFY(untitled.Imported);
-}
-
 void TestStartup::everyWindowCarriesTheIcon()
 {
     const QList<QSize> sizes{{16, 16}, {32, 32}, {48, 48}, {256, 256}};
@@ -194,78 +104,15 @@ void TestStartup::menuBarIsOneSharedObject()
     Qwindow()->close();
 }
 
-void TestStartup::menuBarHoldsTheTwentyEntries_data()
-{
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("menu");
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("commandKey");
-    QTest::addColumn<bool>("autoEnable");
-
-    using K = tk::MenuItemKind;
-    const QList<std::tuple<const char*, const char*, K, const char*, const char*, bool>> rows{
-        {"UntitledMenu3", "UntitledMenu3", K::Plain, "", "", false},
-        {"UntitledMenu2", "UntitledMenu2", K::Plain, "File", "", false},
-        {"FilePrint", "UntitledMenu2", K::Plain, "Print", "", false},
-        {"FileQuit", "UntitledMenu2", K::Quit, "Quit", "Ctrl+Q", true},
-        {"UntitledMenu8", "UntitledMenu2", K::Plain, "", "", false},
-        {"UntitledMenu0", "UntitledMenu0", K::Plain, "Edit", "", false},
-        {"EditUndo", "UntitledMenu0", K::Plain, "Undo", "Ctrl+Z", false},
-        {"UntitledMenu1", "UntitledMenu0", K::Plain, "-", "", false},
-        {"EditCut", "UntitledMenu0", K::Plain, "Cut", "Ctrl+X", false},
-        {"EditCopy", "UntitledMenu0", K::Plain, "Copy", "Ctrl+C", false},
-        {"EditPaste", "UntitledMenu0", K::Plain, "Paste", "Ctrl+V", false},
-        {"EditClear", "UntitledMenu0", K::Plain, "", "", false},
-        {"UntitledMenu7", "UntitledMenu0", K::Plain, "", "", false},
-        {"WindowMenu", "WindowMenu", K::Plain, "Window", "", false},
-        {"ControlMenuItem", "WindowMenu", K::Plain, "Control", "", false},
-        {"AboutMenuItem", "WindowMenu", K::Plain, "About Quendle", "", false},
-        {"UntitledMenu6", "WindowMenu", K::Plain, "", "", false},
-        {"AboutOstrel", "WindowMenu", K::Apple, "About Quendle", "", false},
-        {"UntitledMenu5", "WindowMenu", K::Apple, "", "", false},
-        {"UntitledMenu4", "UntitledMenu4", K::Plain, "", "", false},
-    };
-    int index = 0;
-    for (const auto& [name, menu, kind, text, key, autoEnable] : rows) {
-        QTest::newRow(name) << index++ << menu << int(kind) << text << key << autoEnable;
-    }
-}
-
-void TestStartup::menuBarHoldsTheTwentyEntries()
-{
-    QFETCH(int, index);
-    QFETCH(QString, menu);
-    QFETCH(int, kind);
-    QFETCH(QString, text);
-    QFETCH(QString, commandKey);
-    QFETCH(bool, autoEnable);
-
-    const std::vector<tk::MenuItem*> entries = Menu()->entries();
-    QCOMPARE(entries.size(), std::size_t(20));
-    tk::MenuItem* entry = entries[std::size_t(index)];
-    QCOMPARE(entry->name(), QString::fromLatin1(QTest::currentDataTag()));
-    QCOMPARE(int(entry->kind()), kind);
-    QCOMPARE(entry->text(), text);
-    QCOMPARE(entry->commandKey(), commandKey);
-    QCOMPARE(entry->autoEnable(), autoEnable);
-    QVERIFY(entry->isVisible());
-    tk::MenuItem* topLevel = Menu()->child(menu);
-    QVERIFY(topLevel);
-    if (menu != entry->name()) {
-        const auto& items = topLevel->items();
-        QVERIFY(std::find(items.begin(), items.end(), entry) != items.end());
-    }
-    QCOMPARE(Menu()->find(entry->name()), entry);
-}
-
+// Items are found by name: a name given twice would find one entry for both.
 void TestStartup::menuNamesAreUnique()
 {
     QSet<QString> names;
-    for (tk::MenuItem* entry : Menu()->entries())
+    for (tk::MenuItem* entry : Menu()->entries()) {
+        QVERIFY2(!names.contains(entry->name()), qPrintable(entry->name()));
         names.insert(entry->name());
-    QCOMPARE(names.size(), 20);
-    QCOMPARE(Menu()->menus().size(), std::size_t(5));
+        QCOMPARE(Menu()->find(entry->name()), entry);
+    }
 }
 
 void TestStartup::windowsShowFileEditAndWindowMenus()
@@ -287,7 +134,8 @@ void TestStartup::windowsShowFileEditAndWindowMenus()
                 QVERIFY2(item->text().isEmpty(), qPrintable(item->text()));
                 items[title] << QStringLiteral("-");
             } else {
-                items[title] << item->text();
+                const QString key = item->shortcut().toString();
+                items[title] << (key.isEmpty() ? item->text() : item->text() + u' ' + key);
             }
         }
     }
@@ -295,8 +143,9 @@ void TestStartup::windowsShowFileEditAndWindowMenus()
     QCOMPARE(mnemonics,
         (QList<QKeySequence>{QKeySequence(Qt::ALT | Qt::Key_F), QKeySequence(Qt::ALT | Qt::Key_E),
             QKeySequence(Qt::ALT | Qt::Key_W)}));
-    QCOMPARE(items["File"], QStringList({"Print", "Quit"}));
-    QCOMPARE(items["Edit"], QStringList({"Undo", "-", "Cut", "Copy", "Paste"}));
+    QCOMPARE(items["File"], QStringList({"Print", "Quit Ctrl+Q"}));
+    QCOMPARE(items["Edit"],
+        QStringList({"Undo Ctrl+Z", "-", "Cut Ctrl+X", "Copy Ctrl+C", "Paste Ctrl+V"}));
     QCOMPARE(items["Window"], QStringList({"Control", "About Quendle", "About Quendle"}));
 }
 

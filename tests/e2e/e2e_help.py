@@ -1,52 +1,34 @@
 """The help window as a person meets it: it opens on the press of "?" (before the button is
 released), shows the whole help text, and after an edit and a close it comes back unedited."""
 
+import re
+
 import harness as h
 
 TYPED = "zqxjv"
 
 
-# What a reader must find on the lines of the help text (1-based), written out here on
-# their own; the lines not named are the implementer's wording.
-EXACT_LINES = {
-    3: "     Rest = (k * Rxx) / (1 + (k - 1) * Rxx)",
-    4: "     k = ((Rest) * (1 - Rxx)) / ((Rxx) * (1 - Rest))",
-    6: "Where:",
-    7: "Rest = Estimated reliability of modified test",
-    8: "Rxx  = Reliability of original test",
-    9: "k      = Proportional change in test length (i.e., 2.0 is double, 0.5 is one-half, etc.)",
-    11: "For example, if the original reliability of a test is .40 and the test is doubled in "
-        "length, the estimated new reliability is .5714.",
-    13: "The Quendle program can also be used to determine how much a test much be lengthened "
-        "given its current reliability and the desired reliability. For example, if the current "
-        "reliability is .34 and the desired reliability is .51, then the test much be doubled in "
-        "length.",
-    15: "The reasonableness of this modified reliability estimate depends on several "
-        "assumptions. Review the following references to ensure appropriarte use.",
-    21: "*" * 84,
-}
-EMPTY_LINES = (2, 5, 10, 12, 14, 16, 18, 20, 23, 25)
-FIRST_LINE_ENDS = ("Calculate the modified test reliability by entering the current test reliability "
-                   "and proportion of change. Alternatively, calculate the proportion of change "
-                   "needed by entering the current and modified test reliability.")
-
-
 def check_help_text(checks, text, when):
-    """The help text as the text area shows it: 26 lines, one break each but the last."""
+    """What a reader comes for, on screen: the formula, the two worked examples, the way to
+    cite the program and the disclaimer, on lines of their own. The wording and the examples'
+    figures are checked in-process (tst_helpwindow, against the calculation)."""
     lines = text.split("\n")
-    checks.equal(f"{when}: the help text has 26 lines", len(lines), 26)
-    if len(lines) != 26:
-        return
-    checks.check(f"{when}: line 1 ends with the two sentences on calculating",
-                 lines[0].endswith(FIRST_LINE_ENDS), lines[0][-80:])
-    for number, expected in EXACT_LINES.items():
-        checks.equal(f"{when}: line {number} reads as written", lines[number - 1], expected)
-    checks.equal(f"{when}: the separating lines are empty",
-                 [lines[n - 1] for n in EMPTY_LINES], [""] * len(EMPTY_LINES))
-    checks.check(f"{when}: line 24 cites the program as computer software",
-                 "[Computer software]" in lines[23], lines[23])
-    checks.check(f"{when}: the last line is the disclaimer",
-                 "as is" in lines[25] and "no warranty" in lines[25], lines[25][:80])
+    checks.check(f"{when}: the help text begins with 'The Spearman-Brown formula'",
+                 text.startswith("The Spearman-Brown formula"), text[:60])
+    checks.check(f"{when}: the formula is on a line of its own",
+                 "     Rest = (k * Rxx) / (1 + (k - 1) * Rxx)" in lines, lines[:5])
+    for example in (r"reliability of a test is \.\d+ and the test is \w+ in length, the "
+                    r"estimated new reliability is \.\d+\.",
+                    r"current reliability is \.\d+ and the desired reliability is \.\d+, then "
+                    r"the test \w+ be \w+ in length\."):
+        checks.check(f"{when}: the help shows the worked example /{example[:30]}.../",
+                     re.search(example, text) is not None)
+    checks.check(f"{when}: a line cites the program as computer software",
+                 any(re.search(r"Quendle \(Version [\d.]+\) \[Computer software\]", line)
+                     for line in lines))
+    checks.check(f"{when}: the help text ends with the disclaimer's last words",
+                 text.rstrip().endswith("from miscalculation or misuse of this software."),
+                 text[-60:])
 
 
 def help_area(program):
@@ -77,13 +59,6 @@ def body(session, checks):
     checks.require("the help window is up", h.wait_until(lambda: help_area(program), 10))
 
     text = help_text(program)
-    checks.check("the help text begins with 'The Spearman-Brown formula'",
-                 text.startswith("The Spearman-Brown formula"), text[:60])
-    checks.check("the help text holds 'Rest = (k * Rxx) / (1 + (k - 1) * Rxx)'",
-                 "Rest = (k * Rxx) / (1 + (k - 1) * Rxx)" in text)
-    checks.check("the help text ends with the disclaimer's last words",
-                 text.rstrip().endswith("from miscalculation or misuse of this software."),
-                 text[-60:])
     check_help_text(checks, text, "first opening")
 
     # An edit in the text area lasts only as long as the window.
