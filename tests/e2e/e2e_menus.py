@@ -29,7 +29,10 @@ def choose_about(session, program, index):
 
 
 def dismiss_about(program):
-    splash = program.frame_named("")
+    # Under load the accessibility tree can lag a moment behind the window on screen.
+    splash = h.wait_until(lambda: program.frame_named(""), 5)
+    if splash is None:
+        return False
     program.click(splash)
     return h.wait_until(
         lambda: program.frame_named("") is None and len(program.visible_windows()) == 1, 5)
