@@ -1,12 +1,16 @@
 #include "NumberText.h"
 #include "SpearmanBrown.h"
+#include "WholeItems.h"
 
 #include <QByteArray>
+#include <QString>
 #include <QTest>
 
+#include <algorithm>
 #include <clocale>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -84,6 +88,10 @@ private slots:
     void calculate_data();
     void calculate();
     void ignoresCommaLocale();
+    void predictedReliability();
+    void wholeItemsNeeded_data();
+    void wholeItemsNeeded();
+    void wholeItemsNeededOnExactGrid();
 };
 
 void TestCalculation::initTestCase()
@@ -330,6 +338,89 @@ void TestCalculation::ignoresCommaLocale()
     QCOMPARE(bytes(::formatWithMask(1234567.891, "###.00")), QByteArray("1234567.89"));
     QCOMPARE(bytes(::calculate(".40", "2", "").text), QByteArray(".5714"));
     QCOMPARE(bytes(::calculate(".01", "", ".99").text), QByteArray("9801.00"));
+}
+
+void TestCalculation::predictedReliability()
+{
+    QCOMPARE(
+        bytes(::formatWithMask(::predictedReliability(0.40, 2), ".0000")), QByteArray(".5714"));
+    QCOMPARE(bytes(::formatWithMask(::predictedReliability(0.70, 78 / 20.0), ".0000")),
+        QByteArray(".9010"));
+    QCOMPARE(
+        bytes(::formatWithMask(::predictedReliability(0.8, 0.5), ".0000")), QByteArray(".6667"));
+    QCOMPARE_EQ(::predictedReliability(0.3, 1), 0.3);
+}
+
+void TestCalculation::wholeItemsNeeded_data()
+{
+    QTest::addColumn<double>("reliability");
+    QTest::addColumn<long>("items");
+    QTest::addColumn<double>("target");
+    QTest::addColumn<long>("maxItems");
+    QTest::addColumn<long>("expected"); // 0: none
+
+    // Worked out in exact fractions of the decimals. The "tie" rows are those where the exact
+    // answer is a whole number and the closed form, rounded up, gives one item more.
+    // clang-format off
+    QTest::newRow("example") << 0.70 << 20L << 0.90 << 100000L << 78L;
+    QTest::newRow("tie .10 .40") << 0.10 << 10L << 0.40 << 100000L << 60L;
+    QTest::newRow("tie .50 .80") << 0.50 << 1L << 0.80 << 100000L << 4L;
+    QTest::newRow("tie .60 .90") << 0.60 << 10L << 0.90 << 100000L << 60L;
+    QTest::newRow("tie .10 .80") << 0.10 << 1L << 0.80 << 100000L << 36L;
+    QTest::newRow("tie .01 .52") << 0.01 << 4L << 0.52 << 100000L << 429L;
+    QTest::newRow("tie .05 .90") << 0.05 << 10L << 0.90 << 100000L << 1710L;
+    QTest::newRow("tie .10 .55") << 0.10 << 3L << 0.55 << 100000L << 33L;
+    QTest::newRow("tie .01 .34") << 0.01 << 100L << 0.34 << 100000L << 5100L;
+    QTest::newRow("shorter test") << 0.80 << 20L << 0.50 << 100000L << 5L;
+    QTest::newRow("target already met") << 0.40 << 20L << 0.40 << 100000L << 20L;
+    QTest::newRow("one item is enough") << 0.99 << 1L << 0.01 << 100000L << 1L;
+    QTest::newRow("largest change") << 0.01 << 1L << 0.99 << 100000L << 9801L;
+    QTest::newRow("at the limit") << 0.50 << 1L << 0.80 << 4L << 4L;
+    QTest::newRow("past the limit") << 0.50 << 1L << 0.80 << 3L << 0L;
+    QTest::newRow("past the default limit") << 0.01 << 11L << 0.99 << 100000L << 0L;
+    QTest::newRow("reliability zero") << 0.0 << 20L << 0.5 << 100000L << 0L;
+    QTest::newRow("reliability one") << 1.0 << 20L << 0.5 << 100000L << 0L;
+    QTest::newRow("target one") << 0.5 << 20L << 1.0 << 100000L << 0L;
+    QTest::newRow("target zero") << 0.5 << 20L << 0.0 << 100000L << 0L;
+    QTest::newRow("no items") << 0.5 << 0L << 0.8 << 100000L << 0L;
+    QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << 20L << 0.8 << 100000L << 0L;
+    // clang-format on
+}
+
+void TestCalculation::wholeItemsNeeded()
+{
+    QFETCH(double, reliability);
+    QFETCH(long, items);
+    QFETCH(double, target);
+    QFETCH(long, maxItems);
+    QFETCH(long, expected);
+
+    const std::optional<long> needed = ::wholeItemsNeeded(reliability, items, target, maxItems);
+    QCOMPARE(needed.value_or(0), expected);
+}
+
+// Every pair of two-decimal reliabilities, against whole-number arithmetic: with r = a/100 and
+// t = b/100, n items reach t when n*a*(100-b) >= items*b*(100-a).
+void TestCalculation::wholeItemsNeededOnExactGrid()
+{
+    for (long a = 1; a <= 99; ++a) {
+        for (long b = 1; b <= 99; ++b) {
+            for (const long items : {1L, 3L, 7L, 20L, 60L, 1000L}) {
+                const long need = items * b * (100 - a);
+                const long step = a * (100 - b);
+                const long exact = std::max(1L, (need + step - 1) / step);
+                const std::optional<long> needed = ::wholeItemsNeeded(a / 100.0, items, b / 100.0);
+                const long expected = exact <= 100000 ? exact : 0;
+                if (needed.value_or(0) != expected)
+                    QFAIL(qPrintable(QStringLiteral("r .%1, target .%2, %3 items: %4, not %5")
+                                         .arg(a, 2, 10, QLatin1Char('0'))
+                                         .arg(b, 2, 10, QLatin1Char('0'))
+                                         .arg(items)
+                                         .arg(needed.value_or(0))
+                                         .arg(expected)));
+            }
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TestCalculation)
