@@ -33,8 +33,9 @@ bool reaches(double r, long items, long n, double t)
 {
     const double have = static_cast<double>(n) * (r * (1 - t));
     const double need = static_cast<double>(items) * (t * (1 - r));
-    // Within 1e-4 of 1 the scaled tolerance would grow past the last bits (towards
-    // accepting anything); it stops at 1e-12, far below any gap between decimals.
+    // Within about 2e-4 of 1, past the .99 that the calculation allows, the scaled
+    // tolerance would grow past the last bits (towards accepting anything); it stops at
+    // 1e-12 there.
     const double tolerance
         = std::min(std::numeric_limits<double>::epsilon() * (8 + r / (1 - r) + t / (1 - t)), 1e-12);
     return have >= need * (1 - tolerance);
