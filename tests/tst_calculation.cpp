@@ -1,13 +1,18 @@
 #include "EachLocale.h"
 #include "NumberText.h"
 #include "SpearmanBrown.h"
+#include "WholeItems.h"
 
 #include <QByteArray>
+#include <QString>
 #include <QTest>
 
+#include <algorithm>
 #include <clocale>
+#include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -80,6 +85,8 @@ class TestCalculation : public QObject
 private slots:
     void textToNumber_data();
     void textToNumber();
+    void readFraction_data();
+    void readFraction();
     void formatWithMask_data();
     void formatWithMask();
     void formatHugeValue_data();
@@ -87,6 +94,10 @@ private slots:
     void calculate_data();
     void calculate();
     void ignoresCommaLocale();
+    void predictedReliability();
+    void wholeItemsNeeded_data();
+    void wholeItemsNeeded();
+    void wholeItemsNeededOnExactGrid();
 };
 
 void TestCalculation::textToNumber_data()
@@ -103,7 +114,11 @@ void TestCalculation::textToNumber_data()
     QTest::newRow("stops at slash") << QByteArray("1/2") << 1.0;
     QTest::newRow("stops at letter") << QByteArray(".5x") << 0.5;
     QTest::newRow("stops at second point") << QByteArray("1.25.3") << 1.25;
-    QTest::newRow("stops at comma") << QByteArray("0,5") << 0.0;
+    QTest::newRow("comma as point") << QByteArray("0,5") << 0.5;
+    QTest::newRow("leading comma") << QByteArray(",40") << 0.4;
+    QTest::newRow("stops at second comma") << QByteArray("1,25,3") << 1.25;
+    QTest::newRow("stops at point after comma") << QByteArray("1,25.3") << 1.25;
+    QTest::newRow("lone comma") << QByteArray(",") << 0.0;
     QTest::newRow("exponent not read") << QByteArray("2e3") << 2.0;
     QTest::newRow("minus") << QByteArray("-.5") << -0.5;
     QTest::newRow("plus") << QByteArray("+1.25") << 1.25;
@@ -134,6 +149,59 @@ void TestCalculation::textToNumber()
     QFETCH(double, expected);
 
     QCOMPARE_EQ(::textToNumber(view(text)), expected);
+}
+
+void TestCalculation::readFraction_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<double>("expected"); // NaN: no number
+
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    // clang-format off
+    QTest::newRow("half") << QByteArray("1/2") << 0.5;
+    QTest::newRow("three halves") << QByteArray("3/2") << 1.5;
+    QTest::newRow("three quarters") << QByteArray("3/4") << 0.75;
+    QTest::newRow("20 items to 60") << QByteArray("60/20") << 3.0;
+    QTest::newRow("decimals both sides") << QByteArray(".5/.25") << 2.0;
+    QTest::newRow("commas both sides") << QByteArray("1,5/0,5") << 3.0;
+    QTest::newRow("plain number") << QByteArray("2") << 2.0;
+    QTest::newRow("plain with comma") << QByteArray("0,5") << 0.5;
+    QTest::newRow("signed numerator") << QByteArray("-1/2") << -0.5;
+    QTest::newRow("rest ignored") << QByteArray("1/2/3") << 0.5;
+    QTest::newRow("zero over two") << QByteArray("0/2") << 0.0;
+    QTest::newRow("huge over two") << "1" + repeated('0', 400) + "/2" << infinity;
+    QTest::newRow("one over huge") << "1/1" + repeated('0', 400) << 0.0;
+    QTest::newRow("lone slash") << QByteArray("/") << none;
+    QTest::newRow("nothing after") << QByteArray("1/") << none;
+    QTest::newRow("nothing before") << QByteArray("/2") << none;
+    QTest::newRow("over zero") << QByteArray("1/0") << none;
+    QTest::newRow("over point zero") << QByteArray("1/.0") << none;
+    QTest::newRow("over underflow") << "1/" + tinyPower(400) << none;
+    QTest::newRow("lone point over two") << QByteArray("./2") << none;
+    QTest::newRow("over a point") << QByteArray("1/.") << none;
+    QTest::newRow("signed divisor") << QByteArray("1/-2") << none;
+    QTest::newRow("plus divisor") << QByteArray("1/+2") << none;
+    QTest::newRow("letter divisor") << QByteArray("1/x") << none;
+    QTest::newRow("huge over huge") << "1" + repeated('0', 400) + "/1" + repeated('0', 400) << none;
+    QTest::newRow("empty") << QByteArray() << none;
+    // clang-format on
+}
+
+void TestCalculation::readFraction()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(double, expected);
+
+    const std::optional<double> value = ::readNumber(view(text), NumberForm::Fraction);
+    if (std::isnan(expected)) {
+        QVERIFY2(!value, qPrintable(QString::number(value.value_or(0))));
+        QCOMPARE_EQ(::textToNumber(view(text), NumberForm::Fraction), 0.0);
+    } else {
+        QVERIFY(value);
+        QCOMPARE_EQ(*value, expected);
+    }
+    // A reliability takes no fraction: the plain reading stops at the slash.
+    QCOMPARE_EQ(::textToNumber(view(text)), ::textToNumber(view(text.split('/').first())));
 }
 
 void TestCalculation::formatWithMask_data()
@@ -259,7 +327,16 @@ void TestCalculation::calculate_data()
     result("forward ignores modified text", ".40", "2", "abc", ResultField::ABFld, ".5714");
     result("forward shortened test", ".8", ".5", "", ResultField::ABFld, ".6667");
     result("forward largest change", ".5", "100", "", ResultField::ABFld, ".9901");
-    result("forward change read up to slash", ".4", "1/2", "", ResultField::ABFld, ".4000");
+    result("forward change a fraction", ".4", "1/2", "", ResultField::ABFld, ".2500");
+    result("forward change three halves", ".4", "3/2", "", ResultField::ABFld, ".5000");
+    result("forward change 60/20", ".4", "60/20", "", ResultField::ABFld, ".6667");
+    result("forward change with comma", ".4", "0,5", "", ResultField::ABFld, ".2500");
+    result("forward commas", "0,40", "2", "", ResultField::ABFld, ".5714");
+    message("fraction above range", ".4", "300/2", "", kChangeRange);
+    instructions("change a lone slash", ".4", "/", "");
+    instructions("change nothing after slash", ".4", "1/", "");
+    instructions("change nothing before slash", ".4", "/2", "");
+    instructions("change over zero", ".4", "1/0", "");
     result("forward small reliability", ".005", "2", "", ResultField::ABFld, ".0100");
     result("forward rounds to one", ".9999", "100", "", ResultField::ABFld, "1.0000");
     result("forward change just above zero", ".5", ".0001", "", ResultField::ABFld, ".0001");
@@ -271,6 +348,9 @@ void TestCalculation::calculate_data()
     message("reliability above one with modified", "1.5", "2", ".5", kCurrentRange);
 
     result("backward", ".34", "", ".51", ResultField::BFld, "2.02");
+    result("backward commas", "0,34", "", ",51", ResultField::BFld, "2.02");
+    result("backward over a bad fraction", ".34", "1/0", ".51", ResultField::BFld, "2.02");
+    message("reliability no fraction", "1/2", "2", "", kCurrentRange);
     result("backward with zero change", ".34", "0", ".51", ResultField::BFld, "2.02");
     result("backward with negative change", ".5", "-2", ".8", ResultField::BFld, "4.00");
     result("backward below one", ".5", "", ".1", ResultField::BFld, ".11");
@@ -319,12 +399,99 @@ void TestCalculation::ignoresCommaLocale()
     QCOMPARE(std::strcmp(std::localeconv()->decimal_point, ","), 0);
 
     QCOMPARE_EQ(::textToNumber(".40"), 0.4);
-    QCOMPARE_EQ(::textToNumber("0,5"), 0.0);
+    QCOMPARE_EQ(::textToNumber("0,5"), 0.5);
     QCOMPARE(bytes(::formatWithMask(0.5714285, ".0000")), QByteArray(".5714"));
     QCOMPARE(bytes(::formatWithMask(1234567.891, "###.00")), QByteArray("1234567.89"));
     QCOMPARE(bytes(::calculate(".40", "2", "").text), QByteArray(".5714"));
     QCOMPARE(bytes(::calculate(".01", "", ".99").text), QByteArray("9801.00"));
 }
+
+void TestCalculation::predictedReliability()
+{
+    QCOMPARE(
+        bytes(::formatWithMask(::predictedReliability(0.40, 2), ".0000")), QByteArray(".5714"));
+    QCOMPARE(bytes(::formatWithMask(::predictedReliability(0.70, 78 / 20.0), ".0000")),
+        QByteArray(".9010"));
+    QCOMPARE(
+        bytes(::formatWithMask(::predictedReliability(0.8, 0.5), ".0000")), QByteArray(".6667"));
+    QCOMPARE_EQ(::predictedReliability(0.3, 1), 0.3);
+}
+
+void TestCalculation::wholeItemsNeeded_data()
+{
+    QTest::addColumn<double>("reliability");
+    QTest::addColumn<long>("items");
+    QTest::addColumn<double>("target");
+    QTest::addColumn<long>("maxItems");
+    QTest::addColumn<long>("expected"); // 0: none
+
+    // Worked out in exact fractions of the decimals. The "tie" rows are those where the exact
+    // answer is a whole number and the closed form, rounded up, gives one item more.
+    // clang-format off
+    QTest::newRow("example") << 0.70 << 20L << 0.90 << 100000L << 78L;
+    QTest::newRow("tie .10 .40") << 0.10 << 10L << 0.40 << 100000L << 60L;
+    QTest::newRow("tie .50 .80") << 0.50 << 1L << 0.80 << 100000L << 4L;
+    QTest::newRow("tie .60 .90") << 0.60 << 10L << 0.90 << 100000L << 60L;
+    QTest::newRow("tie .10 .80") << 0.10 << 1L << 0.80 << 100000L << 36L;
+    QTest::newRow("tie .01 .52") << 0.01 << 4L << 0.52 << 100000L << 429L;
+    QTest::newRow("tie .05 .90") << 0.05 << 10L << 0.90 << 100000L << 1710L;
+    QTest::newRow("tie .10 .55") << 0.10 << 3L << 0.55 << 100000L << 33L;
+    QTest::newRow("tie .01 .34") << 0.01 << 100L << 0.34 << 100000L << 5100L;
+    QTest::newRow("shorter test") << 0.80 << 20L << 0.50 << 100000L << 5L;
+    QTest::newRow("target already met") << 0.40 << 20L << 0.40 << 100000L << 20L;
+    QTest::newRow("one item is enough") << 0.99 << 1L << 0.01 << 100000L << 1L;
+    QTest::newRow("largest change") << 0.01 << 1L << 0.99 << 100000L << 9801L;
+    QTest::newRow("at the limit") << 0.50 << 1L << 0.80 << 4L << 4L;
+    QTest::newRow("past the limit") << 0.50 << 1L << 0.80 << 3L << 0L;
+    QTest::newRow("past the default limit") << 0.01 << 11L << 0.99 << 100000L << 0L;
+    QTest::newRow("target a hair below one") << 0.5 << 1L << 0.9999999999999999 << 100000L << 0L;
+    QTest::newRow("beyond whole doubles") << 0.5 << 1L << 0.5 << std::numeric_limits<long>::max() << 1L;
+    QTest::newRow("reliability zero") << 0.0 << 20L << 0.5 << 100000L << 0L;
+    QTest::newRow("reliability one") << 1.0 << 20L << 0.5 << 100000L << 0L;
+    QTest::newRow("target one") << 0.5 << 20L << 1.0 << 100000L << 0L;
+    QTest::newRow("target zero") << 0.5 << 20L << 0.0 << 100000L << 0L;
+    QTest::newRow("no items") << 0.5 << 0L << 0.8 << 100000L << 0L;
+    QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << 20L << 0.8 << 100000L << 0L;
+    // clang-format on
+}
+
+void TestCalculation::wholeItemsNeeded()
+{
+    QFETCH(double, reliability);
+    QFETCH(long, items);
+    QFETCH(double, target);
+    QFETCH(long, maxItems);
+    QFETCH(long, expected);
+
+    const std::optional<long> needed = ::wholeItemsNeeded(reliability, items, target, maxItems);
+    QCOMPARE(needed.value_or(0), expected);
+}
+
+// Every pair of two-decimal reliabilities, against whole-number arithmetic: with r = a/100 and
+// t = b/100, n items reach t when n*a*(100-b) >= items*b*(100-a).
+void TestCalculation::wholeItemsNeededOnExactGrid()
+{
+    for (long a = 1; a <= 99; ++a) {
+        for (long b = 1; b <= 99; ++b) {
+            for (const long items : {1L, 3L, 7L, 20L, 60L, 1000L}) {
+                const long need = items * b * (100 - a);
+                const long step = a * (100 - b);
+                const long exact = std::max(1L, (need + step - 1) / step);
+                const std::optional<long> needed = ::wholeItemsNeeded(a / 100.0, items, b / 100.0);
+                const long expected = exact <= 100000 ? exact : 0;
+                if (needed.value_or(0) != expected)
+                    QFAIL(qPrintable(QStringLiteral("r .%1, target .%2, %3 items: %4, not %5")
+                                         .arg(a, 2, 10, QLatin1Char('0'))
+                                         .arg(b, 2, 10, QLatin1Char('0'))
+                                         .arg(items)
+                                         .arg(needed.value_or(0))
+                                         .arg(expected)));
+            }
+        }
+    }
+}
+
+QTEST_APPLESS_MAIN(TestCalculation)
 
 int main(int argc, char** argv)
 {

@@ -34,6 +34,7 @@ const tk::TextFieldProperties kField{
     .mask = QStringLiteral(".####"),
     .allowedCharacters = kNumberCharacters,
     .decimalPoint = u'.',
+    .decimalComma = true,
     .tabIndex = 0,
 };
 
