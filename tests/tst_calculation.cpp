@@ -491,8 +491,6 @@ void TestCalculation::wholeItemsNeededOnExactGrid()
     }
 }
 
-QTEST_APPLESS_MAIN(TestCalculation)
-
 int main(int argc, char** argv)
 {
     TestCalculation test;
