@@ -505,7 +505,11 @@ void TestCalculatorWindow::closingQuitsWithStatusZero()
     // The About window stays open, hidden; closing the calculator ends the run all the same.
     AboutWnd()->hide();
     QTimer::singleShot(0, [] { window()->close(); });
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    // A guard owned by this case, so it cannot go off in the suite's next run in this process.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guard.start(5000);
     QCOMPARE(QCoreApplication::exec(), 0);
 }
 
