@@ -14,9 +14,48 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+bool isPoint(char c)
+{
+    return c == '.' || c == ',';
+}
+
+// The unsigned decimal number at text[pos], and where it ends; nothing when
+// there are no digits. Scanned here, since from_chars takes no "+" and no ","
+// and must not read an exponent, "inf" or "nan".
+std::optional<double> readMagnitude(std::string_view text, std::size_t& pos)
+{
+    std::string number; // with "." for the point
+    std::size_t digits = 0;
+    bool nonZeroIntegerDigit = false;
+    for (; pos < text.size() && isDigit(text[pos]); ++pos, ++digits) {
+        nonZeroIntegerDigit = nonZeroIntegerDigit || text[pos] != '0';
+        number.push_back(text[pos]);
+    }
+    if (pos < text.size() && isPoint(text[pos])) {
+        ++pos;
+        number.push_back('.');
+        for (; pos < text.size() && isDigit(text[pos]); ++pos, ++digits)
+            number.push_back(text[pos]);
+    }
+    if (digits == 0)
+        return std::nullopt;
+
+    double magnitude = 0.0;
+    const auto result = std::from_chars(
+        number.data(), number.data() + number.size(), magnitude, std::chars_format::fixed);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Out of range is too large only when there are integer digits;
+        // otherwise it is too close to zero.
+        return nonZeroIntegerDigit ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    if (result.ec != std::errc())
+        return std::nullopt;
+    return magnitude;
+}
+
 } // namespace
 
-double textToNumber(std::string_view text)
+std::optional<double> readNumber(std::string_view text, NumberForm form)
 {
     std::size_t pos = 0;
     bool negative = false;
@@ -24,39 +63,25 @@ double textToNumber(std::string_view text)
         negative = text[pos] == '-';
         ++pos;
     }
+    std::optional<double> value = readMagnitude(text, pos);
+    if (!value)
+        return std::nullopt;
 
-    // Scan the number ourselves: from_chars takes no "+" and we must not let
-    // it read an exponent, "inf" or "nan".
-    const std::size_t start = pos;
-    bool nonZeroIntegerDigit = false;
-    std::size_t digits = 0;
-    while (pos < text.size() && isDigit(text[pos])) {
-        nonZeroIntegerDigit = nonZeroIntegerDigit || text[pos] != '0';
+    if (form == NumberForm::Fraction && pos < text.size() && text[pos] == '/') {
         ++pos;
-        ++digits;
+        const std::optional<double> divisor = readMagnitude(text, pos);
+        if (!divisor || *divisor == 0)
+            return std::nullopt;
+        *value /= *divisor;
+        if (std::isnan(*value))
+            return std::nullopt;
     }
-    if (pos < text.size() && text[pos] == '.') {
-        ++pos;
-        while (pos < text.size() && isDigit(text[pos])) {
-            ++pos;
-            ++digits;
-        }
-    }
-    if (digits == 0)
-        return 0.0;
+    return negative ? -*value : *value;
+}
 
-    double magnitude = 0.0;
-    const char* first = text.data() + start;
-    const char* last = text.data() + pos;
-    const auto result = std::from_chars(first, last, magnitude, std::chars_format::fixed);
-    if (result.ec == std::errc::result_out_of_range) {
-        // Out of range is too large only when there are integer digits;
-        // otherwise it is too close to zero.
-        magnitude = nonZeroIntegerDigit ? std::numeric_limits<double>::infinity() : 0.0;
-    } else if (result.ec != std::errc()) {
-        return 0.0;
-    }
-    return negative ? -magnitude : magnitude;
+double textToNumber(std::string_view text, NumberForm form)
+{
+    return readNumber(text, form).value_or(0.0);
 }
 
 std::string formatWithMask(double value, std::string_view mask)

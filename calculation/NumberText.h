@@ -1,17 +1,36 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 // Conversions between field text and numbers. Both ignore the C locale on
-// purpose: the point is always ".", whatever the user's language settings.
+// purpose: a result always has "." as its point, whatever the user's language
+// settings, and the reading takes "." or "," alike.
+
+// How a text may write its number.
+enum class NumberForm
+{
+    Plain, // a decimal number
+    Fraction, // a decimal number, or one divided by another: "1/2", "60/20"
+};
 
 // Reads the decimal number at the start of text: optional sign, digits,
-// optional "." and digits, at least one digit. Anything after it is ignored,
-// as is an exponent ("2e3" gives 2). Text without a number gives 0.
-// A number too large for a double gives +/-infinity (HUGE_VAL); one too small
-// gives 0.
-double textToNumber(std::string_view text);
+// optional decimal point ("." or ",") and digits, at least one digit. Anything
+// after it is ignored, as is an exponent ("2e3" gives 2), and so is a "/" in
+// the plain form ("1/2" gives 1). A number too large for a double gives
+// +/-infinity (HUGE_VAL); one too small gives 0.
+//
+// In the fraction form, a number followed by "/" is divided by the unsigned
+// number right after it ("1/2" gives .5); a "/" without a number on both sides,
+// or with a divisor of 0, leaves no number at all ("/", "1/", "/2", "1/0"), as
+// does infinity over infinity.
+//
+// Nothing when the text does not begin with a number.
+std::optional<double> readNumber(std::string_view text, NumberForm form = NumberForm::Plain);
+
+// readNumber, with 0 for no number: what the calculation takes as absent.
+double textToNumber(std::string_view text, NumberForm form = NumberForm::Plain);
 
 // Formats value with a mask made of "0" (digit always shown), "#" (digit shown
 // only when significant) and one optional "." (the decimal point). Other

@@ -27,7 +27,7 @@ CalcOutcome fieldOutcome(ResultField field, std::string text)
 CalcOutcome calculate(std::string_view aText, std::string_view bText, std::string_view abText)
 {
     const double rxx = textToNumber(aText);
-    const double k = textToNumber(bText);
+    const double k = textToNumber(bText, NumberForm::Fraction);
     const double rest = textToNumber(abText);
 
     // A reliability and a change take precedence over whatever the modified

@@ -35,7 +35,8 @@ struct CalcOutcome
 
 // Runs the Spearman-Brown calculation on the texts of the three fields:
 // reliability of the original test (aText), proportional change in length
-// (bText) and reliability of the modified test (abText). A reliability and a
+// (bText, which may be a fraction such as "1/2") and reliability of the
+// modified test (abText), each read by textToNumber. A reliability and a
 // change give the modified reliability; two reliabilities give the change.
 // Values that are not positive count as absent.
 CalcOutcome calculate(std::string_view aText, std::string_view bText, std::string_view abText);

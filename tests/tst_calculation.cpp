@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -81,6 +82,8 @@ private slots:
     void initTestCase();
     void textToNumber_data();
     void textToNumber();
+    void readFraction_data();
+    void readFraction();
     void formatWithMask_data();
     void formatWithMask();
     void formatHugeValue_data();
@@ -117,7 +120,11 @@ void TestCalculation::textToNumber_data()
     QTest::newRow("stops at slash") << QByteArray("1/2") << 1.0;
     QTest::newRow("stops at letter") << QByteArray(".5x") << 0.5;
     QTest::newRow("stops at second point") << QByteArray("1.25.3") << 1.25;
-    QTest::newRow("stops at comma") << QByteArray("0,5") << 0.0;
+    QTest::newRow("comma as point") << QByteArray("0,5") << 0.5;
+    QTest::newRow("leading comma") << QByteArray(",40") << 0.4;
+    QTest::newRow("stops at second comma") << QByteArray("1,25,3") << 1.25;
+    QTest::newRow("stops at point after comma") << QByteArray("1,25.3") << 1.25;
+    QTest::newRow("lone comma") << QByteArray(",") << 0.0;
     QTest::newRow("exponent not read") << QByteArray("2e3") << 2.0;
     QTest::newRow("minus") << QByteArray("-.5") << -0.5;
     QTest::newRow("plus") << QByteArray("+1.25") << 1.25;
@@ -148,6 +155,59 @@ void TestCalculation::textToNumber()
     QFETCH(double, expected);
 
     QCOMPARE_EQ(::textToNumber(view(text)), expected);
+}
+
+void TestCalculation::readFraction_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<double>("expected"); // NaN: no number
+
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    // clang-format off
+    QTest::newRow("half") << QByteArray("1/2") << 0.5;
+    QTest::newRow("three halves") << QByteArray("3/2") << 1.5;
+    QTest::newRow("three quarters") << QByteArray("3/4") << 0.75;
+    QTest::newRow("20 items to 60") << QByteArray("60/20") << 3.0;
+    QTest::newRow("decimals both sides") << QByteArray(".5/.25") << 2.0;
+    QTest::newRow("commas both sides") << QByteArray("1,5/0,5") << 3.0;
+    QTest::newRow("plain number") << QByteArray("2") << 2.0;
+    QTest::newRow("plain with comma") << QByteArray("0,5") << 0.5;
+    QTest::newRow("signed numerator") << QByteArray("-1/2") << -0.5;
+    QTest::newRow("rest ignored") << QByteArray("1/2/3") << 0.5;
+    QTest::newRow("zero over two") << QByteArray("0/2") << 0.0;
+    QTest::newRow("huge over two") << "1" + repeated('0', 400) + "/2" << infinity;
+    QTest::newRow("one over huge") << "1/1" + repeated('0', 400) << 0.0;
+    QTest::newRow("lone slash") << QByteArray("/") << none;
+    QTest::newRow("nothing after") << QByteArray("1/") << none;
+    QTest::newRow("nothing before") << QByteArray("/2") << none;
+    QTest::newRow("over zero") << QByteArray("1/0") << none;
+    QTest::newRow("over point zero") << QByteArray("1/.0") << none;
+    QTest::newRow("over underflow") << "1/" + tinyPower(400) << none;
+    QTest::newRow("lone point over two") << QByteArray("./2") << none;
+    QTest::newRow("over a point") << QByteArray("1/.") << none;
+    QTest::newRow("signed divisor") << QByteArray("1/-2") << none;
+    QTest::newRow("plus divisor") << QByteArray("1/+2") << none;
+    QTest::newRow("letter divisor") << QByteArray("1/x") << none;
+    QTest::newRow("huge over huge") << "1" + repeated('0', 400) + "/1" + repeated('0', 400) << none;
+    QTest::newRow("empty") << QByteArray() << none;
+    // clang-format on
+}
+
+void TestCalculation::readFraction()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(double, expected);
+
+    const std::optional<double> value = ::readNumber(view(text), NumberForm::Fraction);
+    if (std::isnan(expected)) {
+        QVERIFY2(!value, qPrintable(QString::number(value.value_or(0))));
+        QCOMPARE_EQ(::textToNumber(view(text), NumberForm::Fraction), 0.0);
+    } else {
+        QVERIFY(value);
+        QCOMPARE_EQ(*value, expected);
+    }
+    // A reliability takes no fraction: the plain reading stops at the slash.
+    QCOMPARE_EQ(::textToNumber(view(text)), ::textToNumber(view(text.split('/').first())));
 }
 
 void TestCalculation::formatWithMask_data()
@@ -273,7 +333,16 @@ void TestCalculation::calculate_data()
     result("forward ignores modified text", ".40", "2", "abc", ResultField::ABFld, ".5714");
     result("forward shortened test", ".8", ".5", "", ResultField::ABFld, ".6667");
     result("forward largest change", ".5", "100", "", ResultField::ABFld, ".9901");
-    result("forward change read up to slash", ".4", "1/2", "", ResultField::ABFld, ".4000");
+    result("forward change a fraction", ".4", "1/2", "", ResultField::ABFld, ".2500");
+    result("forward change three halves", ".4", "3/2", "", ResultField::ABFld, ".5000");
+    result("forward change 60/20", ".4", "60/20", "", ResultField::ABFld, ".6667");
+    result("forward change with comma", ".4", "0,5", "", ResultField::ABFld, ".2500");
+    result("forward commas", "0,40", "2", "", ResultField::ABFld, ".5714");
+    message("fraction above range", ".4", "300/2", "", kChangeRange);
+    instructions("change a lone slash", ".4", "/", "");
+    instructions("change nothing after slash", ".4", "1/", "");
+    instructions("change nothing before slash", ".4", "/2", "");
+    instructions("change over zero", ".4", "1/0", "");
     result("forward small reliability", ".005", "2", "", ResultField::ABFld, ".0100");
     result("forward rounds to one", ".9999", "100", "", ResultField::ABFld, "1.0000");
     result("forward change just above zero", ".5", ".0001", "", ResultField::ABFld, ".0001");
@@ -285,6 +354,9 @@ void TestCalculation::calculate_data()
     message("reliability above one with modified", "1.5", "2", ".5", kCurrentRange);
 
     result("backward", ".34", "", ".51", ResultField::BFld, "2.02");
+    result("backward commas", "0,34", "", ",51", ResultField::BFld, "2.02");
+    result("backward over a bad fraction", ".34", "1/0", ".51", ResultField::BFld, "2.02");
+    message("reliability no fraction", "1/2", "2", "", kCurrentRange);
     result("backward with zero change", ".34", "0", ".51", ResultField::BFld, "2.02");
     result("backward with negative change", ".5", "-2", ".8", ResultField::BFld, "4.00");
     result("backward below one", ".5", "", ".1", ResultField::BFld, ".11");
@@ -333,7 +405,7 @@ void TestCalculation::ignoresCommaLocale()
     QCOMPARE(std::strcmp(std::localeconv()->decimal_point, ","), 0);
 
     QCOMPARE_EQ(::textToNumber(".40"), 0.4);
-    QCOMPARE_EQ(::textToNumber("0,5"), 0.0);
+    QCOMPARE_EQ(::textToNumber("0,5"), 0.5);
     QCOMPARE(bytes(::formatWithMask(0.5714285, ".0000")), QByteArray(".5714"));
     QCOMPARE(bytes(::formatWithMask(1234567.891, "###.00")), QByteArray("1234567.89"));
     QCOMPARE(bytes(::calculate(".40", "2", "").text), QByteArray(".5714"));
