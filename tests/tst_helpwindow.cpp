@@ -125,7 +125,7 @@ void TestHelpWindow::helpTextIsCrLfAscii()
         QVERIFY2(c.unicode() < 128, qPrintable(QStringLiteral("U+%1").arg(c.unicode(), 4, 16)));
 
     const QStringList lines = kHelpText.split(QStringLiteral("\r\n"));
-    QCOMPARE(lines.size(), 27);
+    QCOMPARE(lines.size(), 29);
     QCOMPARE(lines.last(), QString());
 
     QVERIFY2(lines.at(0).endsWith(QStringLiteral(
@@ -133,9 +133,10 @@ void TestHelpWindow::helpTextIsCrLfAscii()
                  "reliability and proportion of change. Alternatively, calculate the proportion "
                  "of change needed by entering the current and modified test reliability.")),
         qPrintable(lines.at(0)));
-    QVERIFY(lines.at(21).contains(QStringLiteral("The Quendle developers")));
+    QVERIFY(lines.at(14).startsWith(QStringLiteral("The Length Planner (Window menu, Ctrl+L)")));
     QVERIFY(lines.at(23).contains(QStringLiteral("The Quendle developers")));
-    QVERIFY(lines.at(23).contains(QStringLiteral("[Computer software]")));
+    QVERIFY(lines.at(25).contains(QStringLiteral("The Quendle developers")));
+    QVERIFY(lines.at(25).contains(QStringLiteral("[Computer software]")));
 }
 
 void TestHelpWindow::helpTextLines_data()
@@ -156,8 +157,9 @@ void TestHelpWindow::helpTextLines_data()
     QTest::newRow("line 12") << 12 << QString();
     QTest::newRow("line 13") << 13 << QStringLiteral("The Quendle program can also be used to determine how much a test " "much be lengthened given its current reliability and the desired " "reliability. For example, if the current reliability is .34 and the " "desired reliability is .51, then the test much be doubled in length.");
     QTest::newRow("line 14") << 14 << QString();
-    QTest::newRow("line 15") << 15 << QStringLiteral("The reasonableness of this modified reliability estimate depends on " "several assumptions. Review the following references to ensure " "appropriarte use.");
-    QTest::newRow("line 21") << 21 << QStringLiteral("********************************************************************" "****************");
+    QTest::newRow("line 16") << 16 << QString();
+    QTest::newRow("line 17") << 17 << QStringLiteral("The reasonableness of this modified reliability estimate depends on " "several assumptions. Review the following references to ensure " "appropriarte use.");
+    QTest::newRow("line 23") << 23 << QStringLiteral("********************************************************************" "****************");
     // clang-format on
 }
 

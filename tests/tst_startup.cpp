@@ -220,6 +220,7 @@ void TestStartup::menuBarHoldsTheTwentyEntries_data()
         {"UntitledMenu7", "UntitledMenu0", K::Plain, "", "", false},
         {"WindowMenu", "WindowMenu", K::Plain, "Window", "", false},
         {"ControlMenuItem", "WindowMenu", K::Plain, "Control", "", false},
+        {"PlannerMenuItem", "WindowMenu", K::Plain, "Length Planner…", "Ctrl+L", false},
         {"AboutMenuItem", "WindowMenu", K::Plain, "About Quendle", "", false},
         {"UntitledMenu6", "WindowMenu", K::Plain, "", "", false},
         {"AboutOstrel", "WindowMenu", K::Apple, "About Quendle", "", false},
@@ -242,7 +243,7 @@ void TestStartup::menuBarHoldsTheTwentyEntries()
     QFETCH(bool, autoEnable);
 
     const std::vector<tk::MenuItem*> entries = Menu()->entries();
-    QCOMPARE(entries.size(), std::size_t(20));
+    QCOMPARE(entries.size(), std::size_t(21));
     tk::MenuItem* entry = entries[std::size_t(index)];
     QCOMPARE(entry->name(), QString::fromLatin1(QTest::currentDataTag()));
     QCOMPARE(int(entry->kind()), kind);
@@ -264,7 +265,7 @@ void TestStartup::menuNamesAreUnique()
     QSet<QString> names;
     for (tk::MenuItem* entry : Menu()->entries())
         names.insert(entry->name());
-    QCOMPARE(names.size(), 20);
+    QCOMPARE(names.size(), 21);
     QCOMPARE(Menu()->menus().size(), std::size_t(5));
 }
 
@@ -297,7 +298,8 @@ void TestStartup::windowsShowFileEditAndWindowMenus()
             QKeySequence(Qt::ALT | Qt::Key_W)}));
     QCOMPARE(items["File"], QStringList({"Print", "Quit"}));
     QCOMPARE(items["Edit"], QStringList({"Undo", "-", "Cut", "Copy", "Paste"}));
-    QCOMPARE(items["Window"], QStringList({"Control", "About Quendle", "About Quendle"}));
+    QCOMPARE(items["Window"],
+        QStringList({"Control", "Length Planner…", "About Quendle", "About Quendle"}));
 }
 
 void TestStartup::calculatorInFrontEnablesAboutNotControl()
