@@ -1,5 +1,6 @@
 #include "TextField.h"
 
+#include "AccessibleTextField.h"
 #include "Fonts.h"
 #include "Guarded.h"
 #include "Messages.h"
@@ -79,6 +80,7 @@ private:
 TextField::TextField(QWidget* parent)
     : QLineEdit(parent)
 {
+    AccessibleTextField::install();
     setValidator(new TypingRules(this));
     connect(
         this, &QLineEdit::textChanged, this, [this](const QString& text) { m_accepted = text; });
