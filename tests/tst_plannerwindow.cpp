@@ -2,6 +2,7 @@
 #include "ControlWnd.h"
 #include "Label.h"
 #include "LinePlot.h"
+#include "LiveRegion.h"
 #include "Menu.h"
 #include "MenuItems.h"
 #include "ModalCatcher.h"
@@ -226,6 +227,7 @@ void TestPlannerWindow::outOfRangeShowsMessageAndKeepsFields()
     QTest::keyClicks(window->ItemsFld(), keys.right(1));
     QCOMPARE(window->MessageTxt()->text(), message);
     QVERIFY(window->MessageTxt()->isVisible());
+    QCOMPARE(window->Announcer()->text(), message);
     for (QWidget* part : {static_cast<QWidget*>(window->SentenceTxt()),
              static_cast<QWidget*>(window->Curve()), static_cast<QWidget*>(window->LengthsTbl()),
              static_cast<QWidget*>(window->TargetsTbl())})
@@ -236,6 +238,13 @@ void TestPlannerWindow::outOfRangeShowsMessageAndKeepsFields()
     QCOMPARE(window->ItemsFld()->text(), keys);
     QCOMPARE(window->TargetFld()->text(), QStringLiteral(".9"));
     QCOMPARE(window->SentenceTxt()->text(), sentence);
+
+    // Announced as it appears, not again while it stays.
+    window->Announcer()->announce(QStringLiteral("-"));
+    QTest::keyClick(window->ItemsFld(), Qt::Key_Left);
+    QTest::keyClicks(window->ItemsFld(), QStringLiteral("0"));
+    QCOMPARE(window->MessageTxt()->text(), message);
+    QCOMPARE(window->Announcer()->text(), QStringLiteral("-"));
 
     retype(window->ItemsFld(), QStringLiteral("40"));
     QVERIFY(window->MessageTxt()->text().isEmpty());
@@ -276,6 +285,7 @@ void TestPlannerWindow::arrowsMoveTheMarker()
     QTest::keyClick(curve, Qt::Key_Right);
     QCOMPARE(moved.count(), 5);
     QCOMPARE(moved.last().first().toString(), QStringLiteral("100 items, reliability .9211"));
+    QCOMPARE(window->Announcer()->text(), QStringLiteral("100 items, reliability .9211"));
 
     // The pointer reads the length under it: the middle of the plot lies past the 20 items of
     // the left fifth and short of the 80 of the right one.

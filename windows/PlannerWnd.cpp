@@ -6,6 +6,7 @@
 #include "Label.h"
 #include "LengthPlanner.h"
 #include "LinePlot.h"
+#include "LiveRegion.h"
 #include "MenuItems.h"
 #include "Messages.h"
 #include "NumberText.h"
@@ -364,6 +365,9 @@ void PlannerWnd::CreateControls0()
                 .textColor = kLabelGrey}},
     }};
     createControls(below);
+    // Speaks the message line when it appears and the marker's reading as it moves.
+    auto* announcer = new tk::LiveRegion(content());
+    announcer->setObjectName(QStringLiteral("Announcer"));
     place(createTable(content(), QStringLiteral("LengthsTbl"), QStringLiteral("Lengths")),
         {20, 502, 266, 200});
     place(createTable(content(), QStringLiteral("TargetsTbl"), QStringLiteral("Targets")),
@@ -439,6 +443,11 @@ tk::Label* PlannerWnd::MarkerTxt() const
     return control<tk::Label>(QStringLiteral("MarkerTxt"));
 }
 
+tk::LiveRegion* PlannerWnd::Announcer() const
+{
+    return control<tk::LiveRegion>(QStringLiteral("Announcer"));
+}
+
 QTableView* PlannerWnd::LengthsTbl() const
 {
     return control<QTableView>(QStringLiteral("LengthsTbl"));
@@ -470,8 +479,11 @@ void PlannerWnd::Fld_TextChanged()
     const PlannerReading reading = readPlannerInputs(
         text(window->RelFld()), text(window->ItemsFld()), text(window->TargetFld()));
     const QString message = qs(reading.message);
-    if (window->MessageTxt()->text() != message)
+    if (window->MessageTxt()->text() != message) {
         window->MessageTxt()->setText(message);
+        if (!message.isEmpty())
+            window->Announcer()->announce(message);
+    }
     const bool ready = reading.inputs.has_value();
     for (QWidget* part : std::initializer_list<QWidget*>{window->SentenceTxt(), window->Curve(),
              window->MarkerTxt(), window->LengthsTbl(), window->TargetsTbl()})
@@ -507,7 +519,9 @@ bool PlannerWnd::ItemsFld_KeyDown(const QString& key)
 
 void PlannerWnd::Curve_MarkerMoved(const QString& reading)
 {
-    ::PlannerWnd()->MarkerTxt()->setText(QStringLiteral("Marker: ") + reading);
+    auto* window = ::PlannerWnd();
+    window->MarkerTxt()->setText(QStringLiteral("Marker: ") + reading);
+    window->Announcer()->announce(reading);
 }
 
 QString PlannerWnd::plainText() const

@@ -11,6 +11,7 @@ class QTableView;
 namespace tk {
 class Label;
 class LinePlot;
+class LiveRegion;
 class TextField;
 } // namespace tk
 
@@ -27,6 +28,8 @@ public:
     tk::Label* SentenceTxt() const;
     tk::LinePlot* Curve() const;
     tk::Label* MarkerTxt() const;
+    // Draws nothing; screen readers speak what it announces.
+    tk::LiveRegion* Announcer() const;
     QTableView* LengthsTbl() const;
     QTableView* TargetsTbl() const;
 
