@@ -77,9 +77,15 @@ def open_from_menu(session, program, checks):
     return h.wait_until(lambda: planner(program), 10)
 
 
+def loads_print_support(program):
+    with open(f"/proc/{program.pid}/maps", encoding="utf-8") as maps:
+        return "libQt6PrintSupport" in maps.read()
+
+
 def body(session, checks):
     program = session.launch()
     program.dismiss_splash()
+    checks.check("start-up does not load Qt Print Support", not loads_print_support(program))
     program.click_field(h.FIELD_A)
     session.type(".70")
     program.click_field(h.FIELD_AB)
@@ -89,6 +95,7 @@ def body(session, checks):
     checks.equal("the planner opens with the calculator's reliability",
                  h.wait_until(lambda: field_text(program, RELIABILITY), 5), ".70")
     checks.equal("... and its target", field_text(program, TARGET), ".90")
+    checks.check("... nor does opening the planner", not loads_print_support(program))
     checks.equal("the sentence without items",
                  h.wait_until(lambda: label_starting(program, "A test with"), 5),
                  "A test with reliability .70 needs 3.86 × its length to reach .90.")
