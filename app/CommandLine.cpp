@@ -1,7 +1,10 @@
 #include "CommandLine.h"
 
+#include "NumberText.h"
 #include "ProductTexts.h"
 #include "ProductVersion.h"
+#include "SpearmanBrown.h"
+#include "WholeItems.h"
 
 #include <QFileInfo>
 #include <QTextStream>
@@ -45,6 +48,27 @@ constexpr QtOption kQtOptions[] = {
 
 const QStringList kHelpNames = {QStringLiteral("h"), QStringLiteral("help")};
 const QStringList kVersionNames = {QStringLiteral("v"), QStringLiteral("version")};
+// The calculation's three numbers, as the calculator's three fields, and the test's items.
+const QStringList kReliabilityNames = {QStringLiteral("r"), QStringLiteral("reliability")};
+const QStringList kLengthNames = {QStringLiteral("k"), QStringLiteral("length")};
+const QStringList kTargetNames = {QStringLiteral("t"), QStringLiteral("target")};
+const QStringList kItemsNames = {QStringLiteral("n"), QStringLiteral("items")};
+constexpr long kMostItems = 100000;
+
+// A whole number of items from 1 to kMostItems, written with digits only.
+std::optional<long> wholeItems(const QString& text)
+{
+    if (text.isEmpty() || text.size() > 6)
+        return std::nullopt;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    }
+    const long items = text.toLong();
+    if (items < 1 || items > kMostItems)
+        return std::nullopt;
+    return items;
+}
 
 QStringList toStringList(int argc, char** argv)
 {
@@ -75,6 +99,8 @@ CommandLine::CommandLine(const QStringList& arguments)
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     m_parser.addOption(QCommandLineOption(kHelpNames));
     m_parser.addOption(QCommandLineOption(kVersionNames));
+    for (const QStringList& names : {kReliabilityNames, kLengthNames, kTargetNames, kItemsNames})
+        m_parser.addOption(QCommandLineOption(names, QString(), QStringLiteral("value")));
     for (const QtOption& option : kQtOptions) {
         QCommandLineOption qtOption(QString::fromLatin1(option.name));
         if (option.takesValue)
@@ -90,28 +116,35 @@ CommandLine::CommandLine(int argc, char** argv)
 
 std::optional<int> CommandLine::answer(QTextStream& out, QTextStream& err) const
 {
-    const auto fail = [&](const QString& problem) {
-        err << m_programName << ": " << problem << '\n'
-            << "Try '" << m_programName << " --help' for more information.\n";
-        err.flush();
-        return 2;
-    };
     if (!m_parsed) {
         const QString unknown = firstUnknownOption();
-        return fail(unknown.isEmpty() ? m_parser.errorText()
-                                      : QStringLiteral("unknown option '%1'").arg(unknown));
+        return usageError(err,
+            unknown.isEmpty() ? m_parser.errorText()
+                              : QStringLiteral("unknown option '%1'").arg(unknown));
     }
     if (!m_parser.positionalArguments().isEmpty())
-        return fail(
+        return usageError(err,
             QStringLiteral("unexpected argument '%1'").arg(m_parser.positionalArguments().first()));
     if (m_parser.isSet(kHelpNames.first())) {
         out << "Usage: " << m_programName << " [options]\n"
             << "Estimates the reliability of a lengthened or shortened test, or the change in\n"
-            << "length a wanted reliability needs, with the Spearman-Brown formula.\n"
+            << "length a wanted reliability needs, with the Spearman-Brown formula. With -r and\n"
+            << "-k or -t it prints the answer; without them it opens the calculator window.\n"
+            << "Numbers take a point or a comma: .40, 0.40 and 0,40 are the same.\n"
             << '\n'
             << "Options:\n"
-            << "  -h, --help     Show this help and exit.\n"
-            << "  -v, --version  Show the version and exit.\n"
+            << "  -r, --reliability R  The reliability of the test as it is.\n"
+            << "                         quendle -r .40 -k 2          prints .5714\n"
+            << "  -k, --length K       The change in length: 2 doubles the test, .5 or 1/2\n"
+            << "                       halves it. From 20 items to 60:\n"
+            << "                         quendle -r .40 -k 60/20      prints .6667\n"
+            << "  -t, --target R       The reliability wanted; prints the change it needs.\n"
+            << "                         quendle -r .34 -t .51        prints 2.02\n"
+            << "  -n, --items N        With -t: the items of the test now (1 to 100000);\n"
+            << "                       prints the fewest whole items that reach the target.\n"
+            << "                         quendle -r .70 -t .90 -n 20  prints 78\n"
+            << "  -h, --help           Show this help and exit.\n"
+            << "  -v, --version        Show the version and exit.\n"
             << '\n'
             << "Qt's own options, such as -platform, -style and -geometry, are accepted too.\n";
         out.flush();
@@ -122,7 +155,7 @@ std::optional<int> CommandLine::answer(QTextStream& out, QTextStream& err) const
         out.flush();
         return 0;
     }
-    return std::nullopt;
+    return calculation(out, err);
 }
 
 std::optional<int> CommandLine::answer() const
@@ -130,6 +163,63 @@ std::optional<int> CommandLine::answer() const
     QTextStream out(stdout);
     QTextStream err(stderr);
     return answer(out, err);
+}
+
+int CommandLine::usageError(QTextStream& err, const QString& problem) const
+{
+    err << m_programName << ": " << problem << '\n'
+        << "Try '" << m_programName << " --help' for more information.\n";
+    err.flush();
+    return 2;
+}
+
+// The calculator's Calculate, with the options for its fields: the same reading, rules and
+// messages. A message goes to standard error with status 2.
+std::optional<int> CommandLine::calculation(QTextStream& out, QTextStream& err) const
+{
+    const QString items = kItemsNames.last();
+    const QString reliability = kReliabilityNames.last();
+    const QString length = kLengthNames.last();
+    const QString target = kTargetNames.last();
+    if (!m_parser.isSet(reliability) && !m_parser.isSet(length) && !m_parser.isSet(target)
+        && !m_parser.isSet(items))
+        return std::nullopt;
+
+    std::optional<long> itemCount;
+    if (m_parser.isSet(items)) {
+        if (!m_parser.isSet(target) || m_parser.isSet(length))
+            return usageError(err, QStringLiteral("--items goes with --target only"));
+        itemCount = wholeItems(m_parser.value(items));
+        if (!itemCount)
+            return usageError(err,
+                QStringLiteral("--items takes a whole number from 1 to %1, not '%2'")
+                    .arg(kMostItems)
+                    .arg(m_parser.value(items)));
+    }
+
+    const std::string reliabilityText = m_parser.value(reliability).toStdString();
+    const std::string targetText = m_parser.value(target).toStdString();
+    const CalcOutcome outcome
+        = calculate(reliabilityText, m_parser.value(length).toStdString(), targetText);
+    if (!outcome.message.empty()) {
+        err << QString::fromStdString(outcome.message) << '\n';
+        err.flush();
+        return 2;
+    }
+    if (itemCount) {
+        const std::optional<long> needed = wholeItemsNeeded(
+            textToNumber(reliabilityText), *itemCount, textToNumber(targetText), kMostItems);
+        if (!needed) {
+            err << "More than " << kMostItems << " items would be needed.\n";
+            err.flush();
+            return 2;
+        }
+        out << *needed << '\n';
+    } else {
+        out << QString::fromStdString(outcome.text) << '\n';
+    }
+    out.flush();
+    return 0;
 }
 
 bool CommandLine::choosesPlatform() const

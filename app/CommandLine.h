@@ -7,17 +7,18 @@
 
 class QTextStream;
 
-// The command line, read before the application object exists so that --help, --version
-// and a mistyped option are answered without a display. Qt's own options (-platform,
-// -style, -geometry and the rest, with one dash or two) are known here and left to Qt.
+// The command line, read before the application object exists so that --help, --version,
+// a mistyped option and a calculation (--reliability with --length or --target) are
+// answered without a display. Qt's own options (-platform, -style, -geometry and the rest,
+// with one dash or two) are known here and left to Qt.
 class CommandLine
 {
 public:
     explicit CommandLine(const QStringList& arguments);
     CommandLine(int argc, char** argv);
 
-    // The exit status once help, the version or an error has been printed; nothing when the
-    // program should start.
+    // The exit status once help, the version, a calculation's result or an error has been
+    // printed; nothing when the program should start.
     std::optional<int> answer(QTextStream& out, QTextStream& err) const;
     // Answers on standard output and standard error.
     std::optional<int> answer() const;
@@ -27,6 +28,8 @@ public:
 
 private:
     QString firstUnknownOption() const;
+    int usageError(QTextStream& err, const QString& problem) const;
+    std::optional<int> calculation(QTextStream& out, QTextStream& err) const;
 
     QStringList m_arguments;
     QString m_programName;

@@ -33,8 +33,11 @@ bool reaches(double r, long items, long n, double t)
 {
     const double have = static_cast<double>(n) * (r * (1 - t));
     const double need = static_cast<double>(items) * (t * (1 - r));
+    // Within about 2e-4 of 1, past the .99 that the calculation allows, the scaled
+    // tolerance would grow past the last bits (towards accepting anything); it stops at
+    // 1e-12 there.
     const double tolerance
-        = std::numeric_limits<double>::epsilon() * (8 + r / (1 - r) + t / (1 - t));
+        = std::min(std::numeric_limits<double>::epsilon() * (8 + r / (1 - r) + t / (1 - t)), 1e-12);
     return have >= need * (1 - tolerance);
 }
 
@@ -51,20 +54,18 @@ std::optional<long> wholeItemsNeeded(double reliability, long items, double targ
         || maxItems < 1)
         return std::nullopt;
 
-    // The closed form starts within an item of the answer; the comparison
-    // decides.
-    const double estimate
-        = static_cast<double>(items) * (target * (1 - reliability)) / (reliability * (1 - target));
-    long n = maxItems;
-    if (estimate < static_cast<double>(maxItems))
-        n = std::max(1L, static_cast<long>(std::ceil(estimate)));
-
-    while (n > 1 && reaches(reliability, items, n - 1, target))
-        --n;
-    while (!reaches(reliability, items, n, target)) {
-        if (n == maxItems)
-            return std::nullopt;
-        ++n;
+    // The prediction grows with n, so the fewest n that reaches the target is found by
+    // halving: at most 64 steps, whatever the numbers.
+    if (!reaches(reliability, items, maxItems, target))
+        return std::nullopt;
+    long low = 0; // reaches nothing
+    long high = maxItems; // reaches the target
+    while (high - low > 1) {
+        const long middle = low + (high - low) / 2;
+        if (reaches(reliability, items, middle, target))
+            high = middle;
+        else
+            low = middle;
     }
-    return n;
+    return high;
 }

@@ -46,28 +46,53 @@ void fail(std::string_view rule, std::string_view detail)
     std::abort();
 }
 
-double cReading(std::string_view text)
+namespace {
+
+// The unsigned number at text[pos] through strtod_l, the point written "." whichever of "."
+// and "," the text has; nothing without a digit. pos moves past it.
+std::optional<double> cMagnitude(std::string_view text, std::size_t& pos)
 {
-    std::size_t end = 0;
-    if (end < text.size() && (text[end] == '+' || text[end] == '-'))
-        ++end;
+    std::string number;
     std::size_t digits = 0;
-    for (; end < text.size() && isDigit(text[end]); ++end)
-        ++digits;
-    if (end < text.size() && text[end] == '.') {
-        ++end;
-        for (; end < text.size() && isDigit(text[end]); ++end)
-            ++digits;
+    for (; pos < text.size() && isDigit(text[pos]); ++pos, ++digits)
+        number.push_back(text[pos]);
+    if (pos < text.size() && (text[pos] == '.' || text[pos] == ',')) {
+        number.push_back('.');
+        for (++pos; pos < text.size() && isDigit(text[pos]); ++pos, ++digits)
+            number.push_back(text[pos]);
     }
     if (digits == 0)
-        return 0.0;
-
-    const std::string number(text.substr(0, end));
+        return std::nullopt;
     char* stop = nullptr;
-    errno = 0;
     const double value = strtod_l(number.c_str(), &stop, cLocale());
     require(stop == number.c_str() + number.size(), "strtod_l reads the whole number", number);
     return value;
+}
+
+} // namespace
+
+std::optional<double> cReadingOf(std::string_view text, bool fraction)
+{
+    std::size_t pos = 0;
+    const bool negative = pos < text.size() && text[pos] == '-';
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
+        ++pos;
+    std::optional<double> value = cMagnitude(text, pos);
+    if (value && fraction && pos < text.size() && text[pos] == '/') {
+        ++pos;
+        const std::optional<double> divisor = cMagnitude(text, pos);
+        if (!divisor || *divisor == 0 || (std::isinf(*value) && std::isinf(*divisor)))
+            return std::nullopt;
+        value = *value / *divisor;
+    }
+    if (value && negative)
+        value = -*value;
+    return value;
+}
+
+double cReading(std::string_view text)
+{
+    return cReadingOf(text, false).value_or(0.0);
 }
 
 std::string describe(double value)

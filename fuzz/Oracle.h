@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,8 +17,12 @@ inline void require(bool ok, std::string_view rule, std::string_view detail = {}
 }
 
 // The number at the start of text as the C library reads it (strtod_l under the C locale),
-// limited to what a field may hold: optional sign, digits, optional "." and digits, at least
-// one digit. Text that does not begin with such a number gives 0.
+// limited to what a field may hold: optional sign, digits, optional "." or "," and digits, at
+// least one digit. As a fraction, such a number followed by "/" and an unsigned one is their
+// quotient, and no number when the divisor is missing or zero or both are infinite. Nothing
+// when the text does not begin with a number.
+std::optional<double> cReadingOf(std::string_view text, bool fraction);
+// cReadingOf as a plain number, 0 for none.
 double cReading(std::string_view text);
 
 // A double's exact decimal digits, for failure reports.

@@ -1,4 +1,5 @@
-// Reading a field's text to a number agrees with the C library's reading.
+// Reading a field's text to a number, plain or as a fraction, with a point or a comma, agrees
+// with the C library's reading.
 
 #include "Oracle.h"
 
@@ -8,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,5 +22,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(std::memcmp(&value, &expected, sizeof value) == 0,
         "textToNumber agrees with strtod_l under the C locale",
         std::string(text) + " gives " + describe(value) + ", strtod_l " + describe(expected));
+
+    for (const bool fraction : {false, true}) {
+        const std::optional<double> read
+            = readNumber(text, fraction ? NumberForm::Fraction : NumberForm::Plain);
+        const std::optional<double> oracle = cReadingOf(text, fraction);
+        const std::string detail = std::string(text) + (fraction ? " as a fraction" : "")
+            + " gives " + (read ? describe(*read) : "no number") + ", strtod_l "
+            + (oracle ? describe(*oracle) : "no number");
+        require(read.has_value() == oracle.has_value(),
+            "readNumber finds a number where strtod_l does", detail);
+        if (read)
+            require(std::memcmp(&*read, &*oracle, sizeof(double)) == 0,
+                "readNumber agrees with strtod_l under the C locale", detail);
+    }
     return 0;
 }

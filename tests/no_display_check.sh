@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Without a display, or with one named that is not there, the program (and the run command,
 # when none is set) says so in one line and stops with a non-zero status instead of hanging or
-# aborting; --version, --help and a mistyped option are answered all the same, and Qt's
-# -platform option still chooses a platform that needs none.
+# aborting; --version, --help, a mistyped option and a calculation from the command line are
+# answered all the same, and Qt's -platform option still chooses a platform that needs none.
 # Usage: no_display_check.sh <quendle> <source folder> <version>
 set -uo pipefail
 program=$1
@@ -37,13 +37,14 @@ expect_one_line() {
     fi
 }
 
-# expect_answer <what> <status> <stdout, exactly or as a grep -E pattern> <stderr> -- command...
+# expect_answer <what> <status> <stdout> <stderr> -- command...: stdout exactly, or, when it
+# begins with ^, a grep -E pattern for its first line.
 expect_answer() {
     local what=$1 want_status=$2 want_out=$3 want_err=$4
     shift 5
     run_bare "$@"
     if [ "$status" -eq "$want_status" ] && { [ "$stdout" = "$want_out" ] \
-        || { [ -n "$want_out" ] && printf '%s\n' "$stdout" | head -n1 | grep -qE "$want_out"; }; } \
+        || { [[ $want_out == ^* ]] && printf '%s\n' "$stdout" | head -n1 | grep -qE "$want_out"; }; } \
         && [ "$stderr" = "$want_err" ]; then
         pass "$what (status $status)"
     else
@@ -74,6 +75,40 @@ $hint" -- "$program" --frobnicate
 expect_answer "an argument that is no option is refused" 2 "" \
     "quendle: unexpected argument 'scores.txt'
 $hint" -- "$program" scores.txt
+
+# The calculation from the command line, as a script runs it: the answer alone on standard
+# output, or one of the calculator's messages on standard error with status 2.
+instructions="Enter reliability of original test and proportion change to get reliability of \
+modified test. Alternatively, enter reliability of original and modified tests to get \
+proportion change needed."
+while IFS='|' read -r want_status want_out want_err arguments; do
+    [ "$want_err" = instructions ] && want_err=$instructions
+    # shellcheck disable=SC2086 # the arguments are words
+    expect_answer "quendle $arguments" "$want_status" "$want_out" "$want_err" -- "$program" $arguments
+done <<'EOF'
+0|.5714||--reliability .40 --length 2
+0|2.02||--reliability .34 --target .51
+0|78||--reliability .70 --target .90 --items 20
+0|.5714||-r 0,40 -k 2
+0|.2500||-r .40 -k 1/2
+0|.6667||-r .40 -k 60/20
+0|.5714||-r .40 -k 2 -t .90
+0|4||-r .70 -t .90 -n 1
+0|11112||-r .90 -t .50 -n 100000
+2||Proportional change must range from .01 to 100.|-r .40 -k 150
+2||Current reliability must range from .01 to .99.|-r 1 -k 2
+2||Modified test reliability must range from .01 to .99.|-r .5 -t 1
+2||instructions|-r .40
+2||instructions|-r .40 -k 1/0
+2||More than 100000 items would be needed.|-r .01 -t .99 -n 20
+EOF
+for items in 0 100001 2.5; do
+    expect_answer "--items $items is refused" 2 "" \
+        "quendle: --items takes a whole number from 1 to 100000, not '$items'
+$hint" -- "$program" -r .70 -t .90 -n "$items"
+done
+expect_answer "--items without --target is refused" 2 "" "quendle: --items goes with --target only
+$hint" -- "$program" -r .70 -n 20
 
 # Qt's own option picks the offscreen platform: the program starts and runs until stopped.
 run_bare timeout 3 "$program" -platform offscreen

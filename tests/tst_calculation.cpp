@@ -450,6 +450,8 @@ void TestCalculation::wholeItemsNeeded_data()
     QTest::newRow("at the limit") << 0.50 << 1L << 0.80 << 4L << 4L;
     QTest::newRow("past the limit") << 0.50 << 1L << 0.80 << 3L << 0L;
     QTest::newRow("past the default limit") << 0.01 << 11L << 0.99 << 100000L << 0L;
+    QTest::newRow("target a hair below one") << 0.5 << 1L << 0.9999999999999999 << 100000L << 0L;
+    QTest::newRow("beyond whole doubles") << 0.5 << 1L << 0.5 << std::numeric_limits<long>::max() << 1L;
     QTest::newRow("reliability zero") << 0.0 << 20L << 0.5 << 100000L << 0L;
     QTest::newRow("reliability one") << 1.0 << 20L << 0.5 << 100000L << 0L;
     QTest::newRow("target one") << 0.5 << 20L << 1.0 << 100000L << 0L;

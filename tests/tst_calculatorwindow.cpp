@@ -36,6 +36,7 @@ private slots:
     void typing_data();
     void typing();
     void zeroPointFortyIsForty();
+    void commaAndFractionAsTyped();
     void refusedKeysBeepAndLeaveFieldUnchanged_data();
     void refusedKeysBeepAndLeaveFieldUnchanged();
     void editingKeysAreNotFiltered();
@@ -244,6 +245,16 @@ void TestCalculatorWindow::typing_data()
     QTest::newRow("change fourth character")         << "BFld"  << "1234"    << "123"   << 1;
     QTest::newRow("change second point")             << "BFld"  << "2.."     << "2."    << 1;
     QTest::newRow("change takes a point")            << "BFld"  << "2."      << "2."    << 0;
+    QTest::newRow("comma as point")                  << "AFld"  << ",40"     << ".40"   << 0;
+    QTest::newRow("zero and comma")                  << "AFld"  << "0,40"    << ".40"   << 0;
+    QTest::newRow("comma after a point")             << "AFld"  << ".4,"     << ".4"    << 1;
+    QTest::newRow("comma after a digit")             << "AFld"  << "4,"      << ".4"    << 1;
+    QTest::newRow("modified with zero and comma")    << "ABFld" << "0,51"    << ".51"   << 0;
+    QTest::newRow("change with comma")               << "BFld"  << "1,5"     << "1.5"   << 0;
+    QTest::newRow("change zero comma five")          << "BFld"  << "0,5"     << ".5"    << 0;
+    QTest::newRow("change point then comma")         << "BFld"  << "2.,"     << "2."    << 1;
+    QTest::newRow("change three quarters")           << "BFld"  << "3/4"     << "3/4"   << 0;
+    QTest::newRow("change fraction past the limit")  << "BFld"  << "60/20"   << "60/"   << 2;
     // clang-format on
 }
 
@@ -273,13 +284,34 @@ void TestCalculatorWindow::zeroPointFortyIsForty()
     QCOMPARE(window()->ABFld()->text(), QStringLiteral(".5714"));
 }
 
+void TestCalculatorWindow::commaAndFractionAsTyped()
+{
+    ModalCatcher catcher;
+    typeInto(window()->AFld(), QStringLiteral(",40"));
+    typeInto(window()->BFld(), QStringLiteral("1/2"));
+    QCOMPARE(window()->AFld()->displayText(), QStringLiteral(".40"));
+    clickCalculate();
+    QCOMPARE(catcher.events, QStringList());
+    QCOMPARE(window()->ABFld()->text(), QStringLiteral(".2500"));
+
+    // A slash with nothing after it is no number: the instructions, as for an empty field.
+    window()->ClearBtn()->click();
+    typeInto(window()->AFld(), QStringLiteral(",4"));
+    typeInto(window()->BFld(), QStringLiteral("1/"));
+    clickCalculate();
+    QCOMPARE(catcher.beeps(), 1);
+    QCOMPARE(catcher.messages().size(), 1);
+    QVERIFY(catcher.messages().first().startsWith(QStringLiteral("Enter reliability")));
+    QCOMPARE(window()->ABFld()->text(), QString());
+}
+
 void TestCalculatorWindow::refusedKeysBeepAndLeaveFieldUnchanged_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("key");
 
     for (const char* field : {"AFld", "BFld", "ABFld"}) {
-        for (const char* key : {"a", "-", ",", " ", "+", "e"})
+        for (const char* key : {"a", "-", ";", " ", "+", "e"})
             QTest::addRow("%s '%s'", field, key) << field << key;
     }
 }
@@ -387,7 +419,9 @@ void TestCalculatorWindow::pasteIsTakenAsTyped_data()
     QTest::newRow("letters refused") << "AFld" << ".2x" << "";
     QTest::newRow("too long refused") << "AFld" << ".123456" << "";
     QTest::newRow("change") << "BFld" << "1/2" << "1/2";
-    QTest::newRow("change with a comma refused") << "BFld" << "0,5" << "";
+    QTest::newRow("reliability with a comma") << "AFld" << ",25" << ".25";
+    QTest::newRow("change with a comma") << "BFld" << "0,5" << "0.5";
+    QTest::newRow("change with two commas refused") << "BFld" << ",5," << "";
     QTest::newRow("change too long refused") << "BFld" << "2.02" << "";
     // clang-format on
 }

@@ -10,6 +10,8 @@ class TestCommandLine : public QObject
 private Q_SLOTS:
     void answers_data();
     void answers();
+    void calculates_data();
+    void calculates();
     void helpNamesTheOptions();
 };
 
@@ -83,6 +85,108 @@ void TestCommandLine::answers()
     QCOMPARE(commandLine.choosesPlatform(), choosesPlatform);
 }
 
+void TestCommandLine::calculates_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("errors");
+
+    const QString hint = QStringLiteral("Try 'quendle --help' for more information.\n");
+    const QString changeRange = QStringLiteral("Proportional change must range from .01 to 100.\n");
+    const QString currentRange
+        = QStringLiteral("Current reliability must range from .01 to .99.\n");
+    const QString modifiedRange
+        = QStringLiteral("Modified test reliability must range from .01 to .99.\n");
+    const QString instructions = QStringLiteral(
+        "Enter reliability of original test and proportion change to get reliability of modified "
+        "test. Alternatively, enter reliability of original and modified tests to get proportion "
+        "change needed.\n");
+    const QString itemsWithTarget = "quendle: --items goes with --target only\n" + hint;
+    const auto itemsRange = [&](const char* value) {
+        return QStringLiteral("quendle: --items takes a whole number from 1 to 100000, not '%1'\n")
+                   .arg(QLatin1String(value))
+            + hint;
+    };
+    const auto result = [](const char* name, const QStringList& arguments, const char* text) {
+        QTest::newRow(name) << arguments << 0 << QString::fromLatin1(text) + u'\n' << QString();
+    };
+    const auto refused = [](const char* name, const QStringList& arguments, const QString& text) {
+        QTest::newRow(name) << arguments << 2 << QString() << text;
+    };
+
+    // clang-format off
+    result("forward", {"--reliability", ".40", "--length", "2"}, ".5714");
+    result("forward, short forms", {"-r", ".40", "-k", "2"}, ".5714");
+    result("backward", {"--reliability", ".34", "--target", ".51"}, "2.02");
+    result("backward, short forms", {"-r", ".34", "-t", ".51"}, "2.02");
+    result("whole items", {"--reliability", ".70", "--target", ".90", "--items", "20"}, "78");
+    result("whole items, short forms", {"-r", ".70", "-t", ".90", "-n", "20"}, "78");
+    result("whole items at a tie", {"-r", ".10", "-t", ".40", "-n", "10"}, "60");
+    result("whole items, shorter test", {"-r", ".80", "-t", ".50", "-n", "20"}, "5");
+    result("forward wins over target", {"-r", ".40", "-k", "2", "-t", ".99"}, ".5714");
+    result("values after =", {"--reliability=.40", "--length=2"}, ".5714");
+    result("comma", {"-r", "0,40", "-k", "2"}, ".5714");
+    result("comma in the target", {"-r", "0,34", "-t", "0,51"}, "2.02");
+    result("fraction", {"-r", ".40", "-k", "1/2"}, ".2500");
+    result("fraction of 20 items to 60", {"-r", ".40", "-k", "60/20"}, ".6667");
+    result("fraction with commas", {"-r", ".40", "-k", "1,5/0,5"}, ".6667");
+    result("zero change leaves the target", {"-r", ".34", "-k", "0", "-t", ".51"}, "2.02");
+    result("beside Qt's options", {"-platform", "offscreen", "-r", ".40", "-k", "2"}, ".5714");
+    result("items at their least", {"-r", ".70", "-t", ".90", "-n", "1"}, "4");
+    result("items at their most", {"-r", ".90", "-t", ".50", "-n", "100000"}, "11112");
+
+    refused("change out of range", {"-r", ".40", "-k", "150"}, changeRange);
+    refused("fraction out of range", {"-r", ".40", "-k", "300/2"}, changeRange);
+    refused("change checked first", {"-r", "1", "-k", "150"}, changeRange);
+    refused("reliability out of range", {"-r", "1", "-k", "2"}, currentRange);
+    refused("reliability takes no fraction", {"-r", "1/2", "-k", "2"}, currentRange);
+    refused("target out of range", {"-r", ".5", "-t", "1"}, modifiedRange);
+    refused("target out of range with items", {"-r", ".5", "-t", "1", "-n", "20"}, modifiedRange);
+    refused("reliability alone", {"-r", ".40"}, instructions);
+    refused("no reliability", {"-k", "2"}, instructions);
+    refused("target and items without reliability", {"-t", ".9", "-n", "20"}, instructions);
+    refused("empty value", {"-r", "", "-k", "2"}, instructions);
+    refused("negative reliability", {"-r", "-.5", "-k", "2"}, instructions);
+    refused("lone slash", {"-r", ".40", "-k", "/"}, instructions);
+    refused("nothing after the slash", {"-r", ".40", "-k", "1/"}, instructions);
+    refused("nothing before the slash", {"-r", ".40", "-k", "/2"}, instructions);
+    refused("over zero", {"-r", ".40", "-k", "1/0"}, instructions);
+    refused("more items than the most", {"-r", ".01", "-t", ".99", "-n", "20"},
+        QStringLiteral("More than 100000 items would be needed.\n"));
+
+    refused("items zero", {"-r", ".70", "-t", ".90", "-n", "0"}, itemsRange("0"));
+    refused("items past the most", {"-r", ".70", "-t", ".90", "-n", "100001"}, itemsRange("100001"));
+    refused("items not whole", {"-r", ".70", "-t", ".90", "-n", "20.5"}, itemsRange("20.5"));
+    refused("items negative", {"-r", ".70", "-t", ".90", "-n", "-20"}, itemsRange("-20"));
+    refused("items a word", {"-r", ".70", "-t", ".90", "-n", "twenty"}, itemsRange("twenty"));
+    refused("items empty", {"-r", ".70", "-t", ".90", "-n", ""}, itemsRange(""));
+    refused("items without target", {"-r", ".70", "-n", "20"}, itemsWithTarget);
+    refused("items with length", {"-r", ".70", "-k", "2", "-t", ".9", "-n", "20"}, itemsWithTarget);
+    refused("items alone", {"-n", "20"}, itemsWithTarget);
+    refused("option without its value", {"-r", ".40", "-k"},
+        "quendle: Missing value after '-k'.\n" + hint);
+    // clang-format on
+}
+
+// Results on standard output, messages on standard error, as a script in a pipe needs them.
+void TestCommandLine::calculates()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, output);
+    QFETCH(QString, errors);
+
+    const CommandLine commandLine(QStringList{"/usr/bin/quendle"} + arguments);
+    QString printed;
+    QString errorOutput;
+    QTextStream out(&printed);
+    QTextStream err(&errorOutput);
+    QCOMPARE(commandLine.answer(out, err).value_or(-1), status);
+    QCOMPARE(printed, output);
+    QCOMPARE(errorOutput, errors);
+}
+
 void TestCommandLine::helpNamesTheOptions()
 {
     QString output;
@@ -93,7 +197,15 @@ void TestCommandLine::helpNamesTheOptions()
     QVERIFY2(output.contains(QLatin1String("-h, --help")), qPrintable(output));
     QVERIFY2(output.contains(QLatin1String("-v, --version")), qPrintable(output));
     QVERIFY2(output.contains(QLatin1String("-platform")), qPrintable(output));
-    QVERIFY2(output.count(QLatin1Char('\n')) <= 12, "the usage stays short");
+    // Each option of the calculation with an example that gives what it says.
+    for (const char* line : {"-r, --reliability R", "-k, --length K", "-t, --target R",
+             "-n, --items N", "quendle -r .40 -k 2          prints .5714",
+             "quendle -r .40 -k 60/20      prints .6667",
+             "quendle -r .34 -t .51        prints 2.02", "quendle -r .70 -t .90 -n 20  prints 78"})
+        QVERIFY2(output.contains(QLatin1String(line)), line);
+    for (const QString& line : output.split(QLatin1Char('\n')))
+        QVERIFY2(line.size() < 80, qPrintable(line));
+    QVERIFY2(output.count(QLatin1Char('\n')) <= 24, "the usage stays short");
 }
 
 QTEST_APPLESS_MAIN(TestCommandLine)

@@ -85,6 +85,8 @@ struct TextFieldProperties
     // The field holds a number with this decimal point: one point at most, and a point typed
     // after nothing but zeros drops them (0.40 gives .40). Null: plain text.
     QChar decimalPoint;
+    // A comma typed or pasted is taken as the decimal point, and shown as it.
+    bool decimalComma = false;
     int tabIndex = 0; // the window's fields take the focus in this order
 };
 

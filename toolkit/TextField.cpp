@@ -42,6 +42,7 @@ public:
         const QString& before = m_field->m_accepted;
         if (input == before || isDeletion(before, input))
             return Acceptable;
+        input = m_field->withDecimalPoint(input);
         const QChar point = m_field->m_decimalPoint;
         // People write a reliability as 0.40 as often as .40: a point after nothing but
         // zeros makes those zeros the whole part, which the field does not show.
@@ -96,6 +97,7 @@ void TextField::applyProperties(const TextFieldProperties& properties)
     m_mask = properties.mask;
     m_allowedCharacters = properties.allowedCharacters;
     m_decimalPoint = properties.decimalPoint;
+    m_decimalComma = properties.decimalComma;
     setText(properties.text);
     setFont(systemFont(properties.font));
     setAlignment(properties.alignment);
@@ -178,11 +180,29 @@ std::optional<QString> TextField::conformed(const QString& text) const
     return out;
 }
 
+QString TextField::withDecimalPoint(const QString& text) const
+{
+    if (!m_decimalComma || m_decimalPoint.isNull())
+        return text;
+    QString out = text;
+    return out.replace(u',', m_decimalPoint);
+}
+
 bool TextField::event(QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
         return QLineEdit::event(event);
-    const auto key = reportedKey(static_cast<QKeyEvent*>(event));
+    auto* keyEvent = static_cast<QKeyEvent*>(event);
+    // The comma key types the point: the KeyDown handler and the field's rules see the point.
+    const QString text = withDecimalPoint(keyEvent->text());
+    if (text != keyEvent->text()) {
+        QKeyEvent point(QEvent::KeyPress, Qt::Key(m_decimalPoint.toUpper().unicode()),
+            keyEvent->modifiers(), text, keyEvent->isAutoRepeat(), keyEvent->count());
+        const bool handled = this->event(&point);
+        event->setAccepted(point.isAccepted());
+        return handled;
+    }
+    const auto key = reportedKey(keyEvent);
     // Before QLineEdit sees the key, and before Tab moves the focus.
     if (key && m_keyDown && guarded([&] { return m_keyDown(*key); })) {
         event->accept();

@@ -35,6 +35,11 @@ public:
     // when the text cannot be typed into this field.
     std::optional<QString> conformed(const QString& text) const;
 
+    // The text with each comma turned into the decimal point when the field takes a decimal
+    // comma; otherwise the text as it is. Typed keys and pasted text both pass through here
+    // before any other rule.
+    QString withDecimalPoint(const QString& text) const;
+
 protected:
     bool event(QEvent* event) override;
 
@@ -47,6 +52,7 @@ private:
     QString m_mask;
     QString m_allowedCharacters;
     QChar m_decimalPoint;
+    bool m_decimalComma = false;
     bool m_refused = false; // the edit under validation was refused
     QString m_accepted; // the text before the edit under validation
 };

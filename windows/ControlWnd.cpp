@@ -35,6 +35,7 @@ const tk::TextFieldProperties kField{
     .mask = QStringLiteral(".####"),
     .allowedCharacters = kNumberCharacters,
     .decimalPoint = u'.',
+    .decimalComma = true,
     .tabIndex = 0,
 };
 

@@ -82,6 +82,19 @@ def body(session, checks):
     checks.equal("Calculate with .34 and .51 writes 2.02 into the second field",
                  wait_fields(program, (".34", "2.02", ".51")), (".34", "2.02", ".51"))
 
+    # The comma key types the point, and the change may be a fraction.
+    program.click(clear)
+    wait_fields(program, ("", "", ""))
+    program.click_field(A)
+    session.type(",40")
+    program.click_field(B)
+    session.type("1/2")
+    checks.equal("a typed comma shows as the point, and the change takes a fraction",
+                 wait_fields(program, (".40", "1/2", "")), (".40", "1/2", ""))
+    program.click(calculate)
+    checks.equal("Calculate with ,40 and 1/2 writes .2500 into the third field",
+                 wait_fields(program, (".40", "1/2", ".2500")), (".40", "1/2", ".2500"))
+
     # A change out of range: a modal message box, and the fields stay as they were.
     program.click(clear)
     wait_fields(program, ("", "", ""))
