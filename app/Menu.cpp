@@ -6,6 +6,29 @@
 
 #include <QString>
 
+#include <array>
+#include <utility>
+
+namespace {
+
+// The Edit items that a focused text field serves on its own.
+tk::EditCommand editCommand(const QString& name)
+{
+    static const std::array<std::pair<const char*, tk::EditCommand>, 4> commands{{
+        {"EditUndo", tk::EditCommand::Undo},
+        {"EditCut", tk::EditCommand::Cut},
+        {"EditCopy", tk::EditCommand::Copy},
+        {"EditPaste", tk::EditCommand::Paste},
+    }};
+    for (const auto& [itemName, command] : commands) {
+        if (name == QLatin1String(itemName))
+            return command;
+    }
+    return tk::EditCommand::None;
+}
+
+} // namespace
+
 class Menu* Menu()
 {
     return tk::applicationOwned<tk::MenuBar, class Menu>();
@@ -59,6 +82,7 @@ void Menu::buildMenu(const QString& topLevelName)
         item->setVisible(true);
         if (entry.commandKey)
             item->setCommandKey(QString::fromLatin1(entry.commandKey));
+        item->setEditCommand(editCommand(name));
         if (name == topLevelName) {
             append(item);
         } else {

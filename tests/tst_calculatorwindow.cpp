@@ -411,18 +411,22 @@ void TestCalculatorWindow::pasteIsTakenAsTyped_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("clipboard");
-    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("shown"); // empty: only as typing gives it
 
     // clang-format off
     QTest::newRow("reliability") << "AFld" << ".25" << ".25";
     QTest::newRow("digits get the point") << "AFld" << "25" << ".25";
-    QTest::newRow("letters refused") << "AFld" << ".2x" << "";
-    QTest::newRow("too long refused") << "AFld" << ".123456" << "";
-    QTest::newRow("change") << "BFld" << "1/2" << "1/2";
+    QTest::newRow("zero point forty") << "AFld" << "0.40" << ".40";
+    QTest::newRow("spaces and line break around") << "AFld" << " .40\n" << ".40";
+    QTest::newRow("a letter is left out") << "AFld" << ".2x5" << ".25";
+    QTest::newRow("past the limit is left out") << "AFld" << ".123456" << ".1234";
+    QTest::newRow("a second point is left out") << "AFld" << ".4.5" << ".45";
+    QTest::newRow("change") << "BFld" << "1/2" << "";
     QTest::newRow("reliability with a comma") << "AFld" << ",25" << ".25";
-    QTest::newRow("change with a comma") << "BFld" << "0,5" << "0.5";
-    QTest::newRow("change with two commas refused") << "BFld" << ",5," << "";
-    QTest::newRow("change too long refused") << "BFld" << "2.02" << "";
+    QTest::newRow("change with a comma") << "BFld" << "0,5" << "";
+    QTest::newRow("change with two commas") << "BFld" << ",5," << "";
+    QTest::newRow("change too long") << "BFld" << "2.02" << "";
+    QTest::newRow("modified") << "ABFld" << "0.5714" << ".5714";
     // clang-format on
 }
 
@@ -432,11 +436,27 @@ void TestCalculatorWindow::pasteIsTakenAsTyped()
     QFETCH(QString, clipboard);
     QFETCH(QString, shown);
 
+    // The same characters typed, with the same beeps.
     auto* target = window()->control<tk::TextField>(field);
+    ModalCatcher typing;
+    typeInto(target, clipboard.trimmed());
+    const QString typed = target->text();
+    const int typedBeeps = typing.beeps();
+    target->setText(QString());
+
+    if (target == window()->ABFld())
+        window()->BFld()->setText(QStringLiteral("2"));
     QGuiApplication::clipboard()->setText(clipboard);
     target->setFocus();
+    ModalCatcher pasting;
     QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(target->text(), shown);
+    QCOMPARE(target->text(), typed);
+    QCOMPARE(pasting.beeps(), typedBeeps);
+    if (!shown.isEmpty())
+        QCOMPARE(target->text(), shown);
+    // A paste is keys in the modified field: it empties the change field, as they do.
+    if (target == window()->ABFld())
+        QCOMPARE(window()->BFld()->text(), QString());
 }
 
 void TestCalculatorWindow::returnPressesCalculate()
@@ -494,17 +514,35 @@ void TestCalculatorWindow::tabOrderRunsThroughFieldsOnly()
 
 void TestCalculatorWindow::fieldsCarryTheirLabelsAsNames()
 {
-    const QList<QPair<tk::TextField*, QString>> expected{
-        {window()->AFld(), QStringLiteral("Reliability of original test:")},
-        {window()->BFld(), QStringLiteral("Proportional change in test length (.01 - 100):")},
-        {window()->ABFld(), QStringLiteral("Reliability of modified test:")},
+    // Screen readers read a colon and a parenthesis out: the names leave them off, the range
+    // goes to the description, and the labels keep their text.
+    struct Expected
+    {
+        tk::TextField* field;
+        tk::Label* label;
+        QString name;
+        QString description;
+        QString labelText;
     };
-    for (const auto& [field, name] : expected) {
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+    const QList<Expected> expected{
+        {window()->AFld(), window()->StaticText1(), QStringLiteral("Reliability of original test"),
+            QString(), QStringLiteral("Reliability of original test:")},
+        {window()->BFld(), window()->StaticText2(),
+            QStringLiteral("Proportional change in test length"), QStringLiteral("from .01 to 100"),
+            QStringLiteral("Proportional change in test length (.01 - 100):")},
+        {window()->ABFld(), window()->modTxt(), QStringLiteral("Reliability of modified test"),
+            QString(), QStringLiteral("Reliability of modified test:")},
+    };
+    for (const Expected& e : expected) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(e.field);
         QVERIFY(accessible);
-        QCOMPARE(accessible->text(QAccessible::Name), name);
+        QCOMPARE(accessible->text(QAccessible::Name), e.name);
+        QCOMPARE(accessible->text(QAccessible::Description), e.description);
+        QCOMPARE(e.label->text(), e.labelText);
+        QCOMPARE(e.label->buddy(), e.field);
+        // Screen readers would take the label's text over the name.
+        QVERIFY(accessible->relations(QAccessible::Label).isEmpty());
     }
-    QCOMPARE(window()->StaticText2()->text(), expected[1].second);
 }
 
 void TestCalculatorWindow::closingQuitsWithStatusZero()

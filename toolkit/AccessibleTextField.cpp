@@ -83,6 +83,19 @@ QAccessible::State AccessibleTextField::state() const
     return state;
 }
 
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>> AccessibleTextField::relations(
+    QAccessible::Relation match) const
+{
+    auto found = QAccessibleWidget::relations(match);
+    // A name given to the field is the one to read: screen readers prefer a label's text
+    // ("Name:", read with its colon) over the name once the label says it names the field.
+    if (!field()->accessibleName().isEmpty()) {
+        found.removeIf(
+            [](const auto& relation) { return relation.second.testFlag(QAccessible::Label); });
+    }
+    return found;
+}
+
 void AccessibleTextField::selection(int selectionIndex, int* startOffset, int* endOffset) const
 {
     *startOffset = *endOffset = 0;

@@ -1,6 +1,7 @@
 #include "MenuBar.h"
 
 #include "NilObjectError.h"
+#include "TextField.h"
 #include "Window.h"
 
 #include <QAction>
@@ -118,8 +119,11 @@ void MenuBar::dispatch(MenuItem* item)
         return;
     }
     // The command goes to the window in front; a window without a handler ignores it.
-    if (auto* window = dynamic_cast<Window*>(QApplication::activeWindow()))
-        window->runMenuHandler(item->name());
+    auto* window = dynamic_cast<Window*>(QApplication::activeWindow());
+    if (!window || window->runMenuHandler(item->name()))
+        return;
+    if (TextField* field = window->editTarget())
+        field->run(item->editCommand());
 }
 
 } // namespace tk

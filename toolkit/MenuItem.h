@@ -8,6 +8,16 @@ class QAction;
 
 namespace tk {
 
+// The standard Edit commands, which a focused text field serves on its own.
+enum class EditCommand
+{
+    None,
+    Undo,
+    Cut,
+    Copy,
+    Paste,
+};
+
 enum class MenuItemKind
 {
     Plain,
@@ -38,6 +48,11 @@ public:
     bool isEnabled() const;
     void setEnabled(bool enabled);
 
+    // The standard command the item stands for; a focused text field runs it when the
+    // window has no handler of its own for the item.
+    EditCommand editCommand() const { return m_editCommand; }
+    void setEditCommand(EditCommand command) { m_editCommand = command; }
+
     bool isSeparator() const { return m_text == QStringLiteral("-"); }
 
     void append(MenuItem* item);
@@ -51,6 +66,7 @@ private:
     QString m_commandKey;
     bool m_visible = true;
     bool m_autoEnable = false;
+    EditCommand m_editCommand = EditCommand::None;
     std::vector<MenuItem*> m_items;
 };
 

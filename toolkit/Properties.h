@@ -99,6 +99,8 @@ struct LabelProperties
     Qt::Alignment alignment = Qt::AlignLeft;
     bool multiline = false;
     QString buddy; // the field this label names, for screen readers
+    QString buddyName; // the buddy's accessible name; empty: the text without a final colon
+    QString buddyDescription; // the buddy's accessible description
 };
 
 struct CanvasProperties
@@ -106,6 +108,7 @@ struct CanvasProperties
     Geometry geometry;
     // Given to the canvas before its other settings; a null picture leaves it empty.
     std::function<QPixmap()> backdrop;
+    QString accessibleName; // what a screen reader calls the picture
 };
 
 struct RoundRectangleProperties

@@ -6,7 +6,13 @@
 #include "Messages.h"
 #include "Window.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QPointer>
 #include <QValidator>
 
 namespace tk {
@@ -188,6 +194,79 @@ QString TextField::withDecimalPoint(const QString& text) const
     return out.replace(u',', m_decimalPoint);
 }
 
+bool TextField::canRun(EditCommand command) const
+{
+    const bool shown = echoMode() == Normal;
+    switch (command) {
+    case EditCommand::Undo:
+        return !isReadOnly() && isUndoAvailable();
+    case EditCommand::Cut:
+        return shown && !isReadOnly() && hasSelectedText();
+    case EditCommand::Copy:
+        return shown && hasSelectedText();
+    case EditCommand::Paste:
+        return !isReadOnly() && !QGuiApplication::clipboard()->text().isEmpty();
+    case EditCommand::None:
+        break;
+    }
+    return false;
+}
+
+void TextField::run(EditCommand command)
+{
+    if (!canRun(command))
+        return;
+    switch (command) {
+    case EditCommand::Undo:
+        undo();
+        break;
+    case EditCommand::Cut:
+        cut();
+        break;
+    case EditCommand::Copy:
+        copy();
+        break;
+    case EditCommand::Paste:
+        pasteAsTyped();
+        break;
+    case EditCommand::None:
+        break;
+    }
+}
+
+void TextField::pasteAsTyped()
+{
+    if (isReadOnly())
+        return;
+    const QString text = QGuiApplication::clipboard()->text().trimmed();
+    const QPointer<TextField> self(this);
+    for (QChar c : text) {
+        // A handler may close the window under us.
+        if (!self)
+            return;
+        if (c.unicode() < 32 || c.unicode() == 127) {
+            // A control character typed would act (Tab moves on, Return calculates).
+            Beep();
+            continue;
+        }
+        const int key = c.unicode() < 256 ? c.toUpper().unicode() : int(Qt::Key_unknown);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(this, &press);
+    }
+}
+
+void TextField::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The menu's Paste pastes as the keys do.
+    if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+        disconnect(paste, &QAction::triggered, nullptr, nullptr);
+        connect(paste, &QAction::triggered, this, [this] { pasteAsTyped(); });
+    }
+    menu->popup(event->globalPos());
+}
+
 bool TextField::event(QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
@@ -201,6 +280,11 @@ bool TextField::event(QEvent* event)
         const bool handled = this->event(&point);
         event->setAccepted(point.isAccepted());
         return handled;
+    }
+    if (keyEvent->matches(QKeySequence::Paste)) {
+        pasteAsTyped();
+        event->accept();
+        return true;
     }
     const auto key = reportedKey(keyEvent);
     // Before QLineEdit sees the key, and before Tab moves the focus.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MenuItem.h"
 #include "Properties.h"
 
 #include <QLineEdit>
@@ -40,8 +41,19 @@ public:
     // before any other rule.
     QString withDecimalPoint(const QString& text) const;
 
+    // The standard Edit commands: whether the field has something for one to act on, and
+    // running it.
+    bool canRun(EditCommand command) const;
+    void run(EditCommand command);
+
+    // Types the clipboard's text in character by character, as the keyboard would: each
+    // character meets the KeyDown handler, the mask and the limit, and a refused one beeps
+    // and is left out. Line breaks and spaces around the text are not part of it.
+    void pasteAsTyped();
+
 protected:
     bool event(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     class TypingRules;

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QShortcut>
@@ -97,7 +98,26 @@ void Window::updateMenuItems()
             }
         }
     }
+    // A focused text field serves the standard Edit commands that the window leaves to it.
+    if (MenuBar* bar = menuBarModel()) {
+        TextField* field = editTarget();
+        for (MenuItem* menu : bar->menus()) {
+            for (MenuItem* item : menu->items()) {
+                if (item->editCommand() != EditCommand::None
+                    && !m_menuHandlers.contains(item->name()))
+                    item->setEnabled(field && field->canRun(item->editCommand()));
+            }
+        }
+    }
     guarded([this] { Event_EnableMenuItems(); });
+}
+
+TextField* Window::editTarget() const
+{
+    QWidget* focused = focusWidget();
+    if (qobject_cast<QMenuBar*>(focused))
+        focused = m_focusBeforeMenuBar;
+    return qobject_cast<TextField*>(focused);
 }
 
 void Window::pressDefaultButton()
@@ -205,6 +225,18 @@ template <> struct ControlFor<TimerProperties>
 
 } // namespace
 
+// A screen reader reads a label's colon out ("colon"), so the name it gives the buddy
+// leaves a trailing one off.
+static QString buddyName(const LabelProperties& properties)
+{
+    if (!properties.buddyName.isEmpty())
+        return properties.buddyName;
+    QString name = properties.text.trimmed();
+    if (name.endsWith(u':'))
+        name.chop(1);
+    return name.trimmed();
+}
+
 void Window::createControls(std::span<const ControlSpec> table)
 {
     std::vector<std::pair<int, TextField*>> tabOrder;
@@ -219,6 +251,7 @@ void Window::createControls(std::span<const ControlSpec> table)
                     // The backdrop comes before the other settings.
                     if (properties.backdrop)
                         created->setBackdrop(properties.backdrop());
+                    created->setAccessibleName(properties.accessibleName);
                 }
                 if constexpr (!std::is_same_v<P, TimerProperties>)
                     place(created, properties.geometry);
@@ -230,7 +263,8 @@ void Window::createControls(std::span<const ControlSpec> table)
                     if (!properties.buddy.isEmpty()) {
                         QWidget* buddy = control<QWidget>(properties.buddy);
                         created->setBuddy(buddy);
-                        buddy->setAccessibleName(properties.text);
+                        buddy->setAccessibleName(buddyName(properties));
+                        buddy->setAccessibleDescription(properties.buddyDescription);
                     }
                 }
             },
@@ -249,7 +283,11 @@ void Window::showMenuBar()
         setMenuWidget(nullptr);
         return;
     }
-    setMenuBar(model->createView(this, [this] { updateMenuItems(); }));
+    QMenuBar* view = model->createView(this, [this] { updateMenuItems(); });
+    view->installEventFilter(this);
+    // A command chosen after F10 leaves the bar; the focus goes back where it was.
+    connect(view, &QMenuBar::triggered, this, [this] { leaveMenuBar(); });
+    setMenuBar(view);
 }
 
 void Window::focusMenuBar()
@@ -257,8 +295,44 @@ void Window::focusMenuBar()
     auto* bar = qobject_cast<QMenuBar*>(menuWidget());
     if (!bar || bar->actions().isEmpty())
         return;
+    if (!bar->hasFocus())
+        m_focusBeforeMenuBar = focusWidget();
     bar->setFocus(Qt::ShortcutFocusReason);
     bar->setActiveAction(bar->actions().first());
+}
+
+void Window::leaveMenuBar()
+{
+    auto* bar = qobject_cast<QMenuBar*>(menuWidget());
+    if (!bar || !bar->hasFocus())
+        return;
+    bar->setActiveAction(nullptr);
+    if (m_focusBeforeMenuBar && m_focusBeforeMenuBar->window() == this)
+        m_focusBeforeMenuBar->setFocus(Qt::OtherFocusReason);
+    else
+        bar->clearFocus();
+    m_focusBeforeMenuBar = nullptr;
+}
+
+bool Window::eventFilter(QObject* watched, QEvent* event)
+{
+    // Escape on the focused bar is no key of the window's: it never reaches a shortcut of
+    // the window (the calculator's Escape clears). After F10 it leaves the bar; after Alt the
+    // bar leaves its keyboard mode on its own, the focus going back where it was.
+    if (watched == menuWidget()
+        && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape
+        && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier
+        && menuWidget()->hasFocus()) {
+        event->accept();
+        if (event->type() == QEvent::ShortcutOverride)
+            return true;
+        if (m_focusBeforeMenuBar) {
+            leaveMenuBar();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void Window::changeEvent(QEvent* event)

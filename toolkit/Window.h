@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 #include <map>
@@ -16,6 +17,7 @@
 namespace tk {
 
 class MenuBar;
+class TextField;
 
 // A top-level window built in three steps: Layout (its properties), CreateControls (its
 // controls, each created under a name and found again by it) and AddMenuHandlers (its
@@ -63,6 +65,10 @@ public:
     // runs.
     void updateMenuItems();
 
+    // The text field that the standard Edit commands act on: the one with the focus, or the
+    // one the focus came from when it went to the menu bar. Null when there is none.
+    TextField* editTarget() const;
+
     // Return in a field presses the first button that carries the default flag.
     void pressDefaultButton();
 
@@ -87,6 +93,7 @@ protected:
     // apply its settings. Labels naming a buddy are linked to it for screen readers.
     void createControls(std::span<const ControlSpec> table);
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -95,12 +102,14 @@ protected:
 private:
     void showMenuBar();
     void focusMenuBar();
+    void leaveMenuBar();
 
     ContentArea* m_content;
     bool m_visibleWhenBuilt = true;
     bool m_menuBarVisible = true;
     bool m_closed = false;
     MenuBar* m_ownMenuBar = nullptr;
+    QPointer<QWidget> m_focusBeforeMenuBar;
     std::map<QString, std::function<bool()>> m_menuHandlers;
 };
 

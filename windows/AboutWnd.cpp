@@ -5,6 +5,7 @@
 #include "Label.h"
 #include "PictureAccessors.h"
 #include "ProductTexts.h"
+#include "ProductVersion.h"
 #include "Timer.h"
 
 #include <QCloseEvent>
@@ -56,17 +57,23 @@ void AboutWnd::CreateControls0()
                 .alignment = Qt::AlignHCenter,
                 .multiline = false}},
         {"Canvas1",
-            tk::CanvasProperties{
-                .geometry = {133, 24, 124, 134, true, true, true, true}, .backdrop = hat128}},
+            tk::CanvasProperties{.geometry = {133, 24, 124, 134, true, true, true, true},
+                .backdrop = hat128,
+                .accessibleName = QStringLiteral("Graduation cap")}},
         {"Canvas4",
-            tk::CanvasProperties{
-                .geometry = {150, 154, 23, 32, true, true, true, true}, .backdrop = r}},
+            tk::CanvasProperties{.geometry = {150, 154, 23, 32, true, true, true, true},
+                .backdrop = r,
+                .accessibleName = QStringLiteral("r")}},
         {"Canvas3",
-            tk::CanvasProperties{
-                .geometry = {167, 160, 83, 34, true, true, true, true}, .backdrop = Quendle1}},
+            tk::CanvasProperties{.geometry = {167, 160, 83, 34, true, true, true, true},
+                .backdrop = Quendle1,
+                .accessibleName = kProductName}},
         {"Timer1", tk::TimerProperties{.period = 4000, .singleShot = true}},
     }};
     createControls(controls);
+    // The title bar stays empty; a screen reader names the window all the same.
+    setAccessibleName(QStringLiteral("About ") + kProductName);
+    setAccessibleDescription(kProductName + u' ' + QString::fromLatin1(product::kVersion));
     Timer1()->setActionHandler([] { ::AboutWnd()->Timer1_Action(); });
 }
 

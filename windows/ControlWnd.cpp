@@ -3,6 +3,7 @@
 #include "AboutWnd.h"
 #include "Canvas.h"
 #include "Label.h"
+#include "LiveRegion.h"
 #include "MenuItems.h"
 #include "Messages.h"
 #include "PictureAccessors.h"
@@ -16,6 +17,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -49,14 +51,17 @@ tk::TextFieldProperties field(int top, int limit, const QString& mask, int tabIn
     return properties;
 }
 
-tk::LabelProperties label(tk::Geometry geometry, const QString& text, const QString& buddy)
+tk::LabelProperties label(tk::Geometry geometry, const QString& text, const QString& buddy,
+    const QString& buddyName = QString(), const QString& buddyDescription = QString())
 {
     geometry.lockRight = geometry.lockBottom = true;
     return {.geometry = geometry,
         .text = text,
         .font = {.size = 14, .bold = true},
         .textColor = kLabelGrey,
-        .buddy = buddy};
+        .buddy = buddy,
+        .buddyName = buddyName,
+        .buddyDescription = buddyDescription};
 }
 
 tk::PushButtonProperties button(int left, int width, const QString& caption, bool bold)
@@ -125,12 +130,15 @@ void ControlWnd::CreateControls0()
             label({38, 187, 230, 20}, QStringLiteral("Reliability of original test:"), "AFld")},
         {"StaticText2",
             label({38, 223, 334, 29},
-                QStringLiteral("Proportional change in test length (.01 - 100):"), "BFld")},
+                QStringLiteral("Proportional change in test length (.01 - 100):"), "BFld",
+                QStringLiteral("Proportional change in test length"),
+                QStringLiteral("from .01 to 100"))},
         {"modTxt",
             label({38, 271, 285, 20}, QStringLiteral("Reliability of modified test:"), "ABFld")},
         {"Canvas2",
-            tk::CanvasProperties{
-                .geometry = {29, 10, 437, 42, true, true, true, true}, .backdrop = SBtitle}},
+            tk::CanvasProperties{.geometry = {29, 10, 437, 42, true, true, true, true},
+                .backdrop = SBtitle,
+                .accessibleName = QStringLiteral("Spearman-Brown Reliability Calculator")}},
         {"copyright",
             tk::LabelProperties{.geometry = {35, 40, 418, 15, true, true, true, true},
                 .text = kCreditLine,
@@ -149,6 +157,7 @@ void ControlWnd::CreateControls0()
         {"Qbtn", help},
     }};
     createControls(controls);
+    (new tk::LiveRegion(content()))->setObjectName(QStringLiteral("Announcer"));
 
     CalcBtn()->setActionHandler([] { ::ControlWnd()->CalcBtn_Action(); });
     ClearBtn()->setActionHandler([] { ::ControlWnd()->ClearBtn_Action(); });
@@ -230,6 +239,11 @@ tk::PushButton* ControlWnd::Qbtn() const
     return control<tk::PushButton>(QStringLiteral("Qbtn"));
 }
 
+tk::LiveRegion* ControlWnd::Announcer() const
+{
+    return control<tk::LiveRegion>(QStringLiteral("Announcer"));
+}
+
 void ControlWnd::CalcBtn_Action()
 {
     auto* window = ::ControlWnd();
@@ -239,26 +253,40 @@ void ControlWnd::CalcBtn_Action()
         tk::Beep();
     if (!outcome.message.empty())
         tk::MsgBox(QString::fromStdString(outcome.message));
-    const QString text = QString::fromStdString(outcome.text);
+    tk::TextField* result = nullptr;
     switch (outcome.field) {
     case ResultField::BFld:
-        window->BFld()->setText(text);
+        result = window->BFld();
         break;
     case ResultField::ABFld:
-        window->ABFld()->setText(text);
+        result = window->ABFld();
         break;
     case ResultField::None:
-        break;
+        return;
     }
+    result->setText(QString::fromStdString(outcome.text));
+    // A screen reader hears the result where the focus is: a key in the modified field
+    // empties the change field, so the focus stays.
+    window->Announcer()->announce(result->accessibleName() + u' ' + result->text());
 }
 
 void ControlWnd::ClearBtn_Action()
 {
     auto* window = ::ControlWnd();
-    window->AFld()->setText(QString());
-    window->BFld()->setText(QString());
-    window->ABFld()->setText(QString());
-    window->AFld()->setFocus(Qt::OtherFocusReason);
+    const std::array fields{window->AFld(), window->BFld(), window->ABFld()};
+    const bool filled
+        = std::any_of(fields.begin(), fields.end(), [](auto* f) { return !f->text().isEmpty(); });
+    tk::TextField* first = window->AFld();
+    // The focus moves before the fields empty: a screen reader that hears the first field's
+    // caret move first takes that for the focus and says nothing more. It reads the field
+    // once this handler is done, empty by then. Where the focus stays, the region says
+    // where it is.
+    const bool focusMoves = !first->hasFocus();
+    first->setFocus(Qt::OtherFocusReason);
+    for (tk::TextField* field : fields)
+        field->setText(QString());
+    if (filled && !focusMoves)
+        window->Announcer()->announce(first->accessibleName());
 }
 
 bool ControlWnd::AFld_KeyDown(const QString& key)

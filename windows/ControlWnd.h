@@ -5,6 +5,7 @@
 namespace tk {
 class Canvas;
 class Label;
+class LiveRegion;
 class PushButton;
 class RoundRectangle;
 class TextField;
@@ -34,6 +35,8 @@ public:
     tk::Label* copyright() const;
     tk::RoundRectangle* RoundRectangle1() const;
     tk::PushButton* Qbtn() const;
+    // Speaks results and the like for screen readers; shows nothing.
+    tk::LiveRegion* Announcer() const;
 
     void CalcBtn_Action();
     void ClearBtn_Action();

@@ -48,7 +48,7 @@ def splash_and_calculator(session, checks, program, tag, about_done, calculator_
     windows = h.wait_until(program.visible_windows, 20, 0.02)
     checks.require(f"{tag}: a window appears", windows, program.log())
     shown_at = time.monotonic()
-    splash = h.wait_until(lambda: program.frame_named(""), 5)
+    splash = h.wait_until(lambda: program.frame_named(h.ABOUT_NAME), 5)
     checks.require(f"{tag}: the first window is the untitled About window, the splash", splash,
                    [f.get_name() for f in program.showing_frames()])
     about = take(session, windows[0], os.path.join(session.output, f"about-{tag}.png"),

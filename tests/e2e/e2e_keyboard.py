@@ -37,7 +37,7 @@ def showing_names(program):
 
 
 def about_showing(program):
-    return program.frame_named("") is not None
+    return program.frame_named(h.ABOUT_NAME) is not None
 
 
 def help_area(program):
@@ -125,7 +125,7 @@ def splash(session, checks, program, bells):
     checks.require("a program window appears after the start", first, program.log())
     shown_at = time.monotonic()
     checks.require("the first window is the untitled About window",
-                   h.wait_until(lambda: program.frame_named(""), 5), showing_names(program))
+                   h.wait_until(lambda: program.frame_named(h.ABOUT_NAME), 5), showing_names(program))
     session.activate(first[0])
     # Openbox takes Alt+F4 on the focused window and asks the window to close
     # (WM_DELETE_WINDOW). Had F4 reached the splash as a key instead, it would have handed
@@ -320,10 +320,10 @@ def show_about(session, program):
     popup = open_popup(program, CALC, "Window") or h.open_menu(program, "Window")
     abouts = [item for name, item in h.menu_entries(popup) if name == "About Quendle"]
     session.click_at(*h.menu_item_centre(popup, abouts[0]))
-    about = h.wait_until(lambda: x_window(program, program.frame_named("")), 5)
+    about = h.wait_until(lambda: x_window(program, program.frame_named(h.ABOUT_NAME)), 5)
     if about:
         session.activate(about)
-        h.wait_until(lambda: h.has_state(program.frame_named(""), "ACTIVE"), 5)
+        h.wait_until(lambda: h.has_state(program.frame_named(h.ABOUT_NAME), "ACTIVE"), 5)
     return about
 
 

@@ -17,7 +17,7 @@ def close_menu(session, program, popup):
 
 def about_showing(program):
     """The About window is showing, in front of the calculator."""
-    return program.frame_named("") is not None and len(program.visible_windows()) == 2
+    return program.frame_named(h.ABOUT_NAME) is not None and len(program.visible_windows()) == 2
 
 
 def choose_about(session, program, index):
@@ -29,10 +29,10 @@ def choose_about(session, program, index):
 
 
 def dismiss_about(program):
-    splash = program.frame_named("")
+    splash = program.frame_named(h.ABOUT_NAME)
     program.click(splash)
     return h.wait_until(
-        lambda: program.frame_named("") is None and len(program.visible_windows()) == 1, 5)
+        lambda: program.frame_named(h.ABOUT_NAME) is None and len(program.visible_windows()) == 1, 5)
 
 
 def body(session, checks):

@@ -26,7 +26,7 @@ def body(session, checks):
     first = h.wait_until(program.visible_windows, 20, 0.02)
     checks.require("a program window appears after the start", first, program.log())
     shown_at = time.monotonic()
-    splash = h.wait_until(lambda: program.frame_named(""), 5)
+    splash = h.wait_until(lambda: program.frame_named(h.ABOUT_NAME), 5)
     checks.require("the first window is the untitled About window", splash,
                    [f.get_name() for f in program.showing_frames()])
     sx, sy, sw, sh = h.extents(splash)
@@ -48,7 +48,7 @@ def body(session, checks):
     calculator = h.wait_until(lambda: program.frame_named(CALC), shown_at + 8 - time.monotonic())
     checks.require("the calculator window 'Quendle' shows after about 4 s", calculator,
                    [f.get_name() for f in program.showing_frames()])
-    gone = h.wait_until(lambda: program.frame_named("") is None and len(program.visible_windows()) == 1, 3)
+    gone = h.wait_until(lambda: program.frame_named(h.ABOUT_NAME) is None and len(program.visible_windows()) == 1, 3)
     checks.check("the About window is hidden when the calculator shows", gone,
                  f"X windows {program.visible_windows()}, "
                  f"showing {[f.get_name() for f in program.showing_frames()]}")

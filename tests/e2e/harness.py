@@ -15,6 +15,7 @@ Run a script as:  /usr/bin/python3 tests/e2e/<script>.py <path-to-quendle> <outp
 import ctypes
 import faulthandler
 import os
+import re
 import select
 import shutil
 import signal
@@ -34,9 +35,12 @@ CALCULATOR_CONTENT = (500, 400)
 
 CALCULATOR_TITLE = "Quendle"
 HELP_TITLE = "Quendle Information"
-FIELD_A = "Reliability of original test:"
-FIELD_B = "Proportional change in test length (.01 - 100):"
-FIELD_AB = "Reliability of modified test:"
+# The About window's title bar is empty; screen readers get this name.
+ABOUT_NAME = "About Quendle"
+# The fields' accessible names: their labels without the colon and the range.
+FIELD_A = "Reliability of original test"
+FIELD_B = "Proportional change in test length"
+FIELD_AB = "Reliability of modified test"
 
 _libc = ctypes.CDLL(None, use_errno=True)
 _PR_SET_PDEATHSIG = 1
@@ -350,7 +354,7 @@ class Program:
         """Waits for the About window the program starts with, clicks it away and waits for
         the calculator. Should the click miss, the About window's own timer still hands over.
         """
-        splash = wait_until(lambda: self.frame_named(""), timeout)
+        splash = wait_until(lambda: self.frame_named(ABOUT_NAME), timeout)
         if splash is None:
             raise Abort("the About window did not appear")
         self.click(splash)
@@ -509,6 +513,101 @@ def region_pixels(picture, left, top, right, bottom):
 
 def differs(pixel, colour, tolerance=12):
     return any(abs(a - b) > tolerance for a, b in zip(pixel, colour))
+
+
+# --- the screen reader -------------------------------------------------------------------
+_UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)' ?(?:voice=\S+)?(?:\{.*\}|None)?$")
+
+
+# Runs Orca's own launcher with two changes of the test's: the debug file is written line by
+# line (Orca leaves it to the buffer, so the last words would wait for more), and an Orca of
+# another session on this machine is no reason to stop (Orca allows one per user, but each
+# session here has its own buses).
+_ORCA = """
+import builtins, runpy, sys
+debug_path, prefs = sys.argv[1:3]
+_open = builtins.open
+def _open_line_by_line(file, mode="r", buffering=-1, *args, **kwargs):
+    if file == debug_path and "w" in mode:
+        buffering = 1
+    return _open(file, mode, buffering, *args, **kwargs)
+builtins.open = _open_line_by_line
+sys.argv = ["orca", "--debug-file", debug_path, "--user-prefs", prefs]
+launcher = runpy.run_path("/usr/bin/orca", run_name="orca_launcher")
+launcher["otherOrcas"] = lambda: []
+sys.exit(launcher["main"]())
+"""
+
+
+class ScreenReader:
+    """Orca, run as a person runs it, with its speech going to files instead of a sound card.
+
+    Orca's debug file records every utterance as a SPEECH OUTPUT line, before it goes to the
+    speech server; speech-dispatcher runs a generic module that writes each text to a file,
+    with libao's null driver as its sound card.
+    """
+
+    def __init__(self, session):
+        self.session = session
+        self.debug_path = os.path.join(session.output, "orca-debug.txt")
+        self.spoken_path = os.path.join(session.output, "speech-dispatcher.txt")
+        config = os.path.join(session.env["XDG_CONFIG_HOME"], "speech-dispatcher")
+        os.makedirs(os.path.join(config, "modules"), exist_ok=True)
+        with open(os.path.join(config, "speechd.conf"), "w", encoding="utf-8") as stream:
+            stream.write('AddModule "file" "sd_generic" "file.conf"\n'
+                         'DefaultModule file\n'
+                         'LanguageDefaultModule "en" "file"\n'
+                         'AudioOutputMethod "libao"\n')
+        with open(os.path.join(config, "modules", "file.conf"), "w", encoding="utf-8") as stream:
+            stream.write(f'GenericExecuteSynth "printf \'%s\\\\n\' \\\'$DATA\\\' >> {self.spoken_path}"\n'
+                         'AddVoice "en" "MALE1" "default"\n'
+                         'GenericLanguage "en" "en" "utf-8"\n')
+        with open(os.path.join(session.env["HOME"], ".libao"), "w", encoding="utf-8") as stream:
+            stream.write("default_driver=null\n")
+        session._spawn("orca", [sys.executable, "-c", _ORCA, self.debug_path,
+                                os.path.join(session.tmp, "orca")], session.env)
+        if not self.wait_for(lambda said: "Screen reader on." in said, 0, 60):
+            raise RuntimeError("Orca did not start (see orca.log)")
+
+    def utterances(self):
+        """Everything Orca has said so far, in order."""
+        try:
+            with open(self.debug_path, encoding="utf-8", errors="replace") as stream:
+                lines = stream.read().splitlines()
+        except OSError:
+            return []
+        said = []
+        for line in lines:
+            match = _UTTERANCE.search(line)
+            if match:
+                said.append(match.group(1).strip())
+        return said
+
+    def mark(self):
+        """A point in the speech to look from."""
+        return len(self.utterances())
+
+    def since(self, mark):
+        return self.utterances()[mark:]
+
+    def wait_for(self, predicate, mark, timeout=10):
+        """Waits until predicate(utterances since mark) holds; returns them (None on
+        timeout)."""
+        return wait_until(lambda: (lambda said: said if predicate(said) else None)(
+            self.since(mark)), timeout, 0.1)
+
+    def settle(self, mark, quiet=1.0, timeout=10):
+        """What Orca said since mark once it has been silent for quiet seconds."""
+        deadline = time.monotonic() + timeout
+        count, changed = -1, time.monotonic()
+        while time.monotonic() < deadline:
+            said = self.since(mark)
+            if len(said) != count:
+                count, changed = len(said), time.monotonic()
+            elif time.monotonic() - changed >= quiet:
+                break
+            time.sleep(0.1)
+        return self.since(mark)
 
 
 # --- the session -----------------------------------------------------------------------
@@ -685,6 +784,10 @@ class Session:
         program = Program(self, process, log_path)
         self.programs.append(program)
         return program
+
+    def start_screen_reader(self):
+        """Starts Orca on this session (before the program, as a person's desktop has it)."""
+        return ScreenReader(self)
 
     def watch_bells(self):
         """Starts counting the X server's bells; returns a function that gives the count."""

@@ -1,0 +1,117 @@
+"""What a blind person hears: the screen reader Orca itself runs on the session and the
+program is worked with real keys; its speech is read back from Orca's own record of what it
+said. The splash's name, results spoken after Return in both directions without the focus
+moving, whole values read when tabbing into fields, clearing heard (and silence when there
+is nothing to clear), Escape on the menu bar, a menu opening without the window being
+announced again, and a message box's text."""
+
+import harness as h
+
+A, B, AB = h.FIELD_A, h.FIELD_B, h.FIELD_AB
+INSTRUCTIONS = ("Enter reliability of original test and proportion change to get reliability "
+                "of modified test.")
+
+
+def starts(said, text):
+    return any(u.startswith(text) for u in said)
+
+
+def reads(utterance, value):
+    """Whether an utterance is the value read alone (Orca adds "selected" or a full stop)."""
+    return utterance == value or utterance == value + "." or utterance.startswith(value + " ")
+
+
+def body(session, checks):
+    reader = session.start_screen_reader()
+    mark = reader.mark()
+    program = session.launch()
+    said = reader.wait_for(lambda s: starts(s, h.ABOUT_NAME), mark, 20)
+    checks.check("the splash is spoken by its name", said, reader.since(mark))
+    if program.wait_calculator(20) is None:
+        raise h.Abort("the calculator window did not appear")
+    checks.require("the first field is spoken as the focus comes to it",
+                   reader.wait_for(lambda s: starts(s, A), mark, 20), reader.since(mark))
+    reader.settle(mark)
+
+    def keys(*steps):
+        """Types text and presses keys; returns the mark from before them."""
+        before = reader.mark()
+        for step in steps:
+            if step.startswith("+"):
+                session.key(step[1:])
+            else:
+                session.type(step)
+        return before
+
+    def heard(description, mark, text, timeout=15):
+        said = reader.wait_for(lambda s: starts(s, text), mark, timeout)
+        return checks.check(description, said, reader.since(mark))
+
+    # Forward: the result is spoken once, with what it is, and the focus stays.
+    mark = keys(".40", "+Tab", "2", "+Return")
+    heard("Return: 'Reliability of modified test .5714' is spoken", mark, f"{AB} .5714")
+    said = reader.settle(mark)
+    checks.equal("the result is spoken once", sum(u.startswith(f"{AB} .5714") for u in said), 1)
+    checks.check("the focus stays in the change field", h.has_state(program.field(B), "FOCUSED"))
+
+    # Values are read whole when the focus comes to a field (a key in the modified field
+    # empties the change field, so the change field is visited from the first).
+    for step, field, value in (("+shift+Tab", A, ".40"), ("+Tab", B, "2"), ("+Tab", AB, ".5714")):
+        mark = keys(step)
+        reader.wait_for(lambda s: starts(s, field), mark, 15)
+        said = reader.settle(mark)
+        checks.check(f"{step[1:]} into {field!r}: {value!r} is read whole",
+                     any(reads(u, value) for u in said), said)
+        if len(value) > 1:
+            checks.check(f"{step[1:]} into {field!r}: nothing is read cut short",
+                         not any(reads(u, value[:-1]) for u in said), said)
+
+    # Escape clears; Orca is left on the first field. Nothing to clear: nothing said.
+    mark = keys("+Escape")
+    heard("Escape: the first field's name is spoken", mark, A)
+    checks.equal("Escape: the fields are empty",
+                 [program.field_text(n) for n in (A, B, AB)], ["", "", ""])
+    reader.settle(mark)
+    mark = keys("+Escape")
+    said = reader.settle(mark, 2.0)
+    checks.check("Escape with nothing to clear: nothing but the key is spoken",
+                 set(said) <= {"escape"}, said)
+
+    # Backward: the change needed is spoken.
+    mark = keys(".40", "+Tab", "+Tab", ".5714", "+Return")
+    heard("Return: 'Proportional change in test length 2.00' is spoken", mark, f"{B} 2.00")
+    checks.check("the focus stays in the modified field", h.has_state(program.field(AB), "FOCUSED"))
+    reader.settle(mark)
+
+    # F10 and two Escapes: back in the field it came from, which keeps its text.
+    mark = keys("+F10")
+    reader.wait_for(lambda s: starts(s, "File"), mark, 15)
+    mark = keys("+Escape", "+Escape")
+    heard("F10, Escape, Escape: the field the focus came from is spoken", mark, AB)
+    checks.check("the focus is back in the modified field",
+                 h.wait_until(lambda: h.has_state(program.field(AB), "FOCUSED"), 5))
+    checks.equal("Escape on the menu bar did not clear", program.field_text(AB), ".5714")
+    reader.settle(mark)
+
+    # Opening a menu does not announce the window again.
+    mark = keys("+alt+e")
+    said = reader.wait_for(lambda s: starts(s, "Edit") or starts(s, "Undo"), mark, 15)
+    checks.check("Alt+E: the Edit menu opens, spoken", said, reader.since(mark))
+    mark_open = mark
+    mark = keys("+Escape", "+Escape")
+    said = reader.settle(mark_open, 2.0)
+    checks.check("opening and closing a menu does not announce the window",
+                 not any(u.startswith(h.CALCULATOR_TITLE + " frame") for u in said), said)
+
+    # A message box is read out.
+    mark = keys("+Escape")
+    reader.settle(mark)
+    mark = keys("+Return")
+    heard("Return on empty fields: the message box's text is spoken", mark, INSTRUCTIONS)
+    reader.settle(mark)
+    mark = keys("+Return")
+    reader.settle(mark)
+
+
+if __name__ == "__main__":
+    h.run_script("e2e_orca", body)
