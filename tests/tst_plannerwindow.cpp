@@ -176,6 +176,8 @@ void TestPlannerWindow::typingUpdatesSentenceAndTables()
     typeInto(window->ItemsFld(), QStringLiteral("20"));
     typeInto(window->TargetFld(), QStringLiteral("0.90"));
     QCOMPARE(window->TargetFld()->text(), QStringLiteral(".90"));
+    typeInto(window->TargetFld(), QStringLiteral("\b\b\b0,90"));
+    QCOMPARE(window->TargetFld()->text(), QStringLiteral(".90"));
     QCOMPARE(window->SentenceTxt()->text(),
         QString::fromUtf8("A 20-item test with reliability .70 needs 78 items (3.86 ×) to reach "
                           ".90; 78 items give .9010."));
@@ -318,10 +320,16 @@ void TestPlannerWindow::copyPutsThreeForms()
     typeInto(window->RelFld(), QStringLiteral(".70"));
     typeInto(window->ItemsFld(), QStringLiteral("20"));
     typeInto(window->TargetFld(), QStringLiteral(".90"));
+    // A field with a selection copies that, as fields do.
+    window->ItemsFld()->selectAll();
+    QTest::keyClick(window->ItemsFld(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("20"));
+    // With nothing selected, Ctrl+C in a field copies the planner, as anywhere else in it.
     QGuiApplication::clipboard()->clear();
     window->updateMenuItems();
     QVERIFY(EditCopy()->isEnabled());
-    QTest::keyClick(window->Curve(), Qt::Key_C, Qt::ControlModifier);
+    window->ItemsFld()->deselect();
+    QTest::keyClick(window->ItemsFld(), Qt::Key_C, Qt::ControlModifier);
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     QVERIFY(data);
 

@@ -57,6 +57,7 @@ tk::TextFieldProperties field(
         .mask = mask,
         .allowedCharacters = allowed,
         .decimalPoint = point,
+        .decimalComma = !point.isNull(),
         .tabIndex = tabIndex};
 }
 
