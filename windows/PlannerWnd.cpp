@@ -317,13 +317,7 @@ void PlannerWnd::Layout()
 void PlannerWnd::CreateControls()
 {
     CreateControls0();
-    QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
-    for (const QKeySequence& key :
-        {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
-        if (!closeKeys.contains(key))
-            closeKeys << key;
-    }
-    addShortcut(closeKeys, [] { ::PlannerWnd()->close(); });
+    addShortcut(closeKeys(), [] { ::PlannerWnd()->close(); });
     Fld_TextChanged();
 }
 
