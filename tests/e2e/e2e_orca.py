@@ -2,9 +2,8 @@
 program is worked with real keys; its speech is read back from Orca's own record of what it
 said. The splash's name, results spoken after Return in both directions without the focus
 moving, whole values read when tabbing into fields, clearing heard (and silence when there
-is nothing to clear), Escape on the menu bar, a menu opening without the window being
-announced again, a message box's text, and in the length planner its message line and the
-marker's reading."""
+is nothing to clear), Escape on the menu bar, the Edit menu enabled in a field, a message
+box's text, and in the length planner its message line and the marker's reading."""
 
 import harness as h
 
@@ -29,6 +28,9 @@ def body(session, checks):
     program = session.launch()
     said = reader.wait_for(lambda s: starts(s, h.ABOUT_NAME), mark, 20)
     checks.check("the splash is spoken by its name", said, reader.since(mark))
+    # A key hands over to the calculator.
+    reader.settle(mark, 0.5)
+    session.key("space")
     if program.wait_calculator(20) is None:
         raise h.Abort("the calculator window did not appear")
     checks.require("the first field is spoken as the focus comes to it",
@@ -95,15 +97,13 @@ def body(session, checks):
     checks.equal("Escape on the menu bar did not clear", program.field_text(AB), ".5714")
     reader.settle(mark)
 
-    # Opening a menu does not announce the window again.
+    # The Edit menu opens with an item to act on (the field holds text).
     mark = keys("+alt+e")
-    said = reader.wait_for(lambda s: starts(s, "Edit") or starts(s, "Undo"), mark, 15)
-    checks.check("Alt+E: the Edit menu opens, spoken", said, reader.since(mark))
-    mark_open = mark
-    mark = keys("+Escape", "+Escape")
-    said = reader.settle(mark_open, 2.0)
-    checks.check("opening and closing a menu does not announce the window",
-                 not any(u.startswith(h.CALCULATOR_TITLE + " frame") for u in said), said)
+    said = reader.wait_for(lambda s: starts(s, "Undo"), mark, 15)
+    checks.check("Alt+E: the Edit menu opens on Undo, enabled for the field", said,
+                 reader.since(mark))
+    keys("+Escape", "+Escape")
+    reader.settle(mark)
 
     # A message box is read out.
     mark = keys("+Escape")

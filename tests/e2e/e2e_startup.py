@@ -10,12 +10,12 @@ CALC = h.CALCULATOR_TITLE
 
 
 def splash_alone(program):
-    """(ok, detail): exactly one visible program window, which is the untitled About window,
-    and no calculator window showing."""
+    """(ok, detail): exactly one visible program window, which is the untitled About window
+    (named for screen readers), and no calculator window showing."""
     windows = program.visible_windows()
     frames = program.showing_frames()
     names = [f.get_name() for f in frames]
-    ok = len(windows) == 1 and names == [""]
+    ok = len(windows) == 1 and names == [h.ABOUT_NAME]
     return ok, f"X windows {windows}, showing accessible windows {names}"
 
 
@@ -48,7 +48,8 @@ def body(session, checks):
     calculator = h.wait_until(lambda: program.frame_named(CALC), shown_at + 8 - time.monotonic())
     checks.require("the calculator window 'Quendle' shows after about 4 s", calculator,
                    [f.get_name() for f in program.showing_frames()])
-    gone = h.wait_until(lambda: program.frame_named(h.ABOUT_NAME) is None and len(program.visible_windows()) == 1, 3)
+    gone = h.wait_until(lambda: program.frame_named(h.ABOUT_NAME) is None
+                        and len(program.visible_windows()) == 1, 3)
     checks.check("the About window is hidden when the calculator shows", gone,
                  f"X windows {program.visible_windows()}, "
                  f"showing {[f.get_name() for f in program.showing_frames()]}")

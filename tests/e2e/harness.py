@@ -534,7 +534,7 @@ def _open_line_by_line(file, mode="r", buffering=-1, *args, **kwargs):
 builtins.open = _open_line_by_line
 sys.argv = ["orca", "--debug-file", debug_path, "--user-prefs", prefs]
 launcher = runpy.run_path("/usr/bin/orca", run_name="orca_launcher")
-launcher["otherOrcas"] = lambda: []
+launcher["main"].__globals__["otherOrcas"] = lambda: []
 sys.exit(launcher["main"]())
 """
 
@@ -551,6 +551,10 @@ class ScreenReader:
         self.session = session
         self.debug_path = os.path.join(session.output, "orca-debug.txt")
         self.spoken_path = os.path.join(session.output, "speech-dispatcher.txt")
+        # A record left by an earlier run would be read as this one's.
+        for path in (self.debug_path, self.spoken_path):
+            if os.path.exists(path):
+                os.remove(path)
         config = os.path.join(session.env["XDG_CONFIG_HOME"], "speech-dispatcher")
         os.makedirs(os.path.join(config, "modules"), exist_ok=True)
         with open(os.path.join(config, "speechd.conf"), "w", encoding="utf-8") as stream:
