@@ -7,7 +7,7 @@ namespace {
 using Kind = tk::MenuItemKind;
 
 // clang-format off
-constexpr std::array<MenuEntry, 20> kEntries{{
+constexpr std::array<MenuEntry, 21> kEntries{{
     // top-level       name               kind         text             key       auto
     {"UntitledMenu3", "UntitledMenu3",   Kind::Plain, "",              "",       false},
     {"UntitledMenu2", "UntitledMenu2",   Kind::Plain, "File",          "",       false},
@@ -24,6 +24,7 @@ constexpr std::array<MenuEntry, 20> kEntries{{
     {"UntitledMenu0", "UntitledMenu7",   Kind::Plain, "",              "",       false},
     {"WindowMenu",    "WindowMenu",      Kind::Plain, "Window",        "",       false},
     {"WindowMenu",    "ControlMenuItem", Kind::Plain, "Control",       "",       false},
+    {"WindowMenu",    "PlannerMenuItem", Kind::Plain, "Length Planner…", "Ctrl+L", false},
     {"WindowMenu",    "AboutMenuItem",   Kind::Plain, "About Quendle", "",       false},
     {"WindowMenu",    "UntitledMenu6",   Kind::Plain, "",              "",       false},
     {"WindowMenu",    "AboutOstrel",     Kind::Apple, "About Quendle", "",       false},

@@ -9,6 +9,8 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 source "$(dirname "$0")/checks.sh"
 check "bin/quendle is installed and executable" test -x "$prefix/bin/quendle"
+check "lib/quendle/modules/libtkprint.so, loaded on the first print, is installed" \
+    test -f "$prefix/lib/quendle/modules/libtkprint.so"
 for picture in hat128.png r.tif Quendle1.tiff SBtitle.tif quendle-16.png quendle-256.png; do
     check "share/quendle/$picture is installed" test -f "$prefix/share/quendle/$picture"
 done

@@ -25,6 +25,7 @@ dpkg-deb -x "$deb" "$scratch/root"
 (cd "$scratch/root" && find . -not -type d | sed 's|^\.||' | sort) >"$scratch/files"
 sort >"$scratch/expected" <<'LIST'
 /usr/bin/quendle
+/usr/lib/quendle/modules/libtkprint.so
 /usr/share/applications/quendle.desktop
 /usr/share/doc/quendle/changelog.gz
 /usr/share/doc/quendle/copyright
@@ -46,7 +47,7 @@ sort >"$scratch/expected" <<'LIST'
 LIST
 echo "files in the package:"
 sed 's/^/    /' "$scratch/files"
-check "the package holds exactly the program, its pictures and its desktop, manual and doc files" \
+check "the package holds exactly the program, its print module, its pictures and its desktop, manual and doc files" \
     diff -u "$scratch/expected" "$scratch/files"
 root=$scratch/root
 check "the program is stripped (no symbol table)" \

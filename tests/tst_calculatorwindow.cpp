@@ -417,6 +417,7 @@ void TestCalculatorWindow::pasteIsTakenAsTyped_data()
     QTest::newRow("reliability with a comma") << "AFld" << ",25" << ".25";
     QTest::newRow("change") << "BFld" << "1/2" << "1/2";
     QTest::newRow("change with a comma") << "BFld" << "0,5" << ".5";
+    QTest::newRow("change with two commas") << "BFld" << ",5," << "";
     QTest::newRow("change too long") << "BFld" << "2.02" << "";
     QTest::newRow("modified") << "ABFld" << "0.5714" << ".5714";
     // clang-format on

@@ -269,6 +269,13 @@ void TextField::contextMenuEvent(QContextMenuEvent* event)
 
 bool TextField::event(QEvent* event)
 {
+    // With nothing selected there is nothing of the field's to copy: Ctrl+C goes to the
+    // window's own Copy, if it has one.
+    if (event->type() == QEvent::ShortcutOverride
+        && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) && !hasSelectedText()) {
+        event->ignore();
+        return true;
+    }
     if (event->type() != QEvent::KeyPress)
         return QLineEdit::event(event);
     auto* keyEvent = static_cast<QKeyEvent*>(event);

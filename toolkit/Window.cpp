@@ -88,6 +88,17 @@ void Window::addShortcut(const QList<QKeySequence>& keys, std::function<void()> 
     connect(shortcut, &QShortcut::activated, this, [handler] { guarded(handler); });
 }
 
+QList<QKeySequence> Window::closeKeys()
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Close);
+    for (const QKeySequence& key :
+        {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        if (!keys.contains(key))
+            keys << key;
+    }
+    return keys;
+}
+
 void Window::updateMenuItems()
 {
     if (MenuBar* bar = menuBarModel()) {

@@ -53,6 +53,9 @@ public:
     void addMenuHandler(const QString& itemName, std::function<bool()> handler);
     // Keys that act anywhere in the window, through the guarded call.
     void addShortcut(const QList<QKeySequence>& keys, std::function<void()> handler);
+    // Escape and Ctrl+W besides the platform's own Close keys: what closes a window that
+    // is not the program's main one.
+    static QList<QKeySequence> closeKeys();
     // The handler's result, or nothing when the window has no handler for the item.
     std::optional<bool> runMenuHandler(const QString& itemName);
 

@@ -7,6 +7,7 @@
 #include "MenuItems.h"
 #include "Messages.h"
 #include "PictureAccessors.h"
+#include "PlannerWnd.h"
 #include "ProductTexts.h"
 #include "PushButton.h"
 #include "Qwindow.h"
@@ -174,6 +175,8 @@ void ControlWnd::AddMenuHandlers()
         QStringLiteral("AboutMenuItem"), [] { return ::ControlWnd()->AboutMenuItem_Action(); });
     addMenuHandler(
         QStringLiteral("AboutOstrel"), [] { return ::ControlWnd()->AboutOstrel_Action(); });
+    addMenuHandler(
+        QStringLiteral("PlannerMenuItem"), [] { return ::ControlWnd()->PlannerMenuItem_Action(); });
 }
 
 tk::PushButton* ControlWnd::CalcBtn() const
@@ -325,6 +328,20 @@ bool ControlWnd::AboutOstrel_Action()
     return AboutMenuItem_Action();
 }
 
+bool ControlWnd::PlannerMenuItem_Action()
+{
+    // A planner opened afresh starts from the case in the calculator; one already open keeps
+    // what the person typed there.
+    const bool fresh = !tk::findWindow<class PlannerWnd>();
+    auto* planner = ::PlannerWnd();
+    if (fresh) {
+        auto* window = ::ControlWnd();
+        planner->takeCase(window->AFld()->text(), window->BFld()->text(), window->ABFld()->text());
+    }
+    planner->showWindow();
+    return true;
+}
+
 void ControlWnd::Event_Activate()
 {
     ::AboutWnd()->hide();
@@ -340,4 +357,5 @@ void ControlWnd::Event_EnableMenuItems()
     ::ControlMenuItem()->setEnabled(false);
     ::AboutMenuItem()->setEnabled(true);
     ::AboutOstrel()->setEnabled(true);
+    ::PlannerMenuItem()->setEnabled(true);
 }

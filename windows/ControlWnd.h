@@ -52,6 +52,8 @@ public:
 
     bool AboutMenuItem_Action();
     bool AboutOstrel_Action();
+    // Opens the length planner, with this window's case when it opens afresh.
+    bool PlannerMenuItem_Action();
 
 protected:
     void Layout() override;

@@ -1,6 +1,6 @@
 #include "HelpText.h"
 
-// Lines 3 to 15 and 21 are the program's long-standing text, kept as they have always read.
+// Lines 3 to 14, 17 and 23 are the program's long-standing text, kept as they have always read.
 const QString kHelpText = QStringLiteral(
     "The Spearman-Brown formula estimates the reliability of a test when items are added to it or "
     "deleted from it. Calculate the modified test reliability by entering the current test "
@@ -21,6 +21,14 @@ const QString kHelpText = QStringLiteral(
     "The Quendle program can also be used to determine how much a test much be lengthened given "
     "its current reliability and the desired reliability. For example, if the current reliability "
     "is .34 and the desired reliability is .51, then the test much be doubled in length.\r\n"
+    "\r\n"
+    "The Length Planner (Window menu, Ctrl+L) answers the same questions for many lengths at "
+    "once. Enter the reliability of the current test and, if known, its number of items and the "
+    "reliability wanted. The planner draws the estimated reliability against test length, lists "
+    "the reliability of one-half to four times the current length and the length needed to reach "
+    ".70, .80, .85, .90, .95 and the reliability wanted, and says it in one sentence. For "
+    "example, a 20-item test with a reliability of .70 needs 78 items to reach .90. Copy places "
+    "the planner on the clipboard, and Print prints it on one page.\r\n"
     "\r\n"
     "The reasonableness of this modified reliability estimate depends on several assumptions. "
     "Review the following references to ensure appropriarte use.\r\n"

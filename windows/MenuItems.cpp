@@ -16,3 +16,18 @@ tk::MenuItem* AboutOstrel()
 {
     return tk::menuItem(QStringLiteral("AboutOstrel"), tk::MenuItemKind::Apple);
 }
+
+tk::MenuItem* PlannerMenuItem()
+{
+    return tk::menuItem(QStringLiteral("PlannerMenuItem"), tk::MenuItemKind::Plain);
+}
+
+tk::MenuItem* FilePrint()
+{
+    return tk::menuItem(QStringLiteral("FilePrint"), tk::MenuItemKind::Plain);
+}
+
+tk::MenuItem* EditCopy()
+{
+    return tk::menuItem(QStringLiteral("EditCopy"), tk::MenuItemKind::Plain);
+}

@@ -7,3 +7,6 @@
 tk::MenuItem* AboutMenuItem();
 tk::MenuItem* ControlMenuItem();
 tk::MenuItem* AboutOstrel();
+tk::MenuItem* PlannerMenuItem();
+tk::MenuItem* FilePrint();
+tk::MenuItem* EditCopy();

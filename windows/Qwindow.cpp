@@ -44,13 +44,7 @@ void Qwindow::CreateControls()
     // The text takes the keys from the start, so Page Down and the arrows scroll at once.
     StaticText2()->setFocus(Qt::OtherFocusReason);
     // Escape and Ctrl+W close it everywhere, besides the platform's own Close keys.
-    QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
-    for (const QKeySequence& key :
-        {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
-        if (!closeKeys.contains(key))
-            closeKeys << key;
-    }
-    addShortcut(closeKeys, [] { ::Qwindow()->close(); });
+    addShortcut(closeKeys(), [] { ::Qwindow()->close(); });
 }
 
 void Qwindow::CreateControls0()

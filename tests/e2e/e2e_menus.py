@@ -62,9 +62,10 @@ def body(session, checks):
     close_menu(session, program, popup)
 
     popup = h.open_menu(program, "Window")
-    checks.equal("Window holds Control (greyed) and two About Quendle entries",
+    checks.equal("Window holds Control (greyed), Length Planner… and two About Quendle entries",
                  entry_states(popup),
-                 [("Control", False), ("About Quendle", True), ("About Quendle", True)])
+                 [("Control", False), ("Length Planner…", True), ("About Quendle", True),
+                  ("About Quendle", True)])
     close_menu(session, program, popup)
 
     # Each About entry brings the About window back; a click on it hands back to the

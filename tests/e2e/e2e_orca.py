@@ -2,12 +2,13 @@
 program is worked with real keys; its speech is read back from Orca's own record of what it
 said. The splash's name, results spoken after Return in both directions without the focus
 moving, whole values read when tabbing into fields, clearing heard (and silence when there
-is nothing to clear), Escape on the menu bar, the Edit menu enabled in a field, and a
-message box's text."""
+is nothing to clear), Escape on the menu bar, the Edit menu enabled in a field, a message
+box's text, and in the length planner its message line and the marker's reading."""
 
 import harness as h
 
 A, B, AB = h.FIELD_A, h.FIELD_B, h.FIELD_AB
+PLANNER = "Length Planner"
 INSTRUCTIONS = ("Enter reliability of original test and proportion change to get reliability "
                 "of modified test.")
 
@@ -111,6 +112,25 @@ def body(session, checks):
     heard("Return on empty fields: the message box's text is spoken", mark, INSTRUCTIONS)
     reader.settle(mark)
     mark = keys("+Return")
+    reader.settle(mark)
+
+    # The length planner: its message line is heard as it appears, and the marker's reading
+    # as the marker moves, the focus staying where it is.
+    mark = keys("+ctrl+l")
+    checks.require("Ctrl+L opens the length planner",
+                   h.wait_until(lambda: program.frame_named(PLANNER), 10))
+    reader.wait_for(lambda s: starts(s, "Reliability of current test"), mark, 15)
+    reader.settle(mark)
+    mark = keys(".7", "+Tab", "0")
+    heard("an item count out of range: the planner's message line is spoken", mark,
+          "Number of items must range from 1 to 100000.")
+    reader.settle(mark)
+    mark = keys("+BackSpace", "20", "+Tab", "+Tab", "+Tab")
+    heard("Tab reaches the curve, spoken by its name", mark, "Reliability curve")
+    reader.settle(mark)
+    mark = keys("+Right")
+    heard("Right on the curve: the marker's reading is spoken", mark,
+          "21 items, reliability .7101")
     reader.settle(mark)
 
 

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The arithmetic of the length planner: how reliability grows (or shrinks) with the length of
+// a test, as tables, a curve and one sentence. Numbers come in as the texts of the planner's
+// fields and go out as the texts it shows, through the calculator's masks.
+
+inline constexpr long kMaxItems = 100000;
+inline constexpr std::string_view kItemsRange = "Number of items must range from 1 to 100000.";
+
+struct PlannerInputs
+{
+    double reliability = 0; // of the current test, in (0, 1)
+    std::optional<long> items; // in the current test, 1 to kMaxItems
+    std::optional<double> target; // in (0, 1)
+};
+
+// The fields' texts read as the calculator reads them. An empty reliability gives neither
+// inputs nor a message (there is nothing to plan yet); a value out of range gives the message
+// of the first field at fault, in the fields' order.
+struct PlannerReading
+{
+    std::optional<PlannerInputs> inputs;
+    std::string message;
+};
+PlannerReading readPlannerInputs(
+    std::string_view reliability, std::string_view items, std::string_view target);
+
+// The lengths table: 1/2, 1, 1 1/2, 2, 3 and 4 times the current length. Where the count of
+// items is given each length is a whole number of items (at least one), and its reliability
+// is that of the whole count.
+struct LengthRow
+{
+    double factor = 0; // as asked: 0.5, 1, ...
+    std::optional<long> items;
+    double reliability = 0;
+};
+std::vector<LengthRow> lengthRows(const PlannerInputs& inputs);
+
+// The targets table: .70, .80, .85, .90, .95 and the person's own target, with the factor
+// needed, and where the count is given the fewest whole items that reach the target and the
+// reliability they give. items is empty past kMaxItems (or without a count).
+struct TargetRow
+{
+    double target = 0;
+    bool own = false;
+    double factor = 0;
+    std::optional<long> items;
+    bool beyondMax = false; // the count is given and more than kMaxItems are needed
+    std::optional<double> reached;
+};
+std::vector<TargetRow> targetRows(const PlannerInputs& inputs);
+
+// The curve of predicted reliability against length: in items where the count is given,
+// otherwise as the length factor. The range starts at 0 and ends at a round number far
+// enough out that the current test and the target's crossing both lie well inside.
+struct CurvePoint
+{
+    double length = 0;
+    double reliability = 0;
+};
+struct PlannerCurve
+{
+    double high = 0;
+    std::vector<CurvePoint> points;
+    CurvePoint current;
+    std::optional<CurvePoint> crossing; // where the curve meets the target
+    std::string crossingLabel; // "78 items", "3.86 ×"
+};
+PlannerCurve plannerCurve(const PlannerInputs& inputs, int pointCount = 201);
+
+// The smallest of 1, 2, 2.5 and 5 times a power of ten that is at least value (positive).
+double roundUp(double value);
+
+// The planner's finding in one sentence.
+std::string plannerSentence(const PlannerInputs& inputs);
+
+// A table as text: the first row holds the column headers (its first cell names the row
+// headers), each later row starts with its row header.
+using TextTable = std::vector<std::vector<std::string>>;
+TextTable lengthsTable(const PlannerInputs& inputs);
+TextTable targetsTable(const PlannerInputs& inputs);
+
+// Length texts: "20 items", "1 item", "3.86 ×" for a factor through "###.00".
+std::string itemsText(long items);
+std::string factorText(double factor);
+// A reliability as typed: at least two decimals, up to four (".70", ".705").
+std::string reliabilityText(double reliability);

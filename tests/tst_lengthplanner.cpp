@@ -1,0 +1,305 @@
+#include "LengthPlanner.h"
+#include "SpearmanBrown.h"
+
+#include <QStringList>
+#include <QTest>
+
+#include <optional>
+#include <string>
+
+// Expected values were worked out in exact fractions (Python's fractions module): whole
+// items as the ceiling of items x t(1 - r) / (r(1 - t)), reliabilities rounded half to even.
+// None of them comes from the code under test.
+
+namespace {
+
+// Rows separated by ";", cells by "|", the way the tables read.
+QString joined(const TextTable& table)
+{
+    QStringList rows;
+    for (const auto& row : table) {
+        QStringList cells;
+        for (const std::string& cell : row)
+            cells << QString::fromStdString(cell);
+        rows << cells.join(u'|');
+    }
+    return rows.join(u';');
+}
+
+PlannerInputs inputs(double reliability, long items, double target)
+{
+    PlannerInputs in{.reliability = reliability};
+    if (items > 0)
+        in.items = items;
+    if (target > 0)
+        in.target = target;
+    return in;
+}
+
+} // namespace
+
+class TestLengthPlanner : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void reading_data();
+    void reading();
+    void tables_data();
+    void tables();
+    void sentence_data();
+    void sentence();
+    void curveRange_data();
+    void curveRange();
+    void curvePoints();
+    void roundUp_data();
+    void roundUp();
+};
+
+void TestLengthPlanner::reading_data()
+{
+    QTest::addColumn<QString>("reliability");
+    QTest::addColumn<QString>("items");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("message"); // "-": no inputs and no message
+    QTest::addColumn<double>("expectedReliability");
+    QTest::addColumn<int>("expectedItems"); // 0: none
+    QTest::addColumn<double>("expectedTarget"); // 0: none
+
+    const QString current = QString::fromUtf8(kCurrentReliabilityRange);
+    const QString modified = QString::fromUtf8(kModifiedReliabilityRange);
+    const QString items = QString::fromUtf8(kItemsRange);
+    // clang-format off
+    QTest::newRow("all three") << ".70" << "20" << ".90" << "" << 0.7 << 20 << 0.9;
+    QTest::newRow("reliability alone") << ".7" << "" << "" << "" << 0.7 << 0 << 0.0;
+    QTest::newRow("empty") << "" << "" << "" << "-" << 0.0 << 0 << 0.0;
+    QTest::newRow("half typed point") << "." << "20" << "" << "-" << 0.0 << 0 << 0.0;
+    QTest::newRow("half typed zero") << ".0" << "20" << "" << "-" << 0.0 << 0 << 0.0;
+    QTest::newRow("reliability one") << "1" << "20" << ".9" << current << 0.0 << 0 << 0.0;
+    QTest::newRow("reliability first") << "1.5" << "0" << "2" << current << 0.0 << 0 << 0.0;
+    QTest::newRow("items at most") << ".5" << "100000" << "" << "" << 0.5 << 100000 << 0.0;
+    QTest::newRow("items past most") << ".5" << "100001" << "" << items << 0.0 << 0 << 0.0;
+    QTest::newRow("items zero") << ".5" << "0" << "" << items << 0.0 << 0 << 0.0;
+    QTest::newRow("items not a number") << ".5" << "x" << "" << items << 0.0 << 0 << 0.0;
+    QTest::newRow("items not whole") << ".5" << "2.5" << "" << items << 0.0 << 0 << 0.0;
+    QTest::newRow("items before target") << ".5" << "200000" << "1" << items << 0.0 << 0 << 0.0;
+    QTest::newRow("target one") << ".5" << "" << "1" << modified << 0.0 << 0 << 0.0;
+    QTest::newRow("target small") << ".5" << "" << ".005" << "" << 0.5 << 0 << 0.005;
+    // clang-format on
+}
+
+void TestLengthPlanner::reading()
+{
+    QFETCH(QString, reliability);
+    QFETCH(QString, items);
+    QFETCH(QString, target);
+    QFETCH(QString, message);
+    QFETCH(double, expectedReliability);
+    QFETCH(int, expectedItems);
+    QFETCH(double, expectedTarget);
+
+    const PlannerReading reading
+        = readPlannerInputs(reliability.toStdString(), items.toStdString(), target.toStdString());
+    if (message == u'-') {
+        QVERIFY(!reading.inputs);
+        QVERIFY(reading.message.empty());
+        return;
+    }
+    QCOMPARE(QString::fromStdString(reading.message), message);
+    QCOMPARE(reading.inputs.has_value(), message.isEmpty());
+    if (!reading.inputs)
+        return;
+    QCOMPARE(reading.inputs->reliability, expectedReliability);
+    QCOMPARE(reading.inputs->items.value_or(0), expectedItems);
+    QCOMPARE(reading.inputs->target.value_or(0), expectedTarget);
+}
+
+void TestLengthPlanner::tables_data()
+{
+    QTest::addColumn<double>("reliability");
+    QTest::addColumn<int>("items");
+    QTest::addColumn<double>("target");
+    QTest::addColumn<QString>("lengths");
+    QTest::addColumn<QString>("targets");
+
+    QTest::newRow("20 items .70 to .90")
+        << 0.70 << 20 << 0.90
+        << QString::fromUtf8("Length|Items|Reliability;½ ×|10|.5385;1 ×|20|.7000;1½ ×|30|.7778;"
+                             "2 ×|40|.8235;3 ×|60|.8750;4 ×|80|.9032")
+        << "Target|Factor|Items|Reliability|Length;.70|1.00|20|.7000|as is;"
+           ".80|1.71|35|.8033|longer;.85|2.43|49|.8511|longer;.90|3.86|78|.9010|longer;"
+           ".95|8.14|163|.9500|longer;.90 (your target)|3.86|78|.9010|longer";
+    // Targets below the current reliability ask for a shorter test.
+    QTest::newRow("20 items .90 down to .80")
+        << 0.90 << 20 << 0.80
+        << QString::fromUtf8("Length|Items|Reliability;½ ×|10|.8182;1 ×|20|.9000;1½ ×|30|.9310;"
+                             "2 ×|40|.9474;3 ×|60|.9643;4 ×|80|.9730")
+        << "Target|Factor|Items|Reliability|Length;.70|.26|6|.7297|shorter;"
+           ".80|.44|9|.8020|shorter;.85|.63|13|.8540|shorter;.90|1.00|20|.9000|as is;"
+           ".95|2.11|43|.9509|longer;.80 (your target)|.44|9|.8020|shorter";
+    QTest::newRow("no items, no target")
+        << 0.50 << 0 << 0.0
+        << QString::fromUtf8("Length|Reliability;½ ×|.3333;1 ×|.5000;1½ ×|.6000;2 ×|.6667;"
+                             "3 ×|.7500;4 ×|.8000")
+        << "Target|Factor|Length;.70|2.33|longer;.80|4.00|longer;.85|5.67|longer;"
+           ".90|9.00|longer;.95|19.00|longer";
+    // Every standard target is reached exactly by a whole count (231 x 20 = 4620 ...), where a
+    // ceiling of the floating-point product would give one item more; .99 needs 196020.
+    QTest::newRow("exact whole items and the cap")
+        << 0.01 << 20 << 0.99
+        << QString::fromUtf8("Length|Items|Reliability;½ ×|10|.0050;1 ×|20|.0100;1½ ×|30|.0149;"
+                             "2 ×|40|.0198;3 ×|60|.0294;4 ×|80|.0388")
+        << "Target|Factor|Items|Reliability|Length;.70|231.00|4620|.7000|longer;"
+           ".80|396.00|7920|.8000|longer;.85|561.00|11220|.8500|longer;"
+           ".90|891.00|17820|.9000|longer;.95|1881.00|37620|.9500|longer;"
+           ".99 (your target)|9801.00|more than 100000||longer";
+    // Half of 15 is 7.5 and 1.5 times is 22.5: whole items round half up.
+    QTest::newRow("odd count")
+        << 0.60 << 15 << 0.0
+        << QString::fromUtf8("Length|Items|Reliability;½ ×|8|.4444;1 ×|15|.6000;1½ ×|23|.6970;"
+                             "2 ×|30|.7500;3 ×|45|.8182;4 ×|60|.8571")
+        << "Target|Factor|Items|Reliability|Length;.70|1.56|24|.7059|longer;"
+           ".80|2.67|40|.8000|longer;.85|3.78|57|.8507|longer;.90|6.00|90|.9000|longer;"
+           ".95|12.67|190|.9500|longer";
+    // One item never shrinks to none; a lower target still needs that one item.
+    QTest::newRow("one item")
+        << 0.80 << 1 << 0.50
+        << QString::fromUtf8("Length|Items|Reliability;½ ×|1|.8000;1 ×|1|.8000;1½ ×|2|.8889;"
+                             "2 ×|2|.8889;3 ×|3|.9231;4 ×|4|.9412")
+        << "Target|Factor|Items|Reliability|Length;.70|.58|1|.8000|shorter;"
+           ".80|1.00|1|.8000|as is;.85|1.42|2|.8889|longer;.90|2.25|3|.9231|longer;"
+           ".95|4.75|5|.9524|longer;.50 (your target)|.25|1|.8000|shorter";
+}
+
+void TestLengthPlanner::tables()
+{
+    QFETCH(double, reliability);
+    QFETCH(int, items);
+    QFETCH(double, target);
+    QFETCH(QString, lengths);
+    QFETCH(QString, targets);
+
+    const PlannerInputs in = inputs(reliability, items, target);
+    QCOMPARE(joined(lengthsTable(in)), lengths);
+    QCOMPARE(joined(targetsTable(in)), targets);
+}
+
+void TestLengthPlanner::sentence_data()
+{
+    QTest::addColumn<double>("reliability");
+    QTest::addColumn<int>("items");
+    QTest::addColumn<double>("target");
+    QTest::addColumn<QString>("sentence");
+
+    // clang-format off
+    QTest::newRow("items and target") << 0.70 << 20 << 0.90
+        << QString::fromUtf8("A 20-item test with reliability .70 needs 78 items (3.86 ×) to reach .90; 78 items give .9010.");
+    QTest::newRow("shorter") << 0.90 << 20 << 0.80
+        << QString::fromUtf8("A 20-item test with reliability .90 needs 9 items (.44 ×) to reach .80; 9 items give .8020.");
+    QTest::newRow("one item gives") << 0.80 << 1 << 0.50
+        << QString::fromUtf8("A 1-item test with reliability .80 needs 1 item (.25 ×) to reach .50; 1 item gives .8000.");
+    QTest::newRow("past the cap") << 0.01 << 20 << 0.99
+        << QString::fromUtf8("A 20-item test with reliability .01 needs more than 100000 items (9801.00 ×) to reach .99.");
+    QTest::newRow("no items") << 0.70 << 0 << 0.90
+        << QString::fromUtf8("A test with reliability .70 needs 3.86 × its length to reach .90.");
+    QTest::newRow("no target") << 0.70 << 20 << 0.0
+        << QString::fromUtf8("A 20-item test with reliability .70 gives .8235 at 40 items (2.00 ×).");
+    QTest::newRow("neither") << 0.705 << 0 << 0.0
+        << QString::fromUtf8("A test with reliability .705 gives .8270 at 2.00 × its length.");
+    // clang-format on
+}
+
+void TestLengthPlanner::sentence()
+{
+    QFETCH(double, reliability);
+    QFETCH(int, items);
+    QFETCH(double, target);
+    QFETCH(QString, sentence);
+
+    QCOMPARE(QString::fromStdString(plannerSentence(inputs(reliability, items, target))), sentence);
+}
+
+void TestLengthPlanner::curveRange_data()
+{
+    QTest::addColumn<double>("reliability");
+    QTest::addColumn<int>("items");
+    QTest::addColumn<double>("target");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<double>("crossing"); // 0: none
+    QTest::addColumn<QString>("label");
+
+    // clang-format off
+    QTest::newRow("items, crossing past four times") << 0.70 << 20 << 0.90 << 100.0 << 540.0 / 7 << "78 items";
+    QTest::newRow("factor, crossing past four times") << 0.70 << 0 << 0.90 << 5.0 << 27.0 / 7 << QString::fromUtf8("3.86 ×");
+    QTest::newRow("no target") << 0.50 << 0 << 0.0 << 5.0 << 0.0 << "";
+    QTest::newRow("crossing below current") << 0.90 << 20 << 0.80 << 100.0 << 160.0 / 18 << "9 items";
+    QTest::newRow("crossing past the cap") << 0.01 << 20 << 0.99 << 100.0 << 0.0 << "";
+    QTest::newRow("far crossing") << 0.01 << 0 << 0.99 << 20000.0 << 9801.0 << QString::fromUtf8("9801.00 ×");
+    QTest::newRow("two and a half") << 0.50 << 10 << 0.95 << 250.0 << 190.0 << "190 items";
+    // clang-format on
+}
+
+void TestLengthPlanner::curveRange()
+{
+    QFETCH(double, reliability);
+    QFETCH(int, items);
+    QFETCH(double, target);
+    QFETCH(double, high);
+    QFETCH(double, crossing);
+    QFETCH(QString, label);
+
+    const PlannerCurve curve = plannerCurve(inputs(reliability, items, target));
+    QCOMPARE(curve.high, high);
+    QCOMPARE(curve.current.length, items > 0 ? double(items) : 1.0);
+    QCOMPARE(curve.current.reliability, reliability);
+    // Well inside: neither the current test nor the crossing near the right edge.
+    QVERIFY(curve.current.length <= 0.8 * curve.high);
+    QCOMPARE(curve.crossing.has_value(), crossing > 0);
+    if (curve.crossing) {
+        QVERIFY(qAbs(curve.crossing->length - crossing) < 1e-9 * crossing);
+        QCOMPARE(curve.crossing->reliability, target);
+        QVERIFY(curve.crossing->length <= 0.8 * curve.high);
+    }
+    QCOMPARE(QString::fromStdString(curve.crossingLabel), label);
+}
+
+void TestLengthPlanner::curvePoints()
+{
+    // .50 over 10 items: at 0 nothing, at 10 items .5, at 40 items 4/5, at 100 items 10/11.
+    const PlannerCurve curve = plannerCurve(inputs(0.5, 10, 0), 11);
+    QCOMPARE(curve.high, 50.0);
+    QCOMPARE(curve.points.size(), std::size_t(11));
+    QCOMPARE(curve.points.front().length, 0.0);
+    QCOMPARE(curve.points.front().reliability, 0.0);
+    QCOMPARE(curve.points[2].length, 10.0);
+    QCOMPARE(curve.points[2].reliability, 0.5);
+    QCOMPARE(curve.points[8].length, 40.0);
+    QCOMPARE(curve.points[8].reliability, 0.8);
+    QCOMPARE(curve.points.back().length, 50.0);
+    QCOMPARE(curve.points.back().reliability, 5.0 / 6);
+}
+
+void TestLengthPlanner::roundUp_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("one") << 1.0 << 1.0;
+    QTest::newRow("just above one") << 1.01 << 2.0;
+    QTest::newRow("two and a half") << 2.2 << 2.5;
+    QTest::newRow("five") << 4.82 << 5.0;
+    QTest::newRow("ten") << 5.5 << 10.0;
+    QTest::newRow("thousand") << 1000.0 << 1000.0;
+    QTest::newRow("small") << 0.3 << 0.5;
+}
+
+void TestLengthPlanner::roundUp()
+{
+    QFETCH(double, value);
+    QFETCH(double, expected);
+
+    QCOMPARE(::roundUp(value), expected);
+}
+
+QTEST_APPLESS_MAIN(TestLengthPlanner)
+#include "tst_lengthplanner.moc"

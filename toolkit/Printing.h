@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QRectF>
+#include <QString>
+
+#include <functional>
+
+class QPainter;
+class QWidget;
+
+namespace tk {
+
+// Draws one page; the rectangle is the printable area in logical units, a page 700 units
+// wide, so a page is laid out as a window is.
+using PagePainter = std::function<void(QPainter& painter, const QRectF& page)>;
+
+// Printing lives in a module of its own, loaded on first use, so that Qt Print Support is
+// no part of start-up. The owner names the module's file before the first print.
+void setPrintModule(const QString& path);
+
+// One page through Qt's print dialog, which also prints to a PDF file. False when the
+// person cancels; a missing module is the nil-object error.
+bool printWithDialog(QWidget* parent, const QString& title, const PagePainter& paint);
+
+// One page to a PDF file, without a dialog.
+bool printToPdf(const QString& path, const QString& title, const PagePainter& paint);
+
+} // namespace tk

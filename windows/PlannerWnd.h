@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Window.h"
+
+#include <QRectF>
+
+class QMimeData;
+class QPainter;
+class QTableView;
+
+namespace tk {
+class Label;
+class LinePlot;
+class LiveRegion;
+class TextField;
+} // namespace tk
+
+// The length planner: from the reliability of a test (and optionally its items and a target),
+// the curve of reliability against length, a table of lengths, a table of targets and one
+// sentence, all brought up to date as the person types. Closing it never quits.
+class PlannerWnd : public tk::Window
+{
+public:
+    tk::TextField* RelFld() const;
+    tk::TextField* ItemsFld() const;
+    tk::TextField* TargetFld() const;
+    tk::Label* MessageTxt() const;
+    tk::Label* SentenceTxt() const;
+    tk::LinePlot* Curve() const;
+    tk::Label* MarkerTxt() const;
+    // Draws nothing; screen readers speak what it announces.
+    tk::LiveRegion* Announcer() const;
+    QTableView* LengthsTbl() const;
+    QTableView* TargetsTbl() const;
+
+    // Fills the fields from the calculator's case: its reliability, and its target (or the
+    // reliability its change gives).
+    void takeCase(const QString& reliability, const QString& change, const QString& target);
+
+    // Everything below the fields, from the fields' texts.
+    void Fld_TextChanged();
+    // Digits and the point pass in the reliability fields, digits in the items field.
+    bool RelFld_KeyDown(const QString& key);
+    bool ItemsFld_KeyDown(const QString& key);
+    void Curve_MarkerMoved(const QString& reading);
+
+    // The three forms that Copy puts on the clipboard.
+    QString plainText() const;
+    QString html() const;
+    QMimeData* mimeData() const;
+    // The page that Print prints: inputs, sentence, curve and both tables.
+    void renderPage(QPainter& painter, const QRectF& page) const;
+    // That page to a PDF file, without the print dialog.
+    bool printToPdf(const QString& path) const;
+
+    bool EditCopy_Action();
+    bool FilePrint_Action();
+    bool ControlMenuItem_Action();
+    bool PlannerMenuItem_Action();
+
+protected:
+    void Layout() override;
+    void CreateControls() override;
+    void CreateControls0();
+    void AddMenuHandlers() override;
+
+    void Event_EnableMenuItems() override;
+};
+
+// The one planner window, created when none is open.
+class PlannerWnd* PlannerWnd();
