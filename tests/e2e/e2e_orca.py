@@ -102,11 +102,20 @@ def body(session, checks):
     said = reader.wait_for(lambda s: starts(s, "Undo"), mark, 15)
     checks.check("Alt+E: the Edit menu opens on Undo, enabled for the field", said,
                  reader.since(mark))
-    keys("+Escape", "+Escape")
+    # One Escape closes the menu, the next leaves the menu bar; each is given time to act, as
+    # a person's would be (a key sent while the menu is still closing can go to it).
+    reader.settle(keys("+Escape"))
+    keys("+Escape")
+    # Out of the menu and the menu bar, back in the field, before the next Escape clears.
+    checks.require("Escape, Escape: the menu closes and the focus is back in the field",
+                   h.wait_until(lambda: h.has_state(program.field(AB), "FOCUSED"), 10))
     reader.settle(mark)
 
     # A message box is read out.
     mark = keys("+Escape")
+    checks.require("Escape clears the fields before Return",
+                   h.wait_until(lambda: [program.field_text(n) for n in (A, B, AB)]
+                                == ["", "", ""], 10))
     reader.settle(mark)
     mark = keys("+Return")
     heard("Return on empty fields: the message box's text is spoken", mark, INSTRUCTIONS)
