@@ -16,7 +16,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
-#include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
 
@@ -300,15 +299,6 @@ void Window::focusMenuBar()
         m_focusBeforeMenuBar = focusWidget();
     bar->setFocus(Qt::ShortcutFocusReason);
     bar->setActiveAction(bar->actions().first());
-    // The menu opens on its first item that can be chosen, as it does with Alt and a letter:
-    // a screen reader then reads that item, not the menu's title alone.
-    if (QMenu* menu = bar->actions().first()->menu(); menu && menu->isVisible()) {
-        const QList<QAction*> items = menu->actions();
-        const auto first = std::find_if(items.begin(), items.end(),
-            [](QAction* a) { return a->isEnabled() && a->isVisible() && !a->isSeparator(); });
-        if (first != items.end())
-            menu->setActiveAction(*first);
-    }
 }
 
 void Window::leaveMenuBar()

@@ -2,8 +2,8 @@
 program is worked with real keys; its speech is read back from Orca's own record of what it
 said. The splash's name, results spoken after Return in both directions without the focus
 moving, whole values read when tabbing into fields, clearing heard (and silence when there
-is nothing to clear), Escape on the menu bar, menus opened with Alt and a letter or F10
-speaking their first item without naming the window again (the Edit menu enabled in a field),
+is nothing to clear), Escape on the menu bar, menus opened with Alt and a letter (speaking
+their first item) or F10 without naming the window again (the Edit menu enabled in a field),
 and a message box's text."""
 
 import harness as h
@@ -89,7 +89,7 @@ def body(session, checks):
 
     # F10 and two Escapes: back in the field it came from, which keeps its text.
     mark = keys("+F10")
-    reader.wait_for(lambda s: starts(s, "Quit"), mark, 15)
+    reader.wait_for(lambda s: starts(s, "File"), mark, 15)
     mark = keys("+Escape", "+Escape")
     heard("F10, Escape, Escape: the field the focus came from is spoken", mark, AB)
     checks.check("the focus is back in the modified field",
@@ -97,10 +97,11 @@ def body(session, checks):
     checks.equal("Escape on the menu bar did not clear", program.field_text(AB), ".5714")
     reader.settle(mark)
 
-    # A menu opens on its first item, and the window is not named again (the splash was
-    # handed over by a key). The Edit menu has Undo to act on: the field holds text.
+    # Alt and a letter open a menu on its first item; F10 comes to File, which Return would
+    # open. The window is not named again (the splash was handed over by a key). The Edit
+    # menu has Undo to act on: the field holds text.
     for opening, first in (("alt+f", "Quit"), ("alt+e", "Undo"), ("alt+w", h.ABOUT_NAME),
-                           ("F10", "Quit")):
+                           ("F10", "File")):
         mark = keys("+" + opening)
         said = reader.wait_for(lambda s: starts(s, first), mark, 15)
         checks.check(f"{opening}: the menu opens on {first!r}", said, reader.since(mark))
