@@ -17,7 +17,8 @@ MenuBar* g_applicationMenuBar = nullptr;
 
 // A view's own action that follows the entry's and triggers it. One action in the menus of
 // several windows has one accessible item, whose parent is the menu that asked for it first:
-// a screen reader would take the calculator's open menu for one of a hidden window.
+// a screen reader would take the open menu for one of a hidden window and name the window
+// in front again.
 QAction* viewAction(QAction* entry, QMenu* popup)
 {
     auto* own = new QAction(popup);
