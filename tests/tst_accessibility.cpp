@@ -38,6 +38,7 @@ private slots:
     void editItemsFollowTheFocusedField();
     void editItemsActOnTheField();
     void escapeLeavesTheMenuBarForTheField();
+    void menuItemsBelongToTheirWindow();
 
 private:
     // What leaves the program for screen readers, in order: Qt tells them of a widget that
@@ -353,6 +354,30 @@ void TestAccessibility::escapeLeavesTheMenuBarForTheField()
     QTRY_COMPARE(QApplication::focusWidget(), bar);
     QTest::keyClick(bar, Qt::Key_Escape);
     QCOMPARE(window()->AFld()->text(), QStringLiteral(".40"));
+}
+
+void TestAccessibility::menuItemsBelongToTheirWindow()
+{
+    // A screen reader that finds an item of the open menu under another window takes the
+    // window that the menu belongs to as newly activated, and names it again.
+    const QList<tk::Window*> owners{AboutWnd(), window()};
+    for (tk::Window* owner : owners) {
+        auto* bar = qobject_cast<QMenuBar*>(owner->menuWidget());
+        QVERIFY(bar);
+        for (QAction* title : bar->actions()) {
+            QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(title->menu());
+            QVERIFY(menu && menu->childCount() > 0);
+            for (int i = 0; i < menu->childCount(); ++i) {
+                QAccessibleInterface* up = menu->child(i);
+                const QString item = up->text(QAccessible::Name);
+                for (int depth = 0; up && up->object() != owner && depth < 10; ++depth)
+                    up = up->parent();
+                QVERIFY2(up && up->object() == owner,
+                    qPrintable(
+                        QString::fromLatin1(owner->metaObject()->className()) + u' ' + item));
+            }
+        }
+    }
 }
 
 QTEST_MAIN(TestAccessibility)

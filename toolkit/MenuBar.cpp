@@ -15,6 +15,26 @@ namespace {
 
 MenuBar* g_applicationMenuBar = nullptr;
 
+// A view's own action that follows the entry's and triggers it. One action in the menus of
+// several windows has one accessible item, whose parent is the menu that asked for it first:
+// a screen reader would take the open menu for one of a hidden window and name the window
+// in front again.
+QAction* viewAction(QAction* entry, QMenu* popup)
+{
+    auto* own = new QAction(popup);
+    own->setObjectName(entry->objectName());
+    const auto follow = [entry, own] {
+        own->setText(entry->text());
+        own->setShortcuts(entry->shortcuts());
+        own->setVisible(entry->isVisible());
+        own->setEnabled(entry->isEnabled());
+    };
+    follow();
+    QObject::connect(entry, &QAction::changed, own, follow);
+    QObject::connect(own, &QAction::triggered, entry, &QAction::trigger);
+    return own;
+}
+
 } // namespace
 
 MenuBar* applicationMenuBar()
@@ -106,7 +126,7 @@ QMenuBar* MenuBar::createView(QWidget* parent, std::function<void()> aboutToShow
             if (item->isSeparator())
                 popup->addSeparator();
             else
-                popup->addAction(item->action());
+                popup->addAction(viewAction(item->action(), popup));
         }
     }
     return view;

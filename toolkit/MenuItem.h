@@ -26,7 +26,7 @@ enum class MenuItemKind
 };
 
 // An entry of a menu bar: a top-level menu or an item of one. Settings are stored here and
-// mirrored on the entry's QAction, which every view of the bar shares.
+// mirrored on the entry's QAction; each view of the bar has actions of its own that follow it.
 class MenuItem
 {
 public:

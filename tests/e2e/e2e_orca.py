@@ -2,8 +2,9 @@
 program is worked with real keys; its speech is read back from Orca's own record of what it
 said. The splash's name, results spoken after Return in both directions without the focus
 moving, whole values read when tabbing into fields, clearing heard (and silence when there
-is nothing to clear), Escape on the menu bar, the Edit menu enabled in a field, a message
-box's text, and in the length planner its message line and the marker's reading."""
+is nothing to clear), Escape on the menu bar, menus opened with Alt and a letter (speaking
+their first item) or F10 without naming the window again (the Edit menu enabled in a field),
+a message box's text, and in the length planner its message line and the marker's reading."""
 
 import harness as h
 
@@ -97,19 +98,25 @@ def body(session, checks):
     checks.equal("Escape on the menu bar did not clear", program.field_text(AB), ".5714")
     reader.settle(mark)
 
-    # The Edit menu opens with an item to act on (the field holds text).
-    mark = keys("+alt+e")
-    said = reader.wait_for(lambda s: starts(s, "Undo"), mark, 15)
-    checks.check("Alt+E: the Edit menu opens on Undo, enabled for the field", said,
-                 reader.since(mark))
-    # One Escape closes the menu, the next leaves the menu bar; each is given time to act, as
-    # a person's would be (a key sent while the menu is still closing can go to it).
-    reader.settle(keys("+Escape"))
-    keys("+Escape")
-    # Out of the menu and the menu bar, back in the field, before the next Escape clears.
-    checks.require("Escape, Escape: the menu closes and the focus is back in the field",
-                   h.wait_until(lambda: h.has_state(program.field(AB), "FOCUSED"), 10))
-    reader.settle(mark)
+    # Alt and a letter open a menu on its first item; F10 comes to File, which Return would
+    # open. The window is not named again (the splash was handed over by a key). The Edit
+    # menu has Undo to act on: the field holds text.
+    for opening, first in (("alt+f", "Quit"), ("alt+e", "Undo"), ("alt+w", h.ABOUT_NAME),
+                           ("F10", "File")):
+        mark = keys("+" + opening)
+        said = reader.wait_for(lambda s: starts(s, first), mark, 15)
+        checks.check(f"{opening}: the menu opens on {first!r}", said, reader.since(mark))
+        reader.settle(mark, 1.5)
+        # Each Escape is given time to act, as a person's would be (a key sent while the menu
+        # is still closing can go to it).
+        reader.settle(keys("+Escape"))
+        keys("+Escape")
+        checks.require(f"{opening}, Escape, Escape: the focus is back in the field",
+                       h.wait_until(lambda: h.has_state(program.field(AB), "FOCUSED"), 10))
+        said = reader.settle(mark, 1.5)
+        checks.check(f"{opening}, Escape, Escape: the window is not named again",
+                     not any(u.startswith(h.CALCULATOR_TITLE + " frame") for u in said), said)
+    checks.equal("the menus left the modified field as it was", program.field_text(AB), ".5714")
 
     # A message box is read out.
     mark = keys("+Escape")
