@@ -6,7 +6,7 @@ namespace tk {
 
 namespace {
 
-QAccessibleInterface* create(const QString&, QObject* object)
+QAccessibleInterface* createForButton(const QString&, QObject* object)
 {
     if (auto* button = qobject_cast<PushButton*>(object))
         return new AccessibleButton(button);
@@ -48,7 +48,7 @@ void AccessibleButton::install()
 {
     static bool installed = false;
     if (!installed) {
-        QAccessible::installFactory(create);
+        QAccessible::installFactory(createForButton);
         installed = true;
     }
 }

@@ -10,7 +10,7 @@ namespace tk {
 
 namespace {
 
-QAccessibleInterface* create(const QString&, QObject* object)
+QAccessibleInterface* createForTextField(const QString&, QObject* object)
 {
     if (auto* field = qobject_cast<TextField*>(object))
         return new AccessibleTextField(field);
@@ -255,7 +255,7 @@ void AccessibleTextField::replaceText(int startOffset, int endOffset, const QStr
 void AccessibleTextField::install()
 {
     static const bool installed = [] {
-        QAccessible::installFactory(create);
+        QAccessible::installFactory(createForTextField);
         return true;
     }();
     Q_UNUSED(installed);

@@ -2,6 +2,7 @@
 
 #include "AboutWnd.h"
 #include "Canvas.h"
+#include "Colours.h"
 #include "Label.h"
 #include "LiveRegion.h"
 #include "MenuItems.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-const QColor kLabelGrey(0x66, 0x66, 0x66);
 // The characters the key filter lets through, in the order of their codes 46 to 57.
 const QString kNumberCharacters = QStringLiteral("./0123456789");
 

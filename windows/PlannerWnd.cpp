@@ -1,5 +1,6 @@
 #include "PlannerWnd.h"
 
+#include "Colours.h"
 #include "ControlWnd.h"
 #include "Fonts.h"
 #include "Guarded.h"
@@ -31,7 +32,6 @@
 namespace {
 
 const QString kTitle = QStringLiteral("Length Planner");
-const QColor kLabelGrey(0x66, 0x66, 0x66);
 const QSize kCurveSize(720, 280);
 
 // The inputs as the planner names them outside the window (copy and print).
