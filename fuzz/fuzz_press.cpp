@@ -97,8 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(!contains(outcome.text, "inf") && !contains(outcome.text, "nan"),
         "a result is never \"inf\" or \"nan\"", context);
 
-    const Expected expected = expectedOutcome(
-        cReading(aText), cReadingOf(bText, true).value_or(0.0), cReading(abText));
+    const Expected expected
+        = expectedOutcome(cReading(aText), cReadingOf(bText, true).value_or(0.0), cReading(abText));
     require(outcome.field == expected.field && outcome.message == expected.message,
         "the press takes the direction and gives the message its three numbers call for", context);
 

@@ -146,7 +146,8 @@ void TestStartup::windowsShowFileEditAndWindowMenus()
     QCOMPARE(items["File"], QStringList({"Print", "Quit Ctrl+Q"}));
     QCOMPARE(items["Edit"],
         QStringList({"Undo Ctrl+Z", "-", "Cut Ctrl+X", "Copy Ctrl+C", "Paste Ctrl+V"}));
-    QCOMPARE(items["Window"], QStringList({"Control", "Length Planner… Ctrl+L", "About Quendle", "About Quendle"}));
+    QCOMPARE(items["Window"],
+        QStringList({"Control", "Length Planner… Ctrl+L", "About Quendle", "About Quendle"}));
 }
 
 void TestStartup::calculatorInFrontEnablesAboutNotControl()
