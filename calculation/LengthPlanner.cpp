@@ -27,15 +27,6 @@ constexpr std::array<LengthStep, 6> kLengthSteps{{
 
 constexpr std::array<double, 5> kTargets{0.70, 0.80, 0.85, 0.90, 0.95};
 
-// The change in length that brings reliability to target, in the calculator's order of
-// operations, so both windows show the same factor.
-double requiredFactor(double reliability, double target)
-{
-    const double numerator = (1 - reliability) * target;
-    const double divisor = (1 - target) * reliability;
-    return numerator / divisor;
-}
-
 std::string reliabilityResult(double reliability)
 {
     return formatWithMask(reliability, ".0000");

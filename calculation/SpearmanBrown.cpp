@@ -1,6 +1,7 @@
 #include "SpearmanBrown.h"
 
 #include "NumberText.h"
+#include "WholeItems.h"
 
 #include <cmath>
 #include <utility>
@@ -37,16 +38,13 @@ CalcOutcome calculate(std::string_view aText, std::string_view bText, std::strin
             return messageOutcome(kProportionalChangeRange);
         if (rxx >= 1)
             return messageOutcome(kCurrentReliabilityRange);
-        const double numerator = k * rxx;
-        const double divisor = (k - 1) * rxx + 1;
-        return fieldOutcome(ResultField::ABFld, formatWithMask(numerator / divisor, ".0000"));
+        return fieldOutcome(
+            ResultField::ABFld, formatWithMask(predictedReliability(rxx, k), ".0000"));
     }
 
     if (rest > 0 && rxx > 0) {
         if (rest < 1 && rxx < 1) {
-            const double numerator = (1 - rxx) * rest;
-            const double divisor = (1 - rest) * rxx;
-            const double change = numerator / divisor;
+            const double change = requiredFactor(rxx, rest);
             // Only a modified reliability a hair below 1 over a vanishing
             // original one overflows; such values are far outside the range
             // the message names, and there is no change to show.

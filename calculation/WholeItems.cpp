@@ -48,6 +48,11 @@ double predictedReliability(double reliability, double factor)
     return factor * reliability / ((factor - 1) * reliability + 1);
 }
 
+double requiredFactor(double reliability, double target)
+{
+    return (1 - reliability) * target / ((1 - target) * reliability);
+}
+
 std::optional<long> wholeItemsNeeded(double reliability, long items, double target, long maxItems)
 {
     if (!isProperReliability(reliability) || !isProperReliability(target) || items < 1

@@ -6,6 +6,10 @@
 // of a test with the given reliability, r*k / (1 + (k-1)*r).
 double predictedReliability(double reliability, double factor);
 
+// Spearman-Brown the other way: the factor by which a test of the given
+// reliability must change in length to reach target, t(1-r) / (r(1-t)).
+double requiredFactor(double reliability, double target);
+
 // The fewest whole items N in 1..maxItems for which a test of N items, made
 // from a test of `items` items with the given reliability, is predicted to
 // reach target. A prediction that falls short of the target only in the last
