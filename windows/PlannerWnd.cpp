@@ -11,6 +11,7 @@
 #include "MenuItems.h"
 #include "Messages.h"
 #include "NumberText.h"
+#include "PlannerReport.h"
 #include "Printing.h"
 #include "TextField.h"
 #include "WholeItems.h"
@@ -30,21 +31,6 @@
 #include <cmath>
 
 namespace {
-
-const QString kTitle = QStringLiteral("Length Planner");
-const QSize kCurveSize(720, 280);
-
-// The inputs as the planner names them outside the window (copy and print).
-struct InputLine
-{
-    const char* field;
-    const char* name;
-};
-constexpr std::array<InputLine, 3> kInputs{{
-    {"RelFld", "Reliability of current test"},
-    {"ItemsFld", "Number of items"},
-    {"TargetFld", "Target reliability"},
-}};
 
 tk::TextFieldProperties field(
     int top, int limit, const QString& mask, const QString& allowed, QChar point, int tabIndex)
@@ -121,98 +107,6 @@ QTableView* createTable(QWidget* parent, const QString& name, const QString& acc
     view->verticalHeader()->setDefaultSectionSize(22);
     view->horizontalHeader()->setStretchLastSection(true);
     return view;
-}
-
-// The planner's inputs and findings as the text, table by table, that Copy and Print share.
-struct Report
-{
-    std::vector<std::pair<QString, QString>> inputs;
-    QString message;
-    QString sentence;
-    TextTable lengths;
-    TextTable targets;
-};
-
-// A table drawn cell by cell, headers bold; returns its height.
-qreal drawTable(QPainter& painter, QPointF at, const TextTable& table)
-{
-    QFont plain = tk::systemFont({.size = 11});
-    QFont bold = tk::systemFont({.size = 11, .bold = true});
-    const QFontMetricsF plainMetrics(plain), boldMetrics(bold);
-    std::vector<qreal> widths;
-    for (std::size_t r = 0; r < table.size(); ++r) {
-        for (std::size_t c = 0; c < table[r].size(); ++c) {
-            const qreal width
-                = (r == 0 || c == 0 ? boldMetrics : plainMetrics).horizontalAdvance(qs(table[r][c]))
-                + 12;
-            if (widths.size() <= c)
-                widths.push_back(width);
-            else
-                widths[c] = std::max(widths[c], width);
-        }
-    }
-    const qreal height = boldMetrics.height() + 6;
-    painter.setPen(QPen(QColor(0x99, 0x99, 0x99), 0.5));
-    for (std::size_t r = 0; r < table.size(); ++r) {
-        qreal x = at.x();
-        for (std::size_t c = 0; c < table[r].size(); ++c) {
-            const QRectF cell(x, at.y() + r * height, widths[c], height);
-            painter.setPen(QPen(QColor(0x99, 0x99, 0x99), 0.5));
-            painter.drawRect(cell);
-            painter.setPen(Qt::black);
-            painter.setFont(r == 0 || c == 0 ? bold : plain);
-            painter.drawText(cell.adjusted(6, 0, -6, 0),
-                (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, qs(table[r][c]));
-            x += widths[c];
-        }
-    }
-    return height * table.size();
-}
-
-Report report(const class PlannerWnd* window)
-{
-    Report result;
-    for (const InputLine& input : kInputs) {
-        result.inputs.emplace_back(QString::fromLatin1(input.name),
-            window->control<tk::TextField>(QString::fromLatin1(input.field))->text());
-    }
-    const PlannerReading reading = readPlannerInputs(
-        text(window->RelFld()), text(window->ItemsFld()), text(window->TargetFld()));
-    result.message = qs(reading.message);
-    if (reading.inputs) {
-        result.sentence = qs(plannerSentence(*reading.inputs));
-        result.lengths = lengthsTable(*reading.inputs);
-        result.targets = targetsTable(*reading.inputs);
-    }
-    return result;
-}
-
-QString tabSeparated(const TextTable& table)
-{
-    QStringList lines;
-    for (const auto& row : table) {
-        QStringList cells;
-        for (const std::string& cell : row)
-            cells << qs(cell);
-        lines << cells.join(u'\t');
-    }
-    return lines.join(u'\n');
-}
-
-QString htmlTable(const TextTable& table)
-{
-    QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">");
-    for (std::size_t r = 0; r < table.size(); ++r) {
-        html += QStringLiteral("<tr>");
-        for (std::size_t c = 0; c < table[r].size(); ++c) {
-            const bool header = r == 0 || c == 0;
-            html += header ? QStringLiteral("<th>") : QStringLiteral("<td align=\"right\">");
-            html += qs(table[r][c]).toHtmlEscaped();
-            html += header ? QStringLiteral("</th>") : QStringLiteral("</td>");
-        }
-        html += QStringLiteral("</tr>");
-    }
-    return html + QStringLiteral("</table>");
 }
 
 // What the plot's marker and pointer read: a whole count of items, or a factor.
@@ -302,7 +196,7 @@ class PlannerWnd* PlannerWnd()
 void PlannerWnd::Layout()
 {
     applyProperties({
-        .title = kTitle,
+        .title = PlannerReport::title(),
         .size = {760, 716},
         .frame = tk::Frame::Document,
         .hasCloseButton = true,
@@ -317,7 +211,7 @@ void PlannerWnd::Layout()
 void PlannerWnd::CreateControls()
 {
     CreateControls0();
-    addShortcut(closeKeys(), [] { ::PlannerWnd()->close(); });
+    addShortcut(closeKeys(), [this] { close(); });
     Fld_TextChanged();
 }
 
@@ -380,27 +274,21 @@ void PlannerWnd::CreateControls0()
 
     for (tk::TextField* input : {RelFld(), ItemsFld(), TargetFld()}) {
         connect(input, &QLineEdit::textChanged, this,
-            [] { tk::guarded([] { ::PlannerWnd()->Fld_TextChanged(); }); });
+            [this] { tk::guarded([this] { Fld_TextChanged(); }); });
     }
-    RelFld()->setKeyDownHandler(
-        [](const QString& key) { return ::PlannerWnd()->RelFld_KeyDown(key); });
-    TargetFld()->setKeyDownHandler(
-        [](const QString& key) { return ::PlannerWnd()->RelFld_KeyDown(key); });
-    ItemsFld()->setKeyDownHandler(
-        [](const QString& key) { return ::PlannerWnd()->ItemsFld_KeyDown(key); });
-    connect(plot, &tk::LinePlot::markerMoved, this, [](const QString& reading) {
-        tk::guarded([&] { ::PlannerWnd()->Curve_MarkerMoved(reading); });
-    });
+    RelFld()->setKeyDownHandler([this](const QString& key) { return RelFld_KeyDown(key); });
+    TargetFld()->setKeyDownHandler([this](const QString& key) { return RelFld_KeyDown(key); });
+    ItemsFld()->setKeyDownHandler([this](const QString& key) { return ItemsFld_KeyDown(key); });
+    connect(plot, &tk::LinePlot::markerMoved, this,
+        [this](const QString& reading) { tk::guarded([&] { Curve_MarkerMoved(reading); }); });
 }
 
 void PlannerWnd::AddMenuHandlers()
 {
-    addMenuHandler(QStringLiteral("EditCopy"), [] { return ::PlannerWnd()->EditCopy_Action(); });
-    addMenuHandler(QStringLiteral("FilePrint"), [] { return ::PlannerWnd()->FilePrint_Action(); });
-    addMenuHandler(
-        QStringLiteral("ControlMenuItem"), [] { return ::PlannerWnd()->ControlMenuItem_Action(); });
-    addMenuHandler(
-        QStringLiteral("PlannerMenuItem"), [] { return ::PlannerWnd()->PlannerMenuItem_Action(); });
+    addMenuHandler(QStringLiteral("EditCopy"), [this] { return EditCopy_Action(); });
+    addMenuHandler(QStringLiteral("FilePrint"), [this] { return FilePrint_Action(); });
+    addMenuHandler(QStringLiteral("ControlMenuItem"), [this] { return ControlMenuItem_Action(); });
+    addMenuHandler(QStringLiteral("PlannerMenuItem"), [this] { return PlannerMenuItem_Action(); });
 }
 
 tk::TextField* PlannerWnd::RelFld() const
@@ -455,43 +343,41 @@ QTableView* PlannerWnd::TargetsTbl() const
 
 void PlannerWnd::takeCase(const QString& reliability, const QString& change, const QString& target)
 {
-    auto* window = ::PlannerWnd();
     const double r = textToNumber(reliability.toStdString());
     if (r <= 0 || r >= 1)
         return;
-    window->RelFld()->setText(reliability);
+    RelFld()->setText(reliability);
     const double wanted = textToNumber(target.toStdString());
     const double k = textToNumber(change.toStdString());
     if (wanted > 0 && wanted < 1)
-        window->TargetFld()->setText(target);
+        TargetFld()->setText(target);
     else if (k > 0 && k <= 100)
-        window->TargetFld()->setText(qs(formatWithMask(predictedReliability(r, k), ".0000")));
+        TargetFld()->setText(qs(formatWithMask(predictedReliability(r, k), ".0000")));
 }
 
 void PlannerWnd::Fld_TextChanged()
 {
-    auto* window = ::PlannerWnd();
-    const PlannerReading reading = readPlannerInputs(
-        text(window->RelFld()), text(window->ItemsFld()), text(window->TargetFld()));
+    const PlannerReading reading
+        = readPlannerInputs(text(RelFld()), text(ItemsFld()), text(TargetFld()));
     const QString message = qs(reading.message);
-    if (window->MessageTxt()->text() != message) {
-        window->MessageTxt()->setText(message);
+    if (MessageTxt()->text() != message) {
+        MessageTxt()->setText(message);
         if (!message.isEmpty())
-            window->Announcer()->announce(message);
+            Announcer()->announce(message);
     }
     const bool ready = reading.inputs.has_value();
-    for (QWidget* part : std::initializer_list<QWidget*>{window->SentenceTxt(), window->Curve(),
-             window->MarkerTxt(), window->LengthsTbl(), window->TargetsTbl()})
+    for (QWidget* part : std::initializer_list<QWidget*>{
+             SentenceTxt(), Curve(), MarkerTxt(), LengthsTbl(), TargetsTbl()})
         part->setEnabled(ready);
     // Out of range or not yet typed: the last findings stay, greyed.
     if (!ready)
         return;
     const PlannerInputs& inputs = *reading.inputs;
-    window->SentenceTxt()->setText(qs(plannerSentence(inputs)));
-    showCurve(window->Curve(), inputs);
-    window->MarkerTxt()->setText(QString());
-    fillTable(window->LengthsTbl(), lengthsTable(inputs));
-    fillTable(window->TargetsTbl(), targetsTable(inputs));
+    SentenceTxt()->setText(qs(plannerSentence(inputs)));
+    showCurve(Curve(), inputs);
+    MarkerTxt()->setText(QString());
+    fillTable(LengthsTbl(), lengthsTable(inputs));
+    fillTable(TargetsTbl(), targetsTable(inputs));
 }
 
 bool PlannerWnd::RelFld_KeyDown(const QString& key)
@@ -514,109 +400,36 @@ bool PlannerWnd::ItemsFld_KeyDown(const QString& key)
 
 void PlannerWnd::Curve_MarkerMoved(const QString& reading)
 {
-    auto* window = ::PlannerWnd();
-    window->MarkerTxt()->setText(QStringLiteral("Marker: ") + reading);
-    window->Announcer()->announce(reading);
+    MarkerTxt()->setText(QStringLiteral("Marker: ") + reading);
+    Announcer()->announce(reading);
 }
 
-QString PlannerWnd::plainText() const
+PlannerReport PlannerWnd::report() const
 {
-    const Report found = report(::PlannerWnd());
-    QStringList lines;
-    for (const auto& [name, value] : found.inputs)
-        lines << name + u'\t' + value;
-    lines << QString();
-    if (!found.message.isEmpty())
-        return (lines << found.message).join(u'\n') + u'\n';
-    if (found.sentence.isEmpty())
-        return lines.join(u'\n');
-    lines << found.sentence << QString() << tabSeparated(found.lengths) << QString()
-          << tabSeparated(found.targets);
-    return lines.join(u'\n') + u'\n';
-}
-
-QString PlannerWnd::html() const
-{
-    const Report found = report(::PlannerWnd());
-    QString html = QStringLiteral("<html><body><table>");
-    for (const auto& [name, value] : found.inputs) {
-        html += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>")
-                    .arg(name.toHtmlEscaped(), value.toHtmlEscaped());
-    }
-    html += QStringLiteral("</table>");
-    if (!found.message.isEmpty())
-        html += QStringLiteral("<p>%1</p>").arg(found.message.toHtmlEscaped());
-    else if (!found.sentence.isEmpty()) {
-        html += QStringLiteral("<p>%1</p>").arg(found.sentence.toHtmlEscaped());
-        html += htmlTable(found.lengths) + QStringLiteral("<br>") + htmlTable(found.targets);
-    }
-    return html + QStringLiteral("</body></html>");
-}
-
-QMimeData* PlannerWnd::mimeData() const
-{
-    auto* window = ::PlannerWnd();
-    auto* data = new QMimeData;
-    data->setText(window->plainText());
-    data->setHtml(window->html());
-    data->setImageData(window->Curve()->image(kCurveSize, 2));
-    return data;
-}
-
-void PlannerWnd::renderPage(QPainter& painter, const QRectF& page) const
-{
-    auto* window = ::PlannerWnd();
-    const Report found = report(window);
-    painter.save();
-    qreal y = page.top();
-    painter.setPen(Qt::black);
-    painter.setFont(tk::systemFont({.size = 18, .bold = true}));
-    const QString heading = kTitle;
-    painter.drawText(QRectF(page.left(), y, page.width(), 28), Qt::AlignLeft, heading);
-    y += 36;
-    painter.setFont(tk::systemFont({.size = 12}));
-    for (const auto& [name, value] : found.inputs) {
-        painter.drawText(QRectF(page.left(), y, 260, 18), Qt::AlignLeft, name + u':');
-        painter.drawText(QRectF(page.left() + 260, y, 200, 18), Qt::AlignLeft,
-            value.isEmpty() ? QStringLiteral("–") : value);
-        y += 20;
-    }
-    y += 10;
-    painter.setFont(tk::systemFont({.size = 13}));
-    const QString words = found.message.isEmpty() ? found.sentence : found.message;
-    const QRectF wordsBox
-        = painter.boundingRect(QRectF(page.left(), y, page.width(), 200), Qt::TextWordWrap, words);
-    painter.drawText(wordsBox, Qt::TextWordWrap, words);
-    y += wordsBox.height() + 14;
-    if (found.message.isEmpty() && !found.sentence.isEmpty()) {
-        const QRectF curve(page.left(), y, page.width(), 300);
-        window->Curve()->render(painter, curve);
-        y += curve.height() + 16;
-        y += drawTable(painter, {page.left(), y}, found.lengths) + 16;
-        drawTable(painter, {page.left(), y}, found.targets);
-    }
-    painter.restore();
+    return PlannerReport(RelFld()->text(), ItemsFld()->text(), TargetFld()->text());
 }
 
 bool PlannerWnd::EditCopy_Action()
 {
-    QGuiApplication::clipboard()->setMimeData(::PlannerWnd()->mimeData());
+    QGuiApplication::clipboard()->setMimeData(report().mimeData(*Curve()));
     return true;
 }
 
 bool PlannerWnd::FilePrint_Action()
 {
     tk::setPrintModule(printModulePath());
-    tk::printWithDialog(::PlannerWnd(), kTitle,
-        [](QPainter& painter, const QRectF& page) { ::PlannerWnd()->renderPage(painter, page); });
+    const PlannerReport page = report();
+    tk::printWithDialog(this, PlannerReport::title(),
+        [&](QPainter& painter, const QRectF& area) { page.renderPage(painter, area, *Curve()); });
     return true;
 }
 
 bool PlannerWnd::printToPdf(const QString& path) const
 {
     tk::setPrintModule(printModulePath());
-    return tk::printToPdf(path, kTitle,
-        [](QPainter& painter, const QRectF& page) { ::PlannerWnd()->renderPage(painter, page); });
+    const PlannerReport page = report();
+    return tk::printToPdf(path, PlannerReport::title(),
+        [&](QPainter& painter, const QRectF& area) { page.renderPage(painter, area, *Curve()); });
 }
 
 bool PlannerWnd::ControlMenuItem_Action()
@@ -627,7 +440,7 @@ bool PlannerWnd::ControlMenuItem_Action()
 
 bool PlannerWnd::PlannerMenuItem_Action()
 {
-    ::PlannerWnd()->showWindow();
+    showWindow();
     return true;
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "PlannerReport.h"
 #include "Window.h"
 
 #include <QRectF>
 
-class QMimeData;
-class QPainter;
 class QTableView;
 
 namespace tk {
@@ -44,12 +43,8 @@ public:
     bool ItemsFld_KeyDown(const QString& key);
     void Curve_MarkerMoved(const QString& reading);
 
-    // The three forms that Copy puts on the clipboard.
-    QString plainText() const;
-    QString html() const;
-    QMimeData* mimeData() const;
-    // The page that Print prints: inputs, sentence, curve and both tables.
-    void renderPage(QPainter& painter, const QRectF& page) const;
+    // What Copy and Print take: the fields' texts and what they give.
+    PlannerReport report() const;
     // That page to a PDF file, without the print dialog.
     bool printToPdf(const QString& path) const;
 

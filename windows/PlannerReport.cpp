@@ -1,0 +1,189 @@
+#include "PlannerReport.h"
+
+#include "Fonts.h"
+#include "LinePlot.h"
+
+#include <QFontMetricsF>
+#include <QMimeData>
+#include <QPainter>
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// The curve's room in the window, which the clipboard image keeps (drawn at twice the size).
+const QSize kCurveSize(720, 280);
+
+// The inputs as the planner names them outside the window.
+constexpr std::array<const char*, 3> kInputNames{
+    "Reliability of current test",
+    "Number of items",
+    "Target reliability",
+};
+
+QString cellText(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// A table drawn cell by cell, headers bold; returns its height.
+qreal drawTable(QPainter& painter, QPointF at, const TextTable& table)
+{
+    QFont plain = tk::systemFont({.size = 11});
+    QFont bold = tk::systemFont({.size = 11, .bold = true});
+    const QFontMetricsF plainMetrics(plain), boldMetrics(bold);
+    std::vector<qreal> widths;
+    for (std::size_t r = 0; r < table.size(); ++r) {
+        for (std::size_t c = 0; c < table[r].size(); ++c) {
+            const qreal width
+                = (r == 0 || c == 0 ? boldMetrics : plainMetrics).horizontalAdvance(cellText(table[r][c]))
+                + 12;
+            if (widths.size() <= c)
+                widths.push_back(width);
+            else
+                widths[c] = std::max(widths[c], width);
+        }
+    }
+    const qreal height = boldMetrics.height() + 6;
+    for (std::size_t r = 0; r < table.size(); ++r) {
+        qreal x = at.x();
+        for (std::size_t c = 0; c < table[r].size(); ++c) {
+            const QRectF cell(x, at.y() + r * height, widths[c], height);
+            painter.setPen(QPen(QColor(0x99, 0x99, 0x99), 0.5));
+            painter.drawRect(cell);
+            painter.setPen(Qt::black);
+            painter.setFont(r == 0 || c == 0 ? bold : plain);
+            painter.drawText(cell.adjusted(6, 0, -6, 0),
+                (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, cellText(table[r][c]));
+            x += widths[c];
+        }
+    }
+    return height * table.size();
+}
+
+QString tabSeparated(const TextTable& table)
+{
+    QStringList lines;
+    for (const auto& row : table) {
+        QStringList cells;
+        for (const std::string& cell : row)
+            cells << cellText(cell);
+        lines << cells.join(u'\t');
+    }
+    return lines.join(u'\n');
+}
+
+QString htmlTable(const TextTable& table)
+{
+    QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">");
+    for (std::size_t r = 0; r < table.size(); ++r) {
+        html += QStringLiteral("<tr>");
+        for (std::size_t c = 0; c < table[r].size(); ++c) {
+            const bool header = r == 0 || c == 0;
+            html += header ? QStringLiteral("<th>") : QStringLiteral("<td align=\"right\">");
+            html += cellText(table[r][c]).toHtmlEscaped();
+            html += header ? QStringLiteral("</th>") : QStringLiteral("</td>");
+        }
+        html += QStringLiteral("</tr>");
+    }
+    return html + QStringLiteral("</table>");
+}
+
+} // namespace
+
+PlannerReport::PlannerReport(
+    const QString& reliability, const QString& items, const QString& target)
+{
+    const std::array<QString, 3> values{reliability, items, target};
+    for (std::size_t i = 0; i < values.size(); ++i)
+        m_inputs.emplace_back(QString::fromLatin1(kInputNames[i]), values[i]);
+    const PlannerReading reading
+        = readPlannerInputs(reliability.toStdString(), items.toStdString(), target.toStdString());
+    m_message = cellText(reading.message);
+    if (reading.inputs) {
+        m_sentence = cellText(plannerSentence(*reading.inputs));
+        m_lengths = lengthsTable(*reading.inputs);
+        m_targets = targetsTable(*reading.inputs);
+    }
+}
+
+QString PlannerReport::title()
+{
+    return QStringLiteral("Length Planner");
+}
+
+QString PlannerReport::plainText() const
+{
+    QStringList lines;
+    for (const auto& [name, value] : m_inputs)
+        lines << name + u'\t' + value;
+    lines << QString();
+    if (!m_message.isEmpty())
+        return (lines << m_message).join(u'\n') + u'\n';
+    if (m_sentence.isEmpty())
+        return lines.join(u'\n');
+    lines << m_sentence << QString() << tabSeparated(m_lengths) << QString()
+          << tabSeparated(m_targets);
+    return lines.join(u'\n') + u'\n';
+}
+
+QString PlannerReport::html() const
+{
+    QString html = QStringLiteral("<html><body><table>");
+    for (const auto& [name, value] : m_inputs) {
+        html += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>")
+                    .arg(name.toHtmlEscaped(), value.toHtmlEscaped());
+    }
+    html += QStringLiteral("</table>");
+    if (!m_message.isEmpty())
+        html += QStringLiteral("<p>%1</p>").arg(m_message.toHtmlEscaped());
+    else if (!m_sentence.isEmpty()) {
+        html += QStringLiteral("<p>%1</p>").arg(m_sentence.toHtmlEscaped());
+        html += htmlTable(m_lengths) + QStringLiteral("<br>") + htmlTable(m_targets);
+    }
+    return html + QStringLiteral("</body></html>");
+}
+
+QMimeData* PlannerReport::mimeData(const tk::LinePlot& curve) const
+{
+    auto* data = new QMimeData;
+    data->setText(plainText());
+    data->setHtml(html());
+    data->setImageData(curve.image(kCurveSize, 2));
+    return data;
+}
+
+void PlannerReport::renderPage(
+    QPainter& painter, const QRectF& page, const tk::LinePlot& curve) const
+{
+    painter.save();
+    qreal y = page.top();
+    painter.setPen(Qt::black);
+    painter.setFont(tk::systemFont({.size = 18, .bold = true}));
+    painter.drawText(QRectF(page.left(), y, page.width(), 28), Qt::AlignLeft, title());
+    y += 36;
+    painter.setFont(tk::systemFont({.size = 12}));
+    for (const auto& [name, value] : m_inputs) {
+        painter.drawText(QRectF(page.left(), y, 260, 18), Qt::AlignLeft, name + u':');
+        painter.drawText(QRectF(page.left() + 260, y, 200, 18), Qt::AlignLeft,
+            value.isEmpty() ? QStringLiteral("–") : value);
+        y += 20;
+    }
+    y += 10;
+    painter.setFont(tk::systemFont({.size = 13}));
+    const QString words = m_message.isEmpty() ? m_sentence : m_message;
+    const QRectF wordsBox
+        = painter.boundingRect(QRectF(page.left(), y, page.width(), 200), Qt::TextWordWrap, words);
+    painter.drawText(wordsBox, Qt::TextWordWrap, words);
+    y += wordsBox.height() + 14;
+    if (m_message.isEmpty() && !m_sentence.isEmpty()) {
+        const QRectF curveBox(page.left(), y, page.width(), 300);
+        curve.render(painter, curveBox);
+        y += curveBox.height() + 16;
+        y += drawTable(painter, {page.left(), y}, m_lengths) + 16;
+        drawTable(painter, {page.left(), y}, m_targets);
+    }
+    painter.restore();
+}

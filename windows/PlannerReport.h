@@ -1,0 +1,42 @@
+#pragma once
+
+#include "LengthPlanner.h"
+
+#include <QRectF>
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+class QMimeData;
+class QPainter;
+
+namespace tk {
+class LinePlot;
+}
+
+// What the planner copies and prints: its inputs as typed, and its finding (or its message)
+// with both tables, as plain text, HTML and a page. Made from the fields' texts, so it says
+// what the window says.
+class PlannerReport
+{
+public:
+    PlannerReport(const QString& reliability, const QString& items, const QString& target);
+
+    // Tab-separated text and HTML tables, for the clipboard.
+    QString plainText() const;
+    QString html() const;
+    // Both texts and the curve as an image, for the clipboard.
+    QMimeData* mimeData(const tk::LinePlot& curve) const;
+    // The printed page: heading, inputs, sentence, curve and both tables.
+    void renderPage(QPainter& painter, const QRectF& page, const tk::LinePlot& curve) const;
+
+    static QString title();
+
+private:
+    std::vector<std::pair<QString, QString>> m_inputs;
+    QString m_message;
+    QString m_sentence;
+    TextTable m_lengths;
+    TextTable m_targets;
+};
