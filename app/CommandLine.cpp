@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "LengthPlanner.h"
 #include "NumberText.h"
 #include "ProductTexts.h"
 #include "ProductVersion.h"
@@ -53,19 +54,19 @@ const QStringList kReliabilityNames = {QStringLiteral("r"), QStringLiteral("reli
 const QStringList kLengthNames = {QStringLiteral("k"), QStringLiteral("length")};
 const QStringList kTargetNames = {QStringLiteral("t"), QStringLiteral("target")};
 const QStringList kItemsNames = {QStringLiteral("n"), QStringLiteral("items")};
-constexpr long kMostItems = 100000;
 
-// A whole number of items from 1 to kMostItems, written with digits only.
+// A whole number of items from 1 to kMaxItems, written with digits only.
 std::optional<long> wholeItems(const QString& text)
 {
-    if (text.isEmpty() || text.size() > 6)
+    if (text.isEmpty())
         return std::nullopt;
     for (const QChar c : text) {
         if (c < u'0' || c > u'9')
             return std::nullopt;
     }
-    const long items = text.toLong();
-    if (items < 1 || items > kMostItems)
+    bool ok = false;
+    const long items = text.toLong(&ok);
+    if (!ok || items < 1 || items > kMaxItems)
         return std::nullopt;
     return items;
 }
@@ -140,7 +141,8 @@ std::optional<int> CommandLine::answer(QTextStream& out, QTextStream& err) const
             << "                         quendle -r .40 -k 60/20      prints .6667\n"
             << "  -t, --target R       The reliability wanted; prints the change it needs.\n"
             << "                         quendle -r .34 -t .51        prints 2.02\n"
-            << "  -n, --items N        With -t: the items of the test now (1 to 100000);\n"
+            << "  -n, --items N        With -t: the items of the test now (1 to " << kMaxItems
+            << ");\n"
             << "                       prints the fewest whole items that reach the target.\n"
             << "                         quendle -r .70 -t .90 -n 20  prints 78\n"
             << "  -h, --help           Show this help and exit.\n"
@@ -193,8 +195,26 @@ std::optional<int> CommandLine::calculation(QTextStream& out, QTextStream& err) 
         if (!itemCount)
             return usageError(err,
                 QStringLiteral("--items takes a whole number from 1 to %1, not '%2'")
-                    .arg(kMostItems)
+                    .arg(kMaxItems)
                     .arg(m_parser.value(items)));
+    }
+
+    // A value on the command line is the whole argument; the fields read what they can of
+    // what is typed, but a script's "1e-2" or "0.5abc" would be taken for another number.
+    struct Value
+    {
+        QString name;
+        NumberForm form;
+        const char* example;
+    };
+    for (const Value& value : {Value{reliability, NumberForm::Plain, "such as .40"},
+             Value{length, NumberForm::Fraction, "or a fraction such as 2, .5 or 60/20"},
+             Value{target, NumberForm::Plain, "such as .90"}}) {
+        const QString text = m_parser.value(value.name);
+        if (m_parser.isSet(value.name) && !readWholeNumber(text.toStdString(), value.form))
+            return usageError(err,
+                QStringLiteral("--%1 takes a number %2, not '%3'")
+                    .arg(value.name, QLatin1String(value.example), text));
     }
 
     const std::string reliabilityText = m_parser.value(reliability).toStdString();
@@ -208,9 +228,9 @@ std::optional<int> CommandLine::calculation(QTextStream& out, QTextStream& err) 
     }
     if (itemCount) {
         const std::optional<long> needed = wholeItemsNeeded(
-            textToNumber(reliabilityText), *itemCount, textToNumber(targetText), kMostItems);
+            textToNumber(reliabilityText), *itemCount, textToNumber(targetText), kMaxItems);
         if (!needed) {
-            err << "More than " << kMostItems << " items would be needed.\n";
+            err << "More than " << kMaxItems << " items would be needed.\n";
             err.flush();
             return 2;
         }

@@ -147,3 +147,42 @@ std::string formatWithMask(double value, std::string_view mask)
     }
     return text;
 }
+
+namespace {
+
+// Moves pos past an unsigned decimal number (digits, "." or ",", digits; at least one digit).
+// False, pos anywhere, when there is none.
+bool skipUnsignedNumber(std::string_view text, std::size_t& pos)
+{
+    const auto digitsFrom = [&text](std::size_t& at) {
+        const std::size_t start = at;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9')
+            ++at;
+        return at - start;
+    };
+    std::size_t digits = digitsFrom(pos);
+    if (pos < text.size() && (text[pos] == '.' || text[pos] == ',')) {
+        ++pos;
+        digits += digitsFrom(pos);
+    }
+    return digits > 0;
+}
+
+} // namespace
+
+std::optional<double> readWholeNumber(std::string_view text, NumberForm form)
+{
+    std::size_t pos = 0;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
+        ++pos;
+    if (!skipUnsignedNumber(text, pos))
+        return std::nullopt;
+    if (form == NumberForm::Fraction && pos < text.size() && text[pos] == '/') {
+        ++pos;
+        if (!skipUnsignedNumber(text, pos))
+            return std::nullopt;
+    }
+    if (pos != text.size())
+        return std::nullopt;
+    return readNumber(text, form);
+}

@@ -43,3 +43,8 @@ double textToNumber(std::string_view text, NumberForm form = NumberForm::Plain);
 // appears only when decimals follow it. A value that rounds to zero has no sign.
 // Non-finite values give an empty string.
 std::string formatWithMask(double value, std::string_view mask);
+
+// The whole text as one number in that form, as readNumber reads it: nothing when anything
+// comes before or after the number ("1e-2", "0.5abc", "1/2/3", " .5"), or where readNumber
+// finds none. For a value given whole, such as a command-line argument.
+std::optional<double> readWholeNumber(std::string_view text, NumberForm form = NumberForm::Plain);

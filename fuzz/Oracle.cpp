@@ -182,3 +182,56 @@ void checkFormatted(double value, std::string_view mask, const std::string& text
         "the text read back lies within half a unit of its last place of the value",
         context + " read back " + describe(readBack));
 }
+
+bool isWholeNumberText(std::string_view text, bool fraction)
+{
+    // Where the scan stands: before a sign, after it, in the digits before the point, after a
+    // point with no digit yet, in digits after a point; then the same after a "/".
+    enum State
+    {
+        Start,
+        Signed,
+        Whole,
+        Point,
+        Decimals,
+        Slash,
+        DivisorWhole,
+        DivisorPoint,
+        DivisorDecimals,
+        Refused
+    };
+    State state = Start;
+    for (const char c : text) {
+        const bool digit = c >= '0' && c <= '9';
+        const bool point = c == '.' || c == ',';
+        switch (state) {
+        case Start:
+            state = c == '+' || c == '-' ? Signed : digit ? Whole : point ? Point : Refused;
+            break;
+        case Signed:
+            state = digit ? Whole : point ? Point : Refused;
+            break;
+        case Whole:
+            state = digit ? Whole : point ? Decimals : fraction && c == '/' ? Slash : Refused;
+            break;
+        case Point:
+        case Decimals:
+            state = digit ? Decimals : state == Decimals && fraction && c == '/' ? Slash : Refused;
+            break;
+        case Slash:
+            state = digit ? DivisorWhole : point ? DivisorPoint : Refused;
+            break;
+        case DivisorWhole:
+            state = digit ? DivisorWhole : point ? DivisorDecimals : Refused;
+            break;
+        case DivisorPoint:
+        case DivisorDecimals:
+            state = digit ? DivisorDecimals : Refused;
+            break;
+        case Refused:
+            return false;
+        }
+    }
+    // "5." has its digit before the point, so Decimals stands for it too; a lone point not.
+    return state == Whole || state == Decimals || state == DivisorWhole || state == DivisorDecimals;
+}

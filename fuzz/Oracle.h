@@ -38,3 +38,7 @@ void checkFormatted(double value, std::string_view mask, const std::string& text
 // Whether text is optional integer digits without a leading zero, ".", then exactly
 // decimals digits.
 bool isPlainDecimal(std::string_view text, std::size_t decimals);
+
+// Whether the whole text is one number as cReadingOf reads it, nothing before or after it.
+// Checked by a state machine over the characters, not by cReadingOf's scan.
+bool isWholeNumberText(std::string_view text, bool fraction);

@@ -99,7 +99,6 @@ done <<'EOF'
 2||Current reliability must range from .01 to .99.|-r 1 -k 2
 2||Modified test reliability must range from .01 to .99.|-r .5 -t 1
 2||instructions|-r .40
-2||instructions|-r .40 -k 1/0
 2||More than 100000 items would be needed.|-r .01 -t .99 -n 20
 EOF
 for items in 0 100001 2.5; do
@@ -107,6 +106,9 @@ for items in 0 100001 2.5; do
         "quendle: --items takes a whole number from 1 to 100000, not '$items'
 $hint" -- "$program" -r .70 -t .90 -n "$items"
 done
+expect_answer "a value is the whole argument: -k 1e-2 is refused, named" 2 "" \
+    "quendle: --length takes a number or a fraction such as 2, .5 or 60/20, not '1e-2'
+$hint" -- "$program" -r .40 -k 1e-2
 expect_answer "--items without --target is refused" 2 "" "quendle: --items goes with --target only
 $hint" -- "$program" -r .70 -n 20
 

@@ -1,5 +1,7 @@
 #include "CommandLine.h"
+#include "LengthPlanner.h"
 
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextStream>
 
@@ -13,6 +15,8 @@ private Q_SLOTS:
     void calculates_data();
     void calculates();
     void helpNamesTheOptions();
+    void helpExamplesPrintWhatTheySay();
+    void helpGivesTheItemsRangeTaken();
 };
 
 // No application object exists in this test: the command line is read before there is one.
@@ -103,11 +107,25 @@ void TestCommandLine::calculates_data()
         "test. Alternatively, enter reliability of original and modified tests to get proportion "
         "change needed.\n");
     const QString itemsWithTarget = "quendle: --items goes with --target only\n" + hint;
-    const auto itemsRange = [&](const char* value) {
-        return QStringLiteral("quendle: --items takes a whole number from 1 to 100000, not '%1'\n")
-                   .arg(QLatin1String(value))
+    const auto itemsRange = [&](const QString& value) {
+        return QStringLiteral("quendle: --items takes a whole number from 1 to %1, not '%2'\n")
+                   .arg(kMaxItems)
+                   .arg(value)
             + hint;
     };
+    // A value is the whole argument: what the fields would read in part is refused, named.
+    const auto notReliability = [&](const QString& value) {
+        return "quendle: --reliability takes a number such as .40, not '" + value + "'\n" + hint;
+    };
+    const auto notLength = [&](const QString& value) {
+        return "quendle: --length takes a number or a fraction such as 2, .5 or 60/20, not '"
+            + value + "'\n" + hint;
+    };
+    const auto notTarget = [&](const QString& value) {
+        return "quendle: --target takes a number such as .90, not '" + value + "'\n" + hint;
+    };
+    const QString mostItems = QString::number(kMaxItems);
+    const QString pastMostItems = QString::number(kMaxItems + 1);
     const auto result = [](const char* name, const QStringList& arguments, const char* text) {
         QTest::newRow(name) << arguments << 0 << QString::fromLatin1(text) + u'\n' << QString();
     };
@@ -135,28 +153,51 @@ void TestCommandLine::calculates_data()
     result("beside Qt's options", {"-platform", "offscreen", "-r", ".40", "-k", "2"}, ".5714");
     result("items at their least", {"-r", ".70", "-t", ".90", "-n", "1"}, "4");
     result("items at their most", {"-r", ".90", "-t", ".50", "-n", "100000"}, "11112");
+    result("plus sign", {"-r", "+.40", "-k", "+2"}, ".5714");
+    result("point with nothing after it", {"-r", ".40", "-k", "2."}, ".5714");
+    result("leading zeros", {"-r", "000.40", "-k", "002"}, ".5714");
 
     refused("change out of range", {"-r", ".40", "-k", "150"}, changeRange);
     refused("fraction out of range", {"-r", ".40", "-k", "300/2"}, changeRange);
     refused("change checked first", {"-r", "1", "-k", "150"}, changeRange);
     refused("reliability out of range", {"-r", "1", "-k", "2"}, currentRange);
-    refused("reliability takes no fraction", {"-r", "1/2", "-k", "2"}, currentRange);
+    refused("reliability takes no fraction", {"-r", "1/2", "-k", "2"}, notReliability("1/2"));
     refused("target out of range", {"-r", ".5", "-t", "1"}, modifiedRange);
     refused("target out of range with items", {"-r", ".5", "-t", "1", "-n", "20"}, modifiedRange);
     refused("reliability alone", {"-r", ".40"}, instructions);
     refused("no reliability", {"-k", "2"}, instructions);
     refused("target and items without reliability", {"-t", ".9", "-n", "20"}, instructions);
-    refused("empty value", {"-r", "", "-k", "2"}, instructions);
     refused("negative reliability", {"-r", "-.5", "-k", "2"}, instructions);
-    refused("lone slash", {"-r", ".40", "-k", "/"}, instructions);
-    refused("nothing after the slash", {"-r", ".40", "-k", "1/"}, instructions);
-    refused("nothing before the slash", {"-r", ".40", "-k", "/2"}, instructions);
-    refused("over zero", {"-r", ".40", "-k", "1/0"}, instructions);
     refused("more items than the most", {"-r", ".01", "-t", ".99", "-n", "20"},
-        QStringLiteral("More than 100000 items would be needed.\n"));
+        "More than " + mostItems + " items would be needed.\n");
+
+    refused("exponent", {"-r", ".40", "-k", "1e-2"}, notLength("1e-2"));
+    refused("exponent in the reliability", {"-r", "4e-1", "-k", "2"}, notReliability("4e-1"));
+    refused("letters after the number", {"-r", "0.5abc", "-k", "2"}, notReliability("0.5abc"));
+    refused("letters after the target", {"-r", ".40", "-t", ".90x"}, notTarget(".90x"));
+    refused("two slashes", {"-r", ".40", "-k", "1/2/3"}, notLength("1/2/3"));
+    refused("space before", {"-r", " .5", "-k", "2"}, notReliability(" .5"));
+    refused("space after", {"-r", ".5", "-k", "2 "}, notLength("2 "));
+    refused("space inside", {"-r", ".40", "-t", ". 90"}, notTarget(". 90"));
+    refused("two points", {"-r", ".4.0", "-k", "2"}, notReliability(".4.0"));
+    refused("target takes no fraction", {"-r", ".40", "-t", "9/10"}, notTarget("9/10"));
+    refused("signed divisor", {"-r", ".40", "-k", "1/-2"}, notLength("1/-2"));
+    refused("hexadecimal", {"-r", ".40", "-k", "0x2"}, notLength("0x2"));
+    refused("infinity", {"-r", ".40", "-k", "inf"}, notLength("inf"));
+    refused("wrong even where the field would be right",
+        {"-r", ".40", "-k", "2", "-t", ".9 "}, notTarget(".9 "));
+    refused("values after = too", {"--reliability=.40x", "--length=2"}, notReliability(".40x"));
+    refused("empty value", {"-r", "", "-k", "2"}, notReliability(""));
+    refused("lone slash", {"-r", ".40", "-k", "/"}, notLength("/"));
+    refused("nothing after the slash", {"-r", ".40", "-k", "1/"}, notLength("1/"));
+    refused("nothing before the slash", {"-r", ".40", "-k", "/2"}, notLength("/2"));
+    refused("over zero", {"-r", ".40", "-k", "1/0"}, notLength("1/0"));
 
     refused("items zero", {"-r", ".70", "-t", ".90", "-n", "0"}, itemsRange("0"));
-    refused("items past the most", {"-r", ".70", "-t", ".90", "-n", "100001"}, itemsRange("100001"));
+    refused("items past the most", {"-r", ".70", "-t", ".90", "-n", pastMostItems},
+        itemsRange(pastMostItems));
+    refused("items far past the most", {"-r", ".70", "-t", ".90", "-n", "99999999999999999999"},
+        itemsRange("99999999999999999999"));
     refused("items not whole", {"-r", ".70", "-t", ".90", "-n", "20.5"}, itemsRange("20.5"));
     refused("items negative", {"-r", ".70", "-t", ".90", "-n", "-20"}, itemsRange("-20"));
     refused("items a word", {"-r", ".70", "-t", ".90", "-n", "twenty"}, itemsRange("twenty"));
@@ -187,25 +228,87 @@ void TestCommandLine::calculates()
     QCOMPARE(errorOutput, errors);
 }
 
+namespace {
+
+struct Answer
+{
+    int status = -1;
+    QString output;
+    QString errors;
+};
+
+Answer answerTo(const QStringList& arguments)
+{
+    Answer answer;
+    QTextStream out(&answer.output);
+    QTextStream err(&answer.errors);
+    answer.status = CommandLine(QStringList{"quendle"} + arguments).answer(out, err).value_or(-1);
+    return answer;
+}
+
+} // namespace
+
 void TestCommandLine::helpNamesTheOptions()
 {
-    QString output;
-    QString errorOutput;
-    QTextStream out(&output);
-    QTextStream err(&errorOutput);
-    QCOMPARE(CommandLine(QStringList{"quendle", "--help"}).answer(out, err).value_or(-1), 0);
+    const QString output = answerTo({"--help"}).output;
     QVERIFY2(output.contains(QLatin1String("-h, --help")), qPrintable(output));
     QVERIFY2(output.contains(QLatin1String("-v, --version")), qPrintable(output));
     QVERIFY2(output.contains(QLatin1String("-platform")), qPrintable(output));
-    // Each option of the calculation with an example that gives what it says.
-    for (const char* line : {"-r, --reliability R", "-k, --length K", "-t, --target R",
-             "-n, --items N", "quendle -r .40 -k 2          prints .5714",
-             "quendle -r .40 -k 60/20      prints .6667",
-             "quendle -r .34 -t .51        prints 2.02", "quendle -r .70 -t .90 -n 20  prints 78"})
+    for (const char* line :
+        {"-r, --reliability R", "-k, --length K", "-t, --target R", "-n, --items N"})
         QVERIFY2(output.contains(QLatin1String(line)), line);
     for (const QString& line : output.split(QLatin1Char('\n')))
         QVERIFY2(line.size() < 80, qPrintable(line));
     QVERIFY2(output.count(QLatin1Char('\n')) <= 24, "the usage stays short");
+}
+
+// Each example in the help, run as a person would copy it, prints what the help says.
+void TestCommandLine::helpExamplesPrintWhatTheySay()
+{
+    const QString output = answerTo({"--help"}).output;
+    static const QRegularExpression example(
+        QStringLiteral("^ +quendle (.+?) +prints (\\S+)$"), QRegularExpression::MultilineOption);
+    QStringList options;
+    for (auto match = example.globalMatch(output); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        const QStringList arguments = found.captured(1).split(QLatin1Char(' '));
+        const Answer answer = answerTo(arguments);
+        QCOMPARE(answer.errors, QString());
+        QCOMPARE(answer.status, 0);
+        QCOMPARE(answer.output, found.captured(2) + u'\n');
+        for (const QString& argument : arguments) {
+            if (argument.startsWith(u'-') && !options.contains(argument))
+                options << argument;
+        }
+    }
+    // One example at least for each option of the calculation.
+    options.sort();
+    QCOMPARE(options, QStringList({"-k", "-n", "-r", "-t"}));
+}
+
+// The range of items the help gives is the one the option takes.
+void TestCommandLine::helpGivesTheItemsRangeTaken()
+{
+    const QString output = answerTo({"--help"}).output;
+    static const QRegularExpression range(QStringLiteral("\\((\\d+) to (\\d+)\\)"));
+    const QRegularExpressionMatch found = range.match(output);
+    QVERIFY2(found.hasMatch(), qPrintable(output));
+    const long least = found.captured(1).toLong();
+    const long most = found.captured(2).toLong();
+    const auto items = [](long count) {
+        return answerTo({"-r", ".50", "-t", ".50", "-n", QString::number(count)});
+    };
+    for (const long taken : {least, most}) {
+        const Answer answer = items(taken);
+        QCOMPARE(answer.status, 0);
+        QCOMPARE(answer.output, QString::number(taken) + u'\n');
+    }
+    for (const long refused : {least - 1, most + 1}) {
+        const Answer answer = items(refused);
+        QCOMPARE(answer.status, 2);
+        QVERIFY2(answer.errors.contains(QStringLiteral("from %1 to %2").arg(least).arg(most)),
+            qPrintable(answer.errors));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestCommandLine)
