@@ -10,7 +10,9 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -162,9 +164,30 @@ std::optional<int> CommandLine::answer(QTextStream& out, QTextStream& err) const
 
 std::optional<int> CommandLine::answer() const
 {
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    return answer(out, err);
+    std::optional<int> status;
+    int writeError = 0;
+    {
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        errno = 0;
+        status = answer(out, err);
+        // The answer's last step is flushing what it wrote, so errno still says why.
+        if (std::ferror(stdout))
+            writeError = errno ? errno : EIO;
+    }
+    if (!status)
+        return status;
+    // An answer that did not reach its reader is no success (a full disk, a closed output):
+    // say so as other command-line tools do. Closing, once the streams over it are gone,
+    // shows a write that only fails then.
+    errno = 0;
+    if (std::fclose(stdout) != 0 && !writeError)
+        writeError = errno ? errno : EIO;
+    if (!writeError)
+        return status;
+    std::fprintf(
+        stderr, "%s: write error: %s\n", qPrintable(m_programName), std::strerror(writeError));
+    return *status == 0 ? 1 : *status;
 }
 
 int CommandLine::usageError(QTextStream& err, const QString& problem) const

@@ -20,7 +20,8 @@ public:
     // The exit status once help, the version, a calculation's result or an error has been
     // printed; nothing when the program should start.
     std::optional<int> answer(QTextStream& out, QTextStream& err) const;
-    // Answers on standard output and standard error.
+    // Answers on standard output and standard error; an answer that cannot be written is
+    // said in one line on standard error and fails the run.
     std::optional<int> answer() const;
 
     // Whether -platform names the windowing system, so no display needs to be set.

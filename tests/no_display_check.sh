@@ -112,6 +112,25 @@ $hint" -- "$program" -r .40 -k 1e-2
 expect_answer "--items without --target is refused" 2 "" "quendle: --items goes with --target only
 $hint" -- "$program" -r .70 -n 20
 
+# An answer that cannot be written is no success: one line says why, as other tools say it.
+full_error="quendle: write error: No space left on device"
+for arguments in "-r .40 -k 2" "--help" "--version" "-r .70 -t .90 -n 20"; do
+    # shellcheck disable=SC2086 # the arguments are words
+    env -i PATH=/usr/bin:/bin HOME="$HOME" "$program" $arguments >/dev/full 2>"$scratch/err"
+    status=$?
+    if [ "$status" -ne 0 ] && [ "$(cat "$scratch/err")" = "$full_error" ]; then
+        pass "quendle $arguments into a full disk fails (status $status): $full_error"
+    else
+        fail "quendle $arguments into a full disk (status $status):"
+        cat "$scratch/err"
+    fi
+done
+# Nothing to write: a message on standard error keeps its own status.
+env -i PATH=/usr/bin:/bin HOME="$HOME" "$program" -r .40 -k 150 >/dev/full 2>"$scratch/err"
+status=$?
+check "a refused calculation with a full standard output keeps status 2 and its message" \
+    test "$status" -eq 2 -a "$(cat "$scratch/err")" = "Proportional change must range from .01 to 100."
+
 # Qt's own option picks the offscreen platform: the program starts and runs until stopped.
 run_bare timeout 3 "$program" -platform offscreen
 if [ "$status" -eq 124 ] && ! printf '%s' "$stderr" | grep -qi 'needs a graphical display'; then
