@@ -65,6 +65,17 @@ mkdir -m 700 "$scratch/runtime"
 expect_one_line "DISPLAY naming no server" env DISPLAY=":$display" "$program"
 expect_one_line "WAYLAND_DISPLAY naming no socket" \
     env WAYLAND_DISPLAY=nosuch XDG_RUNTIME_DIR="$scratch/runtime" "$program"
+# libwayland says so itself, past Qt, when it has no runtime folder to look in.
+expect_one_line "WAYLAND_DISPLAY without XDG_RUNTIME_DIR" env WAYLAND_DISPLAY=nosuch "$program"
+expect_one_line "WAYLAND_DISPLAY naming no socket by its path" \
+    env WAYLAND_DISPLAY="$scratch/runtime/nosuch" "$program"
+expect_one_line "both named, neither there" \
+    env DISPLAY=":$display" WAYLAND_DISPLAY=nosuch XDG_RUNTIME_DIR="$scratch/runtime" "$program"
+# The cases above only mean something where Qt tries Wayland first: with the plugin that
+# Debian's Qt recommends (tools/deps installs it).
+plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null)
+check "the Wayland platform plugin is installed (qt6-wayland)" \
+    test -e "$plugins/platforms/libqwayland-generic.so"
 
 hint="Try 'quendle --help' for more information."
 expect_answer "--version prints the name and version" 0 "Quendle $version" "" -- "$program" --version
