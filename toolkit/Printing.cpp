@@ -1,8 +1,9 @@
 #include "Printing.h"
 
-#include "NilObjectError.h"
+#include "Messages.h"
 #include "print/PrintModule.h"
 
+#include <QCoreApplication>
 #include <QLibrary>
 
 namespace tk {
@@ -15,14 +16,26 @@ QString& modulePath()
     return path;
 }
 
+// The entry of the module named last, loaded on first use. When it cannot be loaded the
+// person is told why and nothing prints; the program goes on, and the next print tries again.
 PrintPageFunction printPage()
 {
     static PrintPageFunction function = nullptr;
-    if (!function) {
+    static QString loadedPath;
+    if (!function || loadedPath != modulePath()) {
         QLibrary module(modulePath());
         function = reinterpret_cast<PrintPageFunction>(module.resolve(kPrintPageSymbol));
-        if (!function)
-            throw NilObjectError(modulePath());
+        loadedPath = modulePath();
+        if (!function) {
+            // A library that loads but lacks the entry leaves QLibrary without an error text.
+            const QString why = module.isLoaded()
+                ? QCoreApplication::translate("tk::Printing", "%1 has no entry %2.")
+                      .arg(module.fileName(), QLatin1String(kPrintPageSymbol))
+                : module.errorString();
+            MsgBox(QCoreApplication::translate(
+                "tk::Printing", "Printing is not available: its module could not be loaded.\n\n%1")
+                       .arg(why));
+        }
     }
     return function;
 }
@@ -36,12 +49,14 @@ void setPrintModule(const QString& path)
 
 bool printWithDialog(QWidget* parent, const QString& title, const PagePainter& paint)
 {
-    return printPage()(parent, title, QString(), paint);
+    const PrintPageFunction print = printPage();
+    return print && print(parent, title, QString(), paint);
 }
 
 bool printToPdf(const QString& path, const QString& title, const PagePainter& paint)
 {
-    return printPage()(nullptr, title, path, paint);
+    const PrintPageFunction print = printPage();
+    return print && print(nullptr, title, path, paint);
 }
 
 } // namespace tk

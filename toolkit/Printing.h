@@ -19,10 +19,10 @@ using PagePainter = std::function<void(QPainter& painter, const QRectF& page)>;
 void setPrintModule(const QString& path);
 
 // One page through Qt's print dialog, which also prints to a PDF file. False when the
-// person cancels; a missing module is the nil-object error.
+// person cancels, or when the module cannot be loaded: a message box says so and why.
 bool printWithDialog(QWidget* parent, const QString& title, const PagePainter& paint);
 
-// One page to a PDF file, without a dialog.
+// One page to a PDF file, without a dialog; false as above.
 bool printToPdf(const QString& path, const QString& title, const PagePainter& paint);
 
 } // namespace tk
