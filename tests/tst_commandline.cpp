@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "LengthPlanner.h"
+#include "ProductVersion.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -30,7 +31,7 @@ void TestCommandLine::answers_data()
 
     const QString hint = QStringLiteral("Try 'quendle --help' for more information.\n");
     const QString usage = QStringLiteral("Usage: quendle [options]");
-    const QString version = QStringLiteral("Quendle 3.0.0");
+    const QString version = QStringLiteral("Quendle ") + QString::fromLatin1(product::kVersion);
 
     QTest::newRow("no arguments") << QStringList() << -1 << QString() << QString() << false;
     QTest::newRow("--version") << QStringList{"--version"} << 0 << version << QString() << false;

@@ -2,6 +2,7 @@
 #include "ControlWnd.h"
 #include "Menu.h"
 #include "MenuItems.h"
+#include "ProductVersion.h"
 #include "Quendle.h"
 #include "Qwindow.h"
 #include "Startup.h"
@@ -67,17 +68,22 @@ void TestStartup::applicationObjectCarriesVersion()
     QVERIFY(App());
     QCOMPARE(App(), App());
     QCOMPARE(static_cast<QCoreApplication*>(App()), QCoreApplication::instance());
+    // The release's numbers, as the project's version gives them; a final release.
     const VersionData& version = App()->versionData();
-    QCOMPARE(version.MajorVersion, 3);
-    QCOMPARE(version.MinorVersion, 0);
-    QCOMPARE(version.BugVersion, 0);
+    QCOMPARE(version.MajorVersion, product::kMajorVersion);
+    QCOMPARE(version.MinorVersion, product::kMinorVersion);
+    QCOMPARE(version.BugVersion, product::kBugVersion);
     QCOMPARE(version.NonReleaseVersion, 0);
     QCOMPARE(version.StageCode, 3);
-    QCOMPARE(version.ShortVersion, QStringLiteral("3.0"));
+    const QString shortVersion = QString::fromLatin1(product::kShortVersion);
+    QCOMPARE(shortVersion,
+        QStringLiteral("%1.%2").arg(product::kMajorVersion).arg(product::kMinorVersion));
+    QCOMPARE(version.ShortVersion, shortVersion);
     QCOMPARE(version.PackageInfo, QStringLiteral("Quendle"));
     QCOMPARE(version.LongVersion,
-        QStringLiteral("Quendle 3.0 \u00A9 2025\u20132026 The Quendle developers"));
-    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("3.0"));
+        QStringLiteral("Quendle %1 \u00A9 2025\u20132026 The Quendle developers")
+            .arg(shortVersion));
+    QCOMPARE(QCoreApplication::applicationVersion(), shortVersion);
 }
 
 void TestStartup::everyWindowCarriesTheIcon()
