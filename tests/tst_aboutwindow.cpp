@@ -6,6 +6,7 @@
 #include "Messages.h"
 #include "ModalCatcher.h"
 #include "Startup.h"
+#include "TextField.h"
 #include "Timer.h"
 #include "WindowFixture.h"
 
@@ -48,6 +49,8 @@ private slots:
     void inputIsNotConsumed();
     void timerStillFiresOnceAfterEarlyDismissal_data();
     void timerStillFiresOnceAfterEarlyDismissal();
+    void timerLeavesTheWindowInFront_data();
+    void timerLeavesTheWindowInFront();
     void calculatorActivationHidesAbout();
     void aboutSurvivesEveryHide();
     void reopenedAboutStaysUntilDismissed_data();
@@ -299,6 +302,63 @@ void TestAboutWindow::timerStillFiresOnceAfterEarlyDismissal()
     QVERIFY(!about->isVisible());
     QCOMPARE(AboutWnd(), about);
     QCOMPARE(fixture::openWindows().size(), 2);
+}
+
+void TestAboutWindow::timerLeavesTheWindowInFront_data()
+{
+    QTest::addColumn<QKeySequence>("keys"); // pressed in the calculator within the 4 s
+    QTest::addColumn<QString>("typed"); // then typed, after the 4 s
+
+    // clang-format off
+    QTest::newRow("planner, Ctrl+L") << QKeySequence(Qt::CTRL | Qt::Key_L) << QStringLiteral(".70");
+    QTest::newRow("help, F1")        << QKeySequence(Qt::Key_F1)           << QString();
+    // Only another program's window in front: the calculator comes to the front as ever.
+    QTest::newRow("another program") << QKeySequence()                     << QString();
+    // clang-format on
+}
+
+// The splash sent away by a key, another window of ours opened from the calculator before the
+// 4 s are up: when they are, that window keeps the front and what is typed goes on into it.
+void TestAboutWindow::timerLeavesTheWindowInFront()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, typed);
+
+    MakeDefaultView();
+    class AboutWnd* about = AboutWnd();
+    QTest::keyClick(about, Qt::Key_A);
+    tk::Window* calc = calculator();
+    QVERIFY(calc);
+    QTRY_VERIFY(calc->isActiveWindow());
+    QWidget otherProgram;
+    if (keys.isEmpty()) {
+        otherProgram.show();
+        otherProgram.activateWindow();
+    } else {
+        QTest::keySequence(calc->windowHandle(), keys);
+    }
+    QTRY_VERIFY(QApplication::activeWindow() && QApplication::activeWindow() != calc);
+    QWidget* front = keys.isEmpty() ? calc : QApplication::activeWindow();
+    QVERIFY(dynamic_cast<tk::Window*>(front));
+    QVERIFY(about->Timer1()->isActive());
+
+    fixture::fireTimer(about->Timer1());
+    QCoreApplication::processEvents();
+    QVERIFY(!about->Timer1()->isActive());
+    QVERIFY(!about->isVisible());
+    QVERIFY(calc->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), front);
+    QCOMPARE(QGuiApplication::focusWindow(), front->windowHandle());
+
+    if (!typed.isEmpty()) {
+        auto* field = qobject_cast<tk::TextField*>(QApplication::focusWidget());
+        QVERIFY(field);
+        QCOMPARE(field->window(), front);
+        for (const QChar c : typed)
+            QTest::keyClick(QGuiApplication::focusWindow(), c.toLatin1());
+        QCOMPARE(field->text(), typed);
+        QCOMPARE(QApplication::activeWindow(), front);
+    }
 }
 
 void TestAboutWindow::calculatorActivationHidesAbout()

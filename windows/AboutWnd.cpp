@@ -8,6 +8,7 @@
 #include "ProductVersion.h"
 #include "Timer.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 
 #include <array>
@@ -108,6 +109,17 @@ tk::Timer* AboutWnd::Timer1() const
     return control<tk::Timer>(QStringLiteral("Timer1"));
 }
 
+bool AboutWnd::otherWindowShown(const tk::Window* calculator)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        const auto* window = dynamic_cast<const tk::Window*>(widget);
+        if (window && window != calculator && !dynamic_cast<const class AboutWnd*>(window)
+            && window->isVisible() && !window->isClosed())
+            return true;
+    }
+    return false;
+}
+
 void AboutWnd::handOver()
 {
     ::AboutWnd()->hide();
@@ -116,6 +128,14 @@ void AboutWnd::handOver()
 
 void AboutWnd::Timer1_Action()
 {
+    // Once the calculator is on screen, the time being up only takes the splash away: a
+    // window of ours that the person has gone to meanwhile (Ctrl+L, F1) keeps the front and
+    // the keys they are typing.
+    const tk::Window* calculator = tk::findWindow<class ControlWnd>();
+    if (calculator && calculator->isVisible() && otherWindowShown(calculator)) {
+        ::AboutWnd()->hide();
+        return;
+    }
     handOver();
 }
 

@@ -9,8 +9,9 @@ class Timer;
 } // namespace tk
 
 // The About window, which is also the start-up splash. Its one-shot timer, a key press or a
-// mouse press hides it and brings up the calculator window. It is only ever hidden, never
-// closed, so one instance serves the whole run.
+// mouse press hides it and brings up the calculator window; the timer leaves a calculator
+// already on screen where it is while another window of ours is up. It is only ever hidden,
+// never closed, so one instance serves the whole run.
 // The timer sits among the named controls as a QObject child of the content area; Qt's
 // parent link ends it with its window.
 class AboutWnd : public tk::Window
@@ -42,6 +43,8 @@ protected:
 
 private:
     static void handOver();
+    // Whether a window of ours besides the calculator and this one is on screen.
+    static bool otherWindowShown(const tk::Window* calculator);
 };
 
 // The one About window, created on first use.
