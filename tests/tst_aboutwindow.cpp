@@ -12,12 +12,15 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <vector>
 
 // The ways a person can send the About window away.
 enum class Dismissal
@@ -40,8 +43,7 @@ private slots:
     void cleanup();
 
     void splashIsTheOnlyWindow();
-    void splashControls_data();
-    void splashControls();
+    void splashShowsItsPicturesApart();
     void splashHandsOverWhenItsTimeIsUp();
     void inputHandsOverAtOnce_data();
     void inputHandsOverAtOnce();
@@ -146,38 +148,104 @@ void TestAboutWindow::splashIsTheOnlyWindow()
     QVERIFY(timer->isActive());
 }
 
-void TestAboutWindow::splashControls_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry");
-    QTest::addColumn<bool>("picture");
+namespace {
 
-    // clang-format off
-    QTest::newRow("Canvas1") << QStringLiteral("Canvas1") << QRect(133, 24, 124, 134) << true;
-    QTest::newRow("Canvas4") << QStringLiteral("Canvas4") << QRect(150, 154, 23, 32) << true;
-    QTest::newRow("Canvas3") << QStringLiteral("Canvas3") << QRect(167, 160, 83, 34) << true;
-    QTest::newRow("StaticText5") << QStringLiteral("StaticText5") << QRect(3, 224, 385, 20) << false;
-    // clang-format on
+// Where a canvas's picture shows in the content area, drawn alone: the picture's own
+// transparency, nothing of what lies under it.
+QImage drawnAlone(tk::Canvas* canvas, QSize contentSize)
+{
+    QImage image(contentSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    canvas->render(&painter, canvas->pos(), QRegion(), QWidget::DrawChildren);
+    return image;
 }
 
-void TestAboutWindow::splashControls()
+// The pixels a person sees of it: those that are more than a faint fringe.
+bool seen(const QImage& image, int x, int y)
 {
-    QFETCH(QString, name);
-    QFETCH(QRect, geometry);
-    QFETCH(bool, picture);
+    return qAlpha(image.pixel(x, y)) > 64;
+}
 
+QRect seenBounds(const QImage& image)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (seen(image, x, y))
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+} // namespace
+
+// What a person sees of the splash: each picture whole inside the window, none over another,
+// the cap in the middle with the name under it, and the credit line whole and centred below.
+void TestAboutWindow::splashShowsItsPicturesApart()
+{
     MakeDefaultView();
     class AboutWnd* about = AboutWnd();
-    auto* control = about->content()->findChild<QWidget*>(name);
-    QVERIFY(control);
-    QCOMPARE(control->parentWidget(), about->content());
-    QCOMPARE(control->geometry(), geometry);
-    QVERIFY(control->isVisible());
-    if (picture) {
-        auto* canvas = dynamic_cast<tk::Canvas*>(control);
-        QVERIFY(canvas);
-        QVERIFY(!canvas->backdrop().isNull());
+    const QSize content = about->content()->size();
+    const QRect area(QPoint(0, 0), content);
+
+    struct Shown
+    {
+        tk::Canvas* canvas;
+        QImage alone;
+        QRect bounds;
+    };
+    std::vector<Shown> pictures;
+    for (tk::Canvas* canvas : {about->Canvas1(), about->Canvas4(), about->Canvas3()}) {
+        QCOMPARE(canvas->parentWidget(), about->content());
+        QVERIFY(canvas->isVisible());
+        // Drawn whole: its room lies inside the window, and something of it shows.
+        QVERIFY2(area.contains(canvas->geometry()), qPrintable(canvas->objectName()));
+        QImage alone = drawnAlone(canvas, content);
+        const QRect bounds = seenBounds(alone);
+        QVERIFY2(!bounds.isEmpty(), qPrintable(canvas->objectName()));
+        QVERIFY(canvas->geometry().contains(bounds));
+        pictures.push_back({canvas, std::move(alone), bounds});
     }
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        for (std::size_t j = i + 1; j < pictures.size(); ++j) {
+            const QRect common = pictures[i].bounds & pictures[j].bounds;
+            for (int y = common.top(); y <= common.bottom(); ++y) {
+                for (int x = common.left(); x <= common.right(); ++x) {
+                    QVERIFY2(!seen(pictures[i].alone, x, y) || !seen(pictures[j].alone, x, y),
+                        qPrintable(QStringLiteral("%1 over %2 at %3, %4")
+                                       .arg(pictures[j].canvas->objectName(),
+                                           pictures[i].canvas->objectName())
+                                       .arg(x)
+                                       .arg(y)));
+                }
+            }
+        }
+    }
+
+    // The cap in the middle, the name (the r, then the word) under it.
+    const QRect cap = pictures[0].bounds;
+    const QRect r = pictures[1].bounds;
+    const QRect word = pictures[2].bounds;
+    QVERIFY2(qAbs(cap.center().x() * 2 + 1 - content.width()) <= 2,
+        qPrintable(QString::number(cap.center().x())));
+    QVERIFY(r.top() > cap.bottom());
+    QVERIFY(word.top() > cap.bottom());
+    QVERIFY(r.left() < word.left());
+    QVERIFY(r.bottom() >= word.top() && word.bottom() >= r.top()); // on one line
+
+    // The credit line whole, centred, under the pictures.
+    tk::Label* credit = about->StaticText5();
+    QVERIFY(credit->isVisible());
+    QVERIFY(area.contains(credit->geometry()));
+    const QFontMetrics metrics(credit->font());
+    const int textWidth = metrics.horizontalAdvance(credit->text());
+    QVERIFY2(textWidth <= credit->contentsRect().width(), qPrintable(credit->text()));
+    QVERIFY(metrics.height() <= credit->contentsRect().height());
+    QVERIFY(credit->alignment() & Qt::AlignHCenter);
+    QVERIFY(qAbs(credit->geometry().center().x() * 2 + 1 - content.width()) <= 2);
+    QVERIFY(credit->geometry().top() > std::max({cap.bottom(), r.bottom(), word.bottom()}));
 }
 
 void TestAboutWindow::splashHandsOverWhenItsTimeIsUp()
@@ -537,7 +605,16 @@ void TestAboutWindow::aboutBoxHasAVisibleEdge()
     const QPoint content = about->content()->mapTo(about, QPoint(0, 0));
     QCOMPARE(shown.pixelColor(content + QPoint(1, 200)), background);
     QCOMPARE(shown.pixelColor(content + QPoint(389, 248)), background);
-    QCOMPARE(about->Canvas1()->geometry(), QRect(133, 24, 124, 134));
+    // The cap shows through, where it shows when drawn alone.
+    const QImage cap = drawnAlone(about->Canvas1(), about->content()->size());
+    const QRect capBounds = seenBounds(cap);
+    QVERIFY(!capBounds.isEmpty());
+    for (int y = capBounds.top(); y <= capBounds.bottom(); y += 4) {
+        for (int x = capBounds.left(); x <= capBounds.right(); x += 4) {
+            if (qAlpha(cap.pixel(x, y)) == 255)
+                QCOMPARE(shown.pixel(content + QPoint(x, y)), cap.pixel(x, y));
+        }
+    }
 }
 
 QTEST_MAIN(TestAboutWindow)

@@ -2,6 +2,7 @@
 #include "ControlWnd.h"
 #include "Menu.h"
 #include "MenuItems.h"
+#include "PlannerWnd.h"
 #include "ProductVersion.h"
 #include "Quendle.h"
 #include "Qwindow.h"
@@ -13,6 +14,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QtTest>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <utility>
+#include <vector>
 
 // The program as start-up leaves it: the application object and its menu
 // bar, the About window as the first window; then the menu commands.
@@ -26,7 +33,7 @@ private slots:
     void everyWindowCarriesTheIcon();
     void menuBarIsOneSharedObject();
     void menuNamesAreUnique();
-    void windowsShowFileEditAndWindowMenus();
+    void menuItemsDoWhatTheySay();
     void calculatorInFrontEnablesAboutNotControl();
     void itemsWithoutHandlerAreDisabledInFront();
     void f10OpensTheMenuBar();
@@ -121,39 +128,165 @@ void TestStartup::menuNamesAreUnique()
     }
 }
 
-void TestStartup::windowsShowFileEditAndWindowMenus()
+// Each menu opens with Alt and its first letter; each item the calculator's bar shows does
+// what it says when chosen, and so does the key shown beside it, which is the one a person
+// expects. Every item shown is one the test knows what to expect of, so none can come or go
+// unseen.
+void TestStartup::menuItemsDoWhatTheySay()
 {
-    tk::Window* calculator = calculatorInFront();
+    auto* calculator = static_cast<class ControlWnd*>(calculatorInFront());
     QVERIFY(calculator);
     QMenuBar* bar = calculator->menuBar();
-    QStringList titles;
-    QList<QKeySequence> mnemonics;
-    QMap<QString, QStringList> items;
-    for (QAction* action : bar->actions()) {
-        // The caption reads as written; its first letter opens it with Alt.
-        const QString title = action->iconText();
-        titles << title;
-        mnemonics << QKeySequence::mnemonic(action->text());
-        for (QAction* item : action->menu()->actions()) {
-            if (item->isSeparator()) {
-                // Drawn and read as a separator only, without a caption of its own.
-                QVERIFY2(item->text().isEmpty(), qPrintable(item->text()));
-                items[title] << QStringLiteral("-");
-            } else {
-                const QString key = item->shortcut().toString();
-                items[title] << (key.isEmpty() ? item->text() : item->text() + u' ' + key);
-            }
+    QWindow* handle = calculator->windowHandle();
+
+    // The menus: a caption shown opens with Alt and its first letter.
+    QStringList menus;
+    for (QAction* menu : bar->actions()) {
+        if (!menu->isVisible() || menu->iconText().isEmpty())
+            continue;
+        menus << menu->iconText();
+        QTest::keyClick(handle, menu->iconText().at(0).toLower().toLatin1(), Qt::AltModifier);
+        QTRY_COMPARE(bar->activeAction(), menu);
+        menu->menu()->close();
+        bar->setActiveAction(nullptr);
+        QTRY_VERIFY(calculator->isActiveWindow());
+    }
+    QCOMPARE(menus, QStringList({"File", "Edit", "Window"}));
+
+    // What choosing each item does. choose() chooses it from its menu, or by its key.
+    using Choose = std::function<void()>;
+    auto* a = calculator->AFld();
+    auto* ab = calculator->ABFld();
+    const auto typeInto = [](tk::TextField* field, const QString& text) {
+        field->setFocus();
+        field->setText(text);
+        field->selectAll();
+    };
+    struct Expected
+    {
+        QKeySequence key;
+        std::function<void(const Choose&)> effect;
+    };
+    const std::map<QString, Expected> effects{
+        {"File/Print",
+            {QKeySequence(),
+                [&](const Choose&) {
+                    // Nothing to print in the calculator: greyed.
+                    calculator->updateMenuItems();
+                    QVERIFY(!Menu()->find(QStringLiteral("FilePrint"))->isEnabled());
+                }}},
+        {"File/Quit",
+            {QKeySequence(QStringLiteral("Ctrl+Q")),
+                [&](const Choose& choose) {
+                    QTimer::singleShot(0, calculator, choose);
+                    // Should it not end the run, this ends it with another status.
+                    QTimer guard;
+                    guard.setSingleShot(true);
+                    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+                    guard.start(5000);
+                    QCOMPARE(QCoreApplication::exec(), 0);
+                }}},
+        {"Edit/Copy",
+            {QKeySequence(QStringLiteral("Ctrl+C")),
+                [&](const Choose& choose) {
+                    typeInto(a, QStringLiteral(".40"));
+                    QGuiApplication::clipboard()->clear();
+                    choose();
+                    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral(".40"));
+                    QCOMPARE(a->text(), QStringLiteral(".40"));
+                }}},
+        {"Edit/Cut",
+            {QKeySequence(QStringLiteral("Ctrl+X")),
+                [&](const Choose& choose) {
+                    typeInto(a, QStringLiteral(".45"));
+                    choose();
+                    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral(".45"));
+                    QCOMPARE(a->text(), QString());
+                }}},
+        {"Edit/Paste",
+            {QKeySequence(QStringLiteral("Ctrl+V")),
+                [&](const Choose& choose) {
+                    QGuiApplication::clipboard()->setText(QStringLiteral(".50"));
+                    typeInto(ab, QString());
+                    choose();
+                    QCOMPARE(ab->text(), QStringLiteral(".50"));
+                }}},
+        {"Edit/Undo",
+            {QKeySequence(QStringLiteral("Ctrl+Z")),
+                [&](const Choose& choose) {
+                    typeInto(ab, QString());
+                    QTest::keyClicks(ab, QStringLiteral(".6"));
+                    choose();
+                    QVERIFY2(ab->text().size() < 2 && QStringLiteral(".6").startsWith(ab->text()),
+                        qPrintable(ab->text()));
+                }}},
+        {"Window/Control",
+            {QKeySequence(),
+                [&](const Choose&) {
+                    // The calculator itself is in front: greyed.
+                    calculator->updateMenuItems();
+                    QVERIFY(!ControlMenuItem()->isEnabled());
+                }}},
+        {"Window/Length Planner…",
+            {QKeySequence(QStringLiteral("Ctrl+L")),
+                [&](const Choose& choose) {
+                    choose();
+                    auto* planner = tk::findWindow<class PlannerWnd>();
+                    QVERIFY(planner);
+                    QTRY_VERIFY(planner->isActiveWindow());
+                    planner->close();
+                    QVERIFY(calculatorInFront());
+                }}},
+        {"Window/About Quendle",
+            {QKeySequence(),
+                [&](const Choose& choose) {
+                    AboutWnd()->hide();
+                    choose();
+                    QVERIFY(AboutWnd()->isVisible());
+                    AboutWnd()->hide();
+                    QVERIFY(calculatorInFront());
+                }}},
+    };
+
+    const QString quit = QStringLiteral("File/Quit");
+    QSet<QString> seen;
+    std::vector<std::pair<QString, QAction*>> items;
+    for (QAction* menu : bar->actions()) {
+        if (!menu->isVisible() || menu->iconText().isEmpty())
+            continue;
+        for (QAction* item : menu->menu()->actions()) {
+            if (item->isSeparator() || !item->isVisible())
+                continue;
+            const QString name = menu->iconText() + u'/' + item->text();
+            QVERIFY2(effects.count(name),
+                qPrintable(QStringLiteral("an item the test does not know: ") + name));
+            QCOMPARE(item->shortcut(), effects.at(name).key);
+            seen.insert(name);
+            items.emplace_back(name, item);
         }
     }
-    QCOMPARE(titles, QStringList({"File", "Edit", "Window"}));
-    QCOMPARE(mnemonics,
-        (QList<QKeySequence>{QKeySequence(Qt::ALT | Qt::Key_F), QKeySequence(Qt::ALT | Qt::Key_E),
-            QKeySequence(Qt::ALT | Qt::Key_W)}));
-    QCOMPARE(items["File"], QStringList({"Print", "Quit Ctrl+Q"}));
-    QCOMPARE(items["Edit"],
-        QStringList({"Undo Ctrl+Z", "-", "Cut Ctrl+X", "Copy Ctrl+C", "Paste Ctrl+V"}));
-    QCOMPARE(items["Window"],
-        QStringList({"Control", "Length Planner… Ctrl+L", "About Quendle", "About Quendle"}));
+    QCOMPARE(seen.size(), qsizetype(effects.size()));
+    // Quit ends the run: it goes last, and its key is left to ctrlQQuitsWithStatusZero.
+    std::stable_partition(
+        items.begin(), items.end(), [&](const auto& item) { return item.first != quit; });
+
+    for (const auto& [name, item] : items) {
+        // Chosen from the menu: the menus brought up to date as opening one does, then the
+        // action.
+        effects.at(name).effect([&, item = item] {
+            calculator->updateMenuItems();
+            item->trigger();
+        });
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable(name + QStringLiteral(" chosen from its menu")));
+        const QKeySequence key = effects.at(name).key;
+        if (!key.isEmpty() && name != quit) {
+            QVERIFY(calculatorInFront());
+            effects.at(name).effect([&] { QTest::keySequence(handle, key); });
+            if (QTest::currentTestFailed())
+                QFAIL(qPrintable(name + QStringLiteral(" by its key, ") + key.toString()));
+        }
+    }
 }
 
 void TestStartup::calculatorInFrontEnablesAboutNotControl()
