@@ -89,7 +89,7 @@ double roundUp(double value);
 
 // What the curve's marker reads at a length (items where the count is given, otherwise a
 // factor): the whole count nearest to it, or the factor rounded as shown, and the reliability
-// of that length: "78 items, reliability .9010", "3.85 ×, reliability .9000".
+// of that length: "78 items, reliability .9010", "3.86 ×, reliability .9001".
 std::string markerReading(const PlannerInputs& inputs, double length);
 
 // What the planner takes from the calculator's three fields (reliability, change, modified
