@@ -57,7 +57,8 @@ struct CalcOutcome
 // Runs the Spearman-Brown calculation on the texts of the three fields:
 // reliability of the original test (aText), proportional change in length
 // (bText, which may be a fraction such as "1/2") and reliability of the
-// modified test (abText), each read by textToNumber. A reliability and a
-// change give the modified reliability; two reliabilities give the change.
-// Values that are not positive count as absent.
+// modified test (abText), each read exactly by textToFraction. A reliability
+// and a change give the modified reliability; two reliabilities give the
+// change. Values that are not positive count as absent. The result is the
+// exact value rounded half up (formatWithMask).
 CalcOutcome calculate(std::string_view aText, std::string_view bText, std::string_view abText);
