@@ -114,6 +114,12 @@ void TestPlannerWindow::opensFromCalculatorWithItsCase_data()
                             << ""
                             << ".40"
                             << ".5714";
+    // The change with its fraction: .2 / .8.
+    QTest::newRow("change a fraction") << ".40"
+                                       << "1/2"
+                                       << ""
+                                       << ".40"
+                                       << ".2500";
     QTest::newRow("reliability alone") << ".7"
                                        << ""
                                        << ""

@@ -112,15 +112,7 @@ QTableView* createTable(QWidget* parent, const QString& name, const QString& acc
 // What the plot's marker and pointer read: a whole count of items, or a factor.
 QString readingAt(const PlannerInputs& inputs, double x)
 {
-    if (inputs.items) {
-        const long whole = std::max(0L, std::lround(x));
-        const double reliability = predictedReliability(
-            inputs.reliability, static_cast<double>(whole) / static_cast<double>(*inputs.items));
-        return qs(itemsText(whole)) + QStringLiteral(", reliability ")
-            + qs(formatWithMask(reliability, ".0000"));
-    }
-    return qs(factorText(x)) + QStringLiteral(", reliability ")
-        + qs(formatWithMask(predictedReliability(inputs.reliability, x), ".0000"));
+    return qs(markerReading(inputs, x));
 }
 
 QString printModulePath()
@@ -343,16 +335,12 @@ QTableView* PlannerWnd::TargetsTbl() const
 
 void PlannerWnd::takeCase(const QString& reliability, const QString& change, const QString& target)
 {
-    const double r = textToNumber(reliability.toStdString());
-    if (r <= 0 || r >= 1)
-        return;
-    RelFld()->setText(reliability);
-    const double wanted = textToNumber(target.toStdString());
-    const double k = textToNumber(change.toStdString());
-    if (wanted > 0 && wanted < 1)
-        TargetFld()->setText(target);
-    else if (k > 0 && k <= 100)
-        TargetFld()->setText(qs(formatWithMask(predictedReliability(r, k), ".0000")));
+    const PlannerCase taken
+        = caseFromCalculator(reliability.toStdString(), change.toStdString(), target.toStdString());
+    if (!taken.reliability.empty())
+        RelFld()->setText(qs(taken.reliability));
+    if (!taken.target.empty())
+        TargetFld()->setText(qs(taken.target));
 }
 
 void PlannerWnd::Fld_TextChanged()
