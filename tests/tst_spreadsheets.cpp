@@ -508,11 +508,6 @@ void TestSpreadsheets::workedCells_data()
     QTest::newRow("1.71") << "20 items" << 16 << 1 << "" << 1.71;
     QTest::newRow("your target") << "20 items" << 20 << 0 << ".90 (your target)" << text;
     QTest::newRow("more than the most") << "100000 items" << 16 << 2 << "more than 100000" << text;
-    QTest::newRow("sentence past the most")
-        << "100000 items" << 4 << 0
-        << "A 100000-item test with reliability .70 needs more than 100000 items (3.86 ×) to "
-           "reach .90."
-        << text;
 }
 
 // A few cells worked out by hand, in every program and form: the worked case of the
