@@ -40,6 +40,7 @@ private slots:
     void refusedKeysBeep();
     void arrowsMoveTheMarker();
     void tabRunsTopToBottom();
+    void copyPutsThreeForms_data();
     void copyPutsThreeForms();
     void printsOnePagePdf();
     void menuEnablingFollowsTheWindowInFront();
@@ -320,8 +321,21 @@ void TestPlannerWindow::tabRunsTopToBottom()
     }
 }
 
+void TestPlannerWindow::copyPutsThreeForms_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany);
+}
+
 void TestPlannerWindow::copyPutsThreeForms()
 {
+    QFETCH(QLocale, locale);
+    // Numbers go out in the locale's form, for a spreadsheet to read; the window keeps its own.
+    QLocale::setDefault(locale);
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+    auto local = [&locale](QString number) { return number.replace(u'.', locale.decimalPoint()); };
+
     auto* window = planner();
     typeInto(window->RelFld(), QStringLiteral(".70"));
     typeInto(window->ItemsFld(), QStringLiteral("20"));
@@ -343,22 +357,35 @@ void TestPlannerWindow::copyPutsThreeForms()
     QList<QStringList> rows;
     for (const QString& line : lines)
         rows << line.split(u'\t');
-    QCOMPARE(rows.at(0), QStringList({"Reliability of current test", ".70"}));
+    QCOMPARE(rows.at(0), QStringList({"Reliability of current test", local(".70")}));
     QCOMPARE(rows.at(1), QStringList({"Number of items", "20"}));
-    QCOMPARE(rows.at(2), QStringList({"Target reliability", ".90"}));
+    QCOMPARE(rows.at(2), QStringList({"Target reliability", local(".90")}));
+    // Texts go as written.
     QCOMPARE(rows.at(4).join(QString()), window->SentenceTxt()->text());
     QCOMPARE(rows.at(6), QStringList({"Length", "Items", "Reliability"}));
-    QCOMPARE(rows.at(7), QStringList({QString::fromUtf8("½ ×"), "10", ".5385"}));
-    QCOMPARE(rows.at(12), QStringList({QString::fromUtf8("4 ×"), "80", ".9032"}));
+    QCOMPARE(rows.at(7), QStringList({QString::fromUtf8("½ ×"), "10", local(".5385")}));
+    QCOMPARE(rows.at(12), QStringList({QString::fromUtf8("4 ×"), "80", local(".9032")}));
     QCOMPARE(rows.at(14), QStringList({"Target", "Factor", "Items", "Reliability", "Length"}));
-    QCOMPARE(rows.at(15), QStringList({".70", "1.00", "20", ".7000", "as is"}));
-    QCOMPARE(rows.at(20), QStringList({".90 (your target)", "3.86", "78", ".9010", "longer"}));
+    QCOMPARE(
+        rows.at(15), QStringList({local(".70"), local("1.00"), "20", local(".7000"), "as is"}));
+    QCOMPARE(rows.at(20),
+        QStringList({".90 (your target)", local("3.86"), "78", local(".9010"), "longer"}));
 
+    // The HTML says its encoding; one table holds every block, so spreadsheets put them on
+    // one grid of cells; a number carries its value for LibreOffice.
     const QString html = data->html();
+    QVERIFY(html.contains(QStringLiteral("<meta charset=\"utf-8\">")));
+    QCOMPARE(html.count(QStringLiteral("<table")), 1);
+    QVERIFY(html.contains(
+        QStringLiteral("<tr><td>%1</td></tr>").arg(window->SentenceTxt()->text().toHtmlEscaped())));
+    QVERIFY(html.contains(QString::fromUtf8("<th>1½ ×</th>")));
+    QVERIFY(html.contains(QStringLiteral("<th>.90 (your target)</th><td align=\"right\" "
+                                         "sdval=\"3.86\" sdnum=\"1033;\">%1</td>")
+                              .arg(local("3.86"))));
     QVERIFY(
-        html.contains(QStringLiteral("<th>.90 (your target)</th><td align=\"right\">3.86</td>")));
-    QVERIFY(html.contains(window->SentenceTxt()->text().toHtmlEscaped()));
-    QCOMPARE(html.count(QStringLiteral("<table")), 3);
+        html.contains(QStringLiteral("<td align=\"right\" sdval=\"0.5385\" sdnum=\"1033;\">%1</td>")
+                          .arg(local(".5385"))));
+    QCOMPARE(cell(window->LengthsTbl(), 0, 1), QStringLiteral(".5385"));
 
     const QImage image = qvariant_cast<QImage>(data->imageData());
     QVERIFY(!image.isNull());
