@@ -45,6 +45,7 @@ private slots:
     void menuEnablingFollowsTheWindowInFront();
     void escapeAndCtrlWCloseWithoutQuitting_data();
     void escapeAndCtrlWCloseWithoutQuitting();
+    void keysAfterClosingActOnTheClosingWindow();
 
 private:
     static class PlannerWnd* planner()
@@ -441,6 +442,28 @@ void TestPlannerWindow::escapeAndCtrlWCloseWithoutQuitting()
     // The next opening builds it afresh.
     QVERIFY(planner() != nullptr);
     QCOMPARE(fixture::countWindows<class PlannerWnd>(), 1);
+}
+
+void TestPlannerWindow::keysAfterClosingActOnTheClosingWindow()
+{
+    // Escape and a quick key: the key is on its way before the closed planner is deleted. It
+    // acts on that planner, as does a marker key, and no new planner is built.
+    auto* window = planner();
+    typeInto(window->RelFld(), QStringLiteral(".7"));
+    typeInto(window->ItemsFld(), QStringLiteral("2"));
+    const QPointer<class PlannerWnd> closing = window;
+    QTest::keyClick(window->ItemsFld(), Qt::Key_Escape);
+    QVERIFY(window->isClosed());
+    QTest::keyClicks(window->ItemsFld(), QStringLiteral("5"));
+    QCOMPARE(window->ItemsFld()->text(), QStringLiteral("25"));
+    QVERIFY(window->SentenceTxt()->text().startsWith(QStringLiteral("A 25-item test")));
+    QTest::keyClick(window->Curve(), Qt::Key_Right);
+    QCOMPARE(window->MarkerTxt()->text(), QStringLiteral("Marker: 26 items, reliability .7082"));
+    QVERIFY(!tk::findWindow<class PlannerWnd>());
+    QCOMPARE(fixture::countWindows<class PlannerWnd>(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(closing.isNull());
+    QCOMPARE(fixture::countWindows<class PlannerWnd>(), 0);
 }
 
 QTEST_MAIN(TestPlannerWindow)

@@ -149,10 +149,32 @@ def body(session, checks):
                  [(f.get_name(), h.has_state(f, "ACTIVE")) for f in program.showing_frames()]
                  + [session.window_name(session.active_window())])
 
+    escape_and_a_quick_key(session, program, checks)
+
     session.close_window(calculator)
     checks.equal("closing the calculator still quits", program.wait_exit(10), 0)
     for scale in (1, 2):
         screenshots(session, checks, scale)
+
+
+def escape_and_a_quick_key(session, program, checks):
+    """Escape and a digit at once: the digit is on its way to the planner's field as the
+    planner closes. It reaches the closing planner, and no planner is built for it."""
+    session.key("ctrl+l")
+    checks.require("Ctrl+L opens the planner once more", h.wait_until(
+        lambda: h.has_state(planner(program), "ACTIVE") and field(program, RELIABILITY)
+        and h.has_state(field(program, RELIABILITY), "FOCUSED"), 10))
+    session.xdotool("key", "--delay", "0", "Escape", "5")
+    checks.check("Escape with a quick key closes the planner",
+                 h.wait_until(lambda: planner(program) is None, 5))
+    checks.check("... the calculator is in front again", h.wait_until(
+        lambda: h.has_state(program.frame_named(h.CALCULATOR_TITLE), "ACTIVE"), 5))
+    # Were a planner built for the key, it would be up by the time a round trip to the
+    # program has answered: the calculator's field read back over the bus.
+    program.field_text(h.FIELD_A)
+    checks.check("... and no planner comes back, on the bus or on the screen",
+                 planner(program) is None and program.window_named(PLANNER_TITLE) is None,
+                 [f.get_name() for f in program.showing_frames()])
 
 
 def screenshots(session, checks, scale):
