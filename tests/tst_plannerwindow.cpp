@@ -42,6 +42,7 @@ private slots:
     void tabRunsTopToBottom();
     void copyPutsThreeForms();
     void printsOnePagePdf();
+    void copyAndPrintShowTheCurveWhateverHasTheFocus();
     void menuEnablingFollowsTheWindowInFront();
     void escapeAndCtrlWCloseWithoutQuitting_data();
     void escapeAndCtrlWCloseWithoutQuitting();
@@ -76,6 +77,28 @@ private:
     static QString header(QTableView* table, Qt::Orientation orientation, int section)
     {
         return table->model()->headerData(section, orientation).toString();
+    }
+    static QImage copiedImage(QWidget* focus)
+    {
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier);
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        return data ? qvariant_cast<QImage>(data->imageData()) : QImage();
+    }
+    // The first page of a PDF file as poppler draws it, a pixel a point; null without
+    // poppler's pdftoppm.
+    static QImage pageImage(const QString& pdf)
+    {
+        const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+        if (tool.isEmpty())
+            return {};
+        QProcess process;
+        process.start(tool,
+            {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-gray"),
+                QStringLiteral("-singlefile"), pdf});
+        if (!process.waitForFinished())
+            return {};
+        return QImage::fromData(process.readAllStandardOutput(), "PGM");
     }
 };
 
@@ -394,6 +417,45 @@ void TestPlannerWindow::printsOnePagePdf()
     QVERIFY2(words.contains(QStringLiteral(".90 (your target) 3.86 78 .9010 longer")),
         qPrintable(words));
     QVERIFY(words.contains(QStringLiteral("Test length (items)")));
+}
+
+void TestPlannerWindow::copyAndPrintShowTheCurveWhateverHasTheFocus()
+{
+    auto* window = planner();
+    typeInto(window->RelFld(), QStringLiteral(".70"));
+    typeInto(window->ItemsFld(), QStringLiteral("20"));
+    typeInto(window->TargetFld(), QStringLiteral(".90"));
+    window->TargetFld()->deselect();
+    const QImage fromField = copiedImage(window->TargetFld());
+    QVERIFY(!fromField.isNull());
+    QTemporaryDir folder;
+    const QString fromFieldPdf = folder.filePath(QStringLiteral("field.pdf"));
+    QVERIFY(window->printToPdf(fromFieldPdf));
+
+    // The curve in the focus, its marker moved and the pointer over it: the screen shows
+    // the marker and a reading, a page and a picture show the plot alone.
+    tk::LinePlot* curve = window->Curve();
+    const QImage unfocused = curve->grab().toImage();
+    curve->setFocus();
+    QTest::keyClick(curve, Qt::Key_Right);
+    QTest::keyClick(curve, Qt::Key_Right);
+    QVERIFY(window->MarkerTxt()->text().startsWith(QStringLiteral("Marker: 22 items")));
+    QVERIFY(curve->grab().toImage() != unfocused);
+    const QImage fromCurve = copiedImage(curve);
+    QCOMPARE(fromCurve, fromField);
+    const QPointF middle(curve->width() / 2, curve->height() / 2);
+    QMouseEvent move(QEvent::MouseMove, middle, curve->mapToGlobal(middle), Qt::NoButton,
+        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(curve, &move);
+    QVERIFY(!curve->hoverReading().isEmpty());
+    QCOMPARE(copiedImage(curve), fromField);
+    const QString fromCurvePdf = folder.filePath(QStringLiteral("curve.pdf"));
+    QVERIFY(window->printToPdf(fromCurvePdf));
+
+    const QImage fieldPage = pageImage(fromFieldPdf);
+    if (fieldPage.isNull())
+        QSKIP("pdftoppm (poppler-utils, tools/deps test) is needed");
+    QCOMPARE(pageImage(fromCurvePdf), fieldPage);
 }
 
 void TestPlannerWindow::menuEnablingFollowsTheWindowInFront()
