@@ -43,6 +43,7 @@ private slots:
     void copyPutsThreeForms();
     void printsOnePagePdf();
     void copyAndPrintShowTheCurveWhateverHasTheFocus();
+    void ctrlPOpensThePrintDialog();
     void menuEnablingFollowsTheWindowInFront();
     void escapeAndCtrlWCloseWithoutQuitting_data();
     void escapeAndCtrlWCloseWithoutQuitting();
@@ -456,6 +457,34 @@ void TestPlannerWindow::copyAndPrintShowTheCurveWhateverHasTheFocus()
     if (fieldPage.isNull())
         QSKIP("pdftoppm (poppler-utils, tools/deps test) is needed");
     QCOMPARE(pageImage(fromCurvePdf), fieldPage);
+}
+
+void TestPlannerWindow::ctrlPOpensThePrintDialog()
+{
+    // Records each dialog that comes up and cancels it.
+    QStringList dialogs;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            const bool print = modal->inherits("QAbstractPrintDialog");
+            dialogs << (print ? QStringLiteral("print: ") : QStringLiteral("other: "))
+                    + modal->windowTitle();
+            modal->close();
+        }
+    });
+    watch.start(10);
+
+    // The calculator has nothing to print: the key does nothing there.
+    auto* calc = ::ControlWnd();
+    QTest::keyClick(calc->AFld(), Qt::Key_P, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    QCOMPARE(dialogs, QStringList());
+
+    auto* window = planner();
+    typeInto(window->RelFld(), QStringLiteral(".70"));
+    QTest::keyClick(window->RelFld(), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(dialogs, QStringList({"print: Length Planner"}));
+    QVERIFY(tk::findWindow<class PlannerWnd>() == window);
 }
 
 void TestPlannerWindow::menuEnablingFollowsTheWindowInFront()
