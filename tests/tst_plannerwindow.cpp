@@ -37,7 +37,8 @@ private slots:
     void typingUpdatesSentenceAndTables();
     void outOfRangeShowsMessageAndKeepsFields_data();
     void outOfRangeShowsMessageAndKeepsFields();
-    void refusedKeysBeep();
+    void refusedKeysBeepOnce_data();
+    void refusedKeysBeepOnce();
     void arrowsMoveTheMarker();
     void tabRunsTopToBottom();
     void copyPutsThreeForms();
@@ -279,16 +280,53 @@ void TestPlannerWindow::outOfRangeShowsMessageAndKeepsFields()
     QVERIFY(window->SentenceTxt()->text().startsWith(QStringLiteral("A 40-item test")));
 }
 
-void TestPlannerWindow::refusedKeysBeep()
+void TestPlannerWindow::refusedKeysBeepOnce_data()
 {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("key");
+
+    QTest::newRow("letter in the reliability") << "RelFld"
+                                               << ".7"
+                                               << "a";
+    QTest::newRow("second point") << "RelFld"
+                                  << ".7"
+                                  << ".";
+    QTest::newRow("fifth decimal") << "RelFld"
+                                   << ".7777"
+                                   << "7";
+    QTest::newRow("minus in the target") << "TargetFld"
+                                         << ".9"
+                                         << "-";
+    QTest::newRow("space in the target") << "TargetFld"
+                                         << ""
+                                         << " ";
+    QTest::newRow("point in the items") << "ItemsFld"
+                                        << "2"
+                                        << ".";
+    QTest::newRow("letter in the items") << "ItemsFld"
+                                         << "2"
+                                         << "x";
+    QTest::newRow("seventh digit") << "ItemsFld"
+                                   << "100000"
+                                   << "0";
+}
+
+void TestPlannerWindow::refusedKeysBeepOnce()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, before);
+    QFETCH(QString, key);
+
     ModalCatcher catcher;
     auto* window = planner();
-    typeInto(window->ItemsFld(), QStringLiteral("2.x"));
-    QCOMPARE(window->ItemsFld()->text(), QStringLiteral("2"));
-    QCOMPARE(catcher.beeps(), 2);
-    typeInto(window->RelFld(), QStringLiteral(".7a"));
-    QCOMPARE(window->RelFld()->text(), QStringLiteral(".7"));
-    QCOMPARE(catcher.beeps(), 3);
+    auto* target = window->control<tk::TextField>(field);
+    typeInto(target, before);
+    QCOMPARE(target->text(), before);
+    QCOMPARE(catcher.beeps(), 0);
+    QTest::keyClicks(target, key);
+    QCOMPARE(target->text(), before);
+    QCOMPARE(catcher.events, QStringList({"beep"}));
 }
 
 void TestPlannerWindow::arrowsMoveTheMarker()

@@ -9,7 +9,6 @@
 #include "LinePlot.h"
 #include "LiveRegion.h"
 #include "MenuItems.h"
-#include "Messages.h"
 #include "NumberText.h"
 #include "PlannerReport.h"
 #include "Printing.h"
@@ -276,9 +275,6 @@ void PlannerWnd::CreateControls0()
         connect(input, &QLineEdit::textChanged, this,
             [this] { tk::guarded([this] { Fld_TextChanged(); }); });
     }
-    RelFld()->setKeyDownHandler([this](const QString& key) { return RelFld_KeyDown(key); });
-    TargetFld()->setKeyDownHandler([this](const QString& key) { return RelFld_KeyDown(key); });
-    ItemsFld()->setKeyDownHandler([this](const QString& key) { return ItemsFld_KeyDown(key); });
     connect(plot, &tk::LinePlot::markerMoved, this,
         [this](const QString& reading) { tk::guarded([&] { Curve_MarkerMoved(reading); }); });
 }
@@ -378,24 +374,6 @@ void PlannerWnd::Fld_TextChanged()
     MarkerTxt()->setText(QString());
     fillTable(LengthsTbl(), lengthsTable(inputs));
     fillTable(TargetsTbl(), targetsTable(inputs));
-}
-
-bool PlannerWnd::RelFld_KeyDown(const QString& key)
-{
-    const char16_t code = key.isEmpty() ? 0 : key.at(0).unicode();
-    if ((code >= u'0' && code <= u'9') || code == u'.' || code == 8 || code == 9)
-        return false;
-    tk::Beep();
-    return true;
-}
-
-bool PlannerWnd::ItemsFld_KeyDown(const QString& key)
-{
-    const char16_t code = key.isEmpty() ? 0 : key.at(0).unicode();
-    if ((code >= u'0' && code <= u'9') || code == 8 || code == 9)
-        return false;
-    tk::Beep();
-    return true;
 }
 
 void PlannerWnd::Curve_MarkerMoved(const QString& reading)

@@ -38,9 +38,6 @@ public:
 
     // Everything below the fields, from the fields' texts.
     void Fld_TextChanged();
-    // Digits and the point pass in the reliability fields, digits in the items field.
-    bool RelFld_KeyDown(const QString& key);
-    bool ItemsFld_KeyDown(const QString& key);
     void Curve_MarkerMoved(const QString& reading);
 
     // What Copy and Print take: the fields' texts and what they give.
