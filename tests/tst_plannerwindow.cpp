@@ -558,16 +558,24 @@ void TestPlannerWindow::escapeAndCtrlWCloseWithoutQuitting()
     QFETCH(QKeySequence, key);
 
     auto* window = planner();
-    QVERIFY(QTest::qWaitForWindowActive(window));
     typeInto(window->RelFld(), QStringLiteral(".7"));
-    QSignalSpy quit(qApp, &QCoreApplication::aboutToQuit);
-    QTest::keySequence(window->RelFld(), key);
-    QVERIFY(window->isClosed());
-    QVERIFY(!tk::findWindow<class PlannerWnd>());
-    QVERIFY(::ControlWnd()->isVisible());
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(quit.count(), 0);
+    const QPointer<class PlannerWnd> closing = window;
+    // The key comes from the running event loop, as a person's does. The loop ends with a
+    // code of this case's own once the closed planner is gone: a quit asked for on the way
+    // would have ended it before, with another.
+    QTimer::singleShot(0, window, [&] { QTest::keySequence(window->RelFld(), key); });
+    connect(window, &QObject::destroyed, this,
+        [] { QTimer::singleShot(0, [] { QCoreApplication::exit(7); }); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guard.start(5000);
+    QCOMPARE(QCoreApplication::exec(), 7);
+    QVERIFY(closing.isNull());
+    auto* calc = tk::findWindow<class ControlWnd>();
+    QVERIFY(calc);
+    QVERIFY(calc->isVisible());
+    QCOMPARE(fixture::countWindows<class PlannerWnd>(), 0);
     // The next opening builds it afresh.
     QVERIFY(planner() != nullptr);
     QCOMPARE(fixture::countWindows<class PlannerWnd>(), 1);
