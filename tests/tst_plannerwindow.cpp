@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <clocale>
+
 // The length planner driven as a person drives it: real keys in its fields, the menu
 // commands through the calculator and the planner.
 class TestPlannerWindow : public QObject
@@ -43,6 +45,8 @@ private slots:
     void tabRunsTopToBottom();
     void copyPutsThreeForms();
     void printsOnePagePdf();
+    void printsOnTheLocalesPaperWithinMargins_data();
+    void printsOnTheLocalesPaperWithinMargins();
     void copyAndPrintShowTheCurveWhateverHasTheFocus();
     void ctrlPOpensThePrintDialog();
     void menuEnablingFollowsTheWindowInFront();
@@ -456,6 +460,77 @@ void TestPlannerWindow::printsOnePagePdf()
     QVERIFY2(words.contains(QStringLiteral(".90 (your target) 3.86 78 .9010 longer")),
         qPrintable(words));
     QVERIFY(words.contains(QStringLiteral("Test length (items)")));
+}
+
+void TestPlannerWindow::printsOnTheLocalesPaperWithinMargins_data()
+{
+    QTest::addColumn<QString>("all");
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<QSize>("points");
+
+    const QSize letter(612, 792);
+    const QSize a4(595, 842);
+    QTest::newRow("en_US") << "en_US.UTF-8" << QString() << letter;
+    QTest::newRow("de_DE") << "de_DE.UTF-8" << QString() << a4;
+    // The paper category alone decides, as LC_PAPER set apart from the rest does.
+    QTest::newRow("de_DE, en_US paper") << "de_DE.UTF-8"
+                                        << "en_US.UTF-8" << letter;
+    QTest::newRow("en_US, de_DE paper") << "en_US.UTF-8"
+                                        << "de_DE.UTF-8" << a4;
+}
+
+void TestPlannerWindow::printsOnTheLocalesPaperWithinMargins()
+{
+    QFETCH(QString, all);
+    QFETCH(QString, paper);
+    QFETCH(QSize, points);
+
+    const QString info = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (info.isEmpty())
+        QSKIP("pdfinfo (poppler-utils, tools/deps test) is needed");
+    auto* window = planner();
+    typeInto(window->RelFld(), QStringLiteral(".70"));
+    typeInto(window->ItemsFld(), QStringLiteral("20"));
+    typeInto(window->TargetFld(), QStringLiteral(".90"));
+
+    // The locale as the environment would give it to the program at its start.
+    const QByteArray before = std::setlocale(LC_ALL, nullptr);
+    const auto restore = qScopeGuard([&] { std::setlocale(LC_ALL, before.constData()); });
+    QVERIFY2(std::setlocale(LC_ALL, all.toLatin1().constData()), qPrintable(all));
+    if (!paper.isEmpty())
+        QVERIFY2(std::setlocale(LC_PAPER, paper.toLatin1().constData()), qPrintable(paper));
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("planner.pdf"));
+    QVERIFY(window->printToPdf(pdf));
+
+    QProcess process;
+    process.start(info, {pdf});
+    QVERIFY(process.waitForFinished());
+    const QString details = QString::fromUtf8(process.readAllStandardOutput());
+    const QRegularExpressionMatch size
+        = QRegularExpression(QStringLiteral("\nPage size: +([\\d.]+) x ([\\d.]+) pts"))
+              .match(details);
+    QVERIFY2(size.hasMatch(), qPrintable(details));
+    QCOMPARE(
+        QSize(qRound(size.captured(1).toDouble()), qRound(size.captured(2).toDouble())), points);
+
+    // Nothing drawn nearer an edge than 15 mm (42.5 points, a pixel each here).
+    const QImage page = pageImage(pdf);
+    if (page.isNull())
+        QSKIP("pdftoppm (poppler-utils, tools/deps test) is needed");
+    QCOMPARE(page.size(), points);
+    QRect ink;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (qGray(page.pixel(x, y)) < 250)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY(!ink.isEmpty());
+    const QMargins margins(
+        ink.left(), ink.top(), page.width() - 1 - ink.right(), page.height() - 1 - ink.bottom());
+    for (int margin : {margins.left(), margins.top(), margins.right(), margins.bottom()})
+        QVERIFY2(margin >= 42, qPrintable(QStringLiteral("%1 points").arg(margin)));
 }
 
 void TestPlannerWindow::copyAndPrintShowTheCurveWhateverHasTheFocus()
