@@ -7,6 +7,7 @@
 #include "MenuItems.h"
 #include "ModalCatcher.h"
 #include "PlannerWnd.h"
+#include "PushButton.h"
 #include "TextField.h"
 #include "WindowFixture.h"
 
@@ -36,6 +37,8 @@ private slots:
     void opensFromCalculatorWithItsCase_data();
     void opensFromCalculatorWithItsCase();
     void oneWindowAtATime();
+    void reopenedKeepsItsInputsUnlessTheCaseIsNewer_data();
+    void reopenedKeepsItsInputsUnlessTheCaseIsNewer();
     void typingUpdatesSentenceAndTables();
     void outOfRangeShowsMessageAndKeepsFields_data();
     void outOfRangeShowsMessageAndKeepsFields();
@@ -192,6 +195,81 @@ void TestPlannerWindow::oneWindowAtATime()
     QCOMPARE(::PlannerWnd(), first);
     // What the person typed stays.
     QCOMPARE(first->ItemsFld()->text(), QStringLiteral("20"));
+}
+
+void TestPlannerWindow::reopenedKeepsItsInputsUnlessTheCaseIsNewer_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("ab");
+    // What the person does in the calculator while the planner is closed.
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<QStringList>("reopened");
+
+    QTest::newRow("nothing") << ".70"
+                             << ""
+                             << ".90"
+                             << "nothing" << QStringList({".70", "20", ".95"});
+    QTest::newRow("focus moved") << ".70"
+                                 << ""
+                                 << ".90"
+                                 << "tab" << QStringList({".70", "20", ".95"});
+    // The same texts are the same case.
+    QTest::newRow("retyped as it was") << ".70"
+                                       << ""
+                                       << ".90"
+                                       << "retype .70" << QStringList({".70", "20", ".95"});
+    QTest::newRow("reliability edited") << ".70"
+                                        << ""
+                                        << ".90"
+                                        << "retype .60" << QStringList({".60", "", ".90"});
+    QTest::newRow("calculated") << ".40"
+                                << "2"
+                                << ""
+                                << "calculate" << QStringList({".40", "", ".5714"});
+}
+
+void TestPlannerWindow::reopenedKeepsItsInputsUnlessTheCaseIsNewer()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, ab);
+    QFETCH(QString, meanwhile);
+    QFETCH(QStringList, reopened);
+
+    ModalCatcher catcher;
+    auto* calc = ::ControlWnd();
+    calc->AFld()->setText(a);
+    calc->BFld()->setText(b);
+    calc->ABFld()->setText(ab);
+    auto* first = planner();
+    typeInto(first->ItemsFld(), QStringLiteral("20"));
+    retype(first->TargetFld(), QStringLiteral(".95"));
+    QTest::keyClick(first->TargetFld(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(fixture::countWindows<class PlannerWnd>(), 0);
+
+    calc->showWindow();
+    QVERIFY(QTest::qWaitForWindowActive(calc));
+    if (meanwhile == QLatin1String("tab")) {
+        calc->AFld()->setFocus();
+        QTest::keyClick(calc->AFld(), Qt::Key_Tab);
+    } else if (meanwhile.startsWith(QLatin1String("retype "))) {
+        retype(calc->AFld(), meanwhile.mid(7));
+    } else if (meanwhile == QLatin1String("calculate")) {
+        QTest::mouseClick(calc->CalcBtn(), Qt::LeftButton);
+        QCOMPARE(calc->ABFld()->text(), QStringLiteral(".5714"));
+    }
+    // Ctrl+L, the menu entry's key.
+    calc->updateMenuItems();
+    PlannerMenuItem()->action()->trigger();
+    auto* again = tk::findWindow<class PlannerWnd>();
+    QVERIFY(again);
+    QCOMPARE(QStringList(
+                 {again->RelFld()->text(), again->ItemsFld()->text(), again->TargetFld()->text()}),
+        reopened);
+    QCOMPARE(again->SentenceTxt()->isEnabled(), true);
+    QVERIFY(catcher.events.isEmpty());
 }
 
 void TestPlannerWindow::typingUpdatesSentenceAndTables()

@@ -324,14 +324,33 @@ bool ControlWnd::AboutOstrel_Action()
 
 bool ControlWnd::PlannerMenuItem_Action()
 {
-    // A planner opened afresh starts from the case in the calculator; one already open keeps
-    // what the person typed there.
-    const bool fresh = !tk::findWindow<class PlannerWnd>();
+    // One already open keeps what the person typed there.
+    if (auto* open = tk::findWindow<class PlannerWnd>()) {
+        open->showWindow();
+        return true;
+    }
     auto* planner = ::PlannerWnd();
-    if (fresh)
-        planner->takeCase(AFld()->text(), BFld()->text(), ABFld()->text());
+    const std::array<QString, 3> now = caseTexts();
+    if (m_plannerInputs && now == m_caseTaken) {
+        const auto& [reliability, items, target] = *m_plannerInputs;
+        planner->restoreInputs(reliability, items, target);
+    } else {
+        planner->takeCase(now[0], now[1], now[2]);
+        m_caseTaken = now;
+        m_plannerInputs.reset();
+    }
     planner->showWindow();
     return true;
+}
+
+void ControlWnd::keepPlannerInputs(const std::array<QString, 3>& inputs)
+{
+    m_plannerInputs = inputs;
+}
+
+std::array<QString, 3> ControlWnd::caseTexts() const
+{
+    return {AFld()->text(), BFld()->text(), ABFld()->text()};
 }
 
 void ControlWnd::Event_Activate()

@@ -351,6 +351,14 @@ void PlannerWnd::takeCase(const QString& reliability, const QString& change, con
         TargetFld()->setText(qs(formatWithMask(predictedReliability(r, k), ".0000")));
 }
 
+void PlannerWnd::restoreInputs(
+    const QString& reliability, const QString& items, const QString& target)
+{
+    RelFld()->setText(reliability);
+    ItemsFld()->setText(items);
+    TargetFld()->setText(target);
+}
+
 void PlannerWnd::Fld_TextChanged()
 {
     const PlannerReading reading
@@ -420,6 +428,13 @@ bool PlannerWnd::PlannerMenuItem_Action()
 {
     showWindow();
     return true;
+}
+
+void PlannerWnd::Event_Close()
+{
+    // The inputs outlive the window for the session; the calculator holds them.
+    if (auto* calculator = tk::findWindow<class ControlWnd>())
+        calculator->keepPlannerInputs({RelFld()->text(), ItemsFld()->text(), TargetFld()->text()});
 }
 
 void PlannerWnd::Event_EnableMenuItems()

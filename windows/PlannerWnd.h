@@ -35,6 +35,8 @@ public:
     // Fills the fields from the calculator's case: its reliability, and its target (or the
     // reliability its change gives).
     void takeCase(const QString& reliability, const QString& change, const QString& target);
+    // Fills the fields with what a planner closed earlier held.
+    void restoreInputs(const QString& reliability, const QString& items, const QString& target);
 
     // Everything below the fields, from the fields' texts.
     void Fld_TextChanged();
@@ -56,6 +58,7 @@ protected:
     void CreateControls0();
     void AddMenuHandlers() override;
 
+    void Event_Close() override;
     void Event_EnableMenuItems() override;
 };
 

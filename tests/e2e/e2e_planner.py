@@ -143,7 +143,8 @@ def body(session, checks):
     checks.require("Ctrl+L opens the planner again, in front", h.wait_until(
         lambda: h.has_state(planner(program), "ACTIVE") and field(program, RELIABILITY)
         and h.has_state(field(program, RELIABILITY), "FOCUSED"), 10))
-    checks.equal("afresh, from the calculator's case", field_text(program, ITEMS), "")
+    checks.equal("with what it held: the calculator's case is the one it took",
+                 field_text(program, ITEMS), "20")
     session.key("ctrl+w")
     checks.check("Ctrl+W closes it", h.wait_until(lambda: planner(program) is None, 5),
                  [(f.get_name(), h.has_state(f, "ACTIVE")) for f in program.showing_frames()]
