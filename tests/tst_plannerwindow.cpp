@@ -12,10 +12,13 @@
 #include "WindowFixture.h"
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QImage>
 #include <QMimeData>
 #include <QProcess>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -46,6 +49,12 @@ private slots:
     void refusedKeysBeepOnce();
     void arrowsMoveTheMarker();
     void tabRunsTopToBottom();
+    void tableCellsAreReadWithTheirUnits_data();
+    void tableCellsAreReadWithTheirUnits();
+    void everyColumnShowsWhole_data();
+    void everyColumnShowsWhole();
+    void startsWithinTheScreen();
+    void resizingGivesTheRoomToTheCurve();
     void copyPutsThreeForms();
     void printsOnePagePdf();
     void printsOnTheLocalesPaperWithinMargins_data();
@@ -86,6 +95,34 @@ private:
     static QString header(QTableView* table, Qt::Orientation orientation, int section)
     {
         return table->model()->headerData(section, orientation).toString();
+    }
+    // The headers and cells of a table that do not show whole: out of view, or with their
+    // text wider than their room.
+    static QStringList cutCells(QTableView* view)
+    {
+        QStringList cut;
+        const QAbstractItemModel* model = view->model();
+        const QHeaderView* header = view->horizontalHeader();
+        const QRect room = view->viewport()->rect();
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QString name = model->headerData(column, Qt::Horizontal).toString();
+            if (view->columnViewportPosition(column) < 0
+                || view->columnViewportPosition(column) + view->columnWidth(column) > room.width()
+                || QFontMetrics(header->font()).horizontalAdvance(name)
+                    > header->sectionSize(column))
+                cut << name;
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const QModelIndex index = model->index(row, column);
+                const QVariant font = index.data(Qt::FontRole);
+                const QString text = index.data().toString();
+                const QRect cell = view->visualRect(index);
+                const QFontMetrics metrics(
+                    font.isValid() ? qvariant_cast<QFont>(font) : view->font());
+                if (!room.contains(cell) || metrics.horizontalAdvance(text) >= cell.width())
+                    cut << name + u' ' + text;
+            }
+        }
+        return cut;
     }
     static QImage copiedImage(QWidget* focus)
     {
@@ -278,8 +315,9 @@ void TestPlannerWindow::typingUpdatesSentenceAndTables()
     typeInto(window->RelFld(), QStringLiteral(".70"));
     QCOMPARE(window->SentenceTxt()->text(),
         QString::fromUtf8("A test with reliability .70 gives .8235 at 2.00 × its length."));
-    QCOMPARE(window->LengthsTbl()->model()->columnCount(), 1);
-    QCOMPARE(cell(window->LengthsTbl(), 3, 0), QStringLiteral(".8235"));
+    QCOMPARE(window->LengthsTbl()->model()->columnCount(), 2);
+    QCOMPARE(cell(window->LengthsTbl(), 3, 0), QStringLiteral("2 ×"));
+    QCOMPARE(cell(window->LengthsTbl(), 3, 1), QStringLiteral(".8235"));
 
     typeInto(window->ItemsFld(), QStringLiteral("20"));
     typeInto(window->TargetFld(), QStringLiteral("0.90"));
@@ -290,16 +328,20 @@ void TestPlannerWindow::typingUpdatesSentenceAndTables()
         QString::fromUtf8("A 20-item test with reliability .70 needs 78 items (3.86 ×) to reach "
                           ".90; 78 items give .9010."));
     QTableView* lengths = window->LengthsTbl();
-    QCOMPARE(header(lengths, Qt::Horizontal, 0), QStringLiteral("Items"));
-    QCOMPARE(header(lengths, Qt::Horizontal, 1), QStringLiteral("Reliability"));
-    QCOMPARE(header(lengths, Qt::Vertical, 0), QString::fromUtf8("½ ×"));
-    QCOMPARE(cell(lengths, 0, 0), QStringLiteral("10"));
-    QCOMPARE(cell(lengths, 5, 1), QStringLiteral(".9032"));
+    // The rows' labels are the first column, which the header row names.
+    QCOMPARE(header(lengths, Qt::Horizontal, 0), QStringLiteral("Length"));
+    QCOMPARE(header(lengths, Qt::Horizontal, 1), QStringLiteral("Items"));
+    QCOMPARE(header(lengths, Qt::Horizontal, 2), QStringLiteral("Reliability"));
+    QVERIFY(!lengths->verticalHeader()->isVisible());
+    QCOMPARE(cell(lengths, 0, 0), QString::fromUtf8("½ ×"));
+    QCOMPARE(cell(lengths, 0, 1), QStringLiteral("10"));
+    QCOMPARE(cell(lengths, 5, 2), QStringLiteral(".9032"));
     QTableView* targets = window->TargetsTbl();
     QCOMPARE(targets->model()->rowCount(), 6);
-    QCOMPARE(header(targets, Qt::Vertical, 5), QStringLiteral(".90 (your target)"));
-    QCOMPARE(cell(targets, 5, 1), QStringLiteral("78"));
-    QCOMPARE(cell(targets, 5, 2), QStringLiteral(".9010"));
+    QCOMPARE(header(targets, Qt::Horizontal, 0), QStringLiteral("Target"));
+    QCOMPARE(cell(targets, 5, 0), QStringLiteral(".90 (your target)"));
+    QCOMPARE(cell(targets, 5, 2), QStringLiteral("78"));
+    QCOMPARE(cell(targets, 5, 3), QStringLiteral(".9010"));
 
     // Each key counts at once: one more digit in the items field.
     typeInto(window->ItemsFld(), QStringLiteral("0"));
@@ -444,6 +486,131 @@ void TestPlannerWindow::arrowsMoveTheMarker()
     const QRegularExpressionMatch match = reading.match(curve->hoverReading());
     QVERIFY2(match.hasMatch(), qPrintable(QStringLiteral("reading: ") + curve->hoverReading()));
     QVERIFY(match.captured(1).toInt() > 20 && match.captured(1).toInt() < 80);
+}
+
+void TestPlannerWindow::tableCellsAreReadWithTheirUnits_data()
+{
+    QTest::addColumn<QString>("items");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("firstHeader");
+    QTest::addColumn<QStringList>("spoken");
+
+    // A reliability of .70 and a target of .90 throughout.
+    QTest::newRow("lengths, 3 ×") << "20"
+                                  << "LengthsTbl" << 4 << "Length"
+                                  << QStringList({"3 ×", "60 items", ".8750"});
+    QTest::newRow("targets, .90") << "20"
+                                  << "TargetsTbl" << 3 << "Target"
+                                  << QStringList(
+                                         {".90", "3.86 times", "78 items", ".9010", "longer"});
+    QTest::newRow("one item") << "1"
+                              << "LengthsTbl" << 0 << "Length"
+                              << QStringList({"½ ×", "1 item", ".7000"});
+    QTest::newRow("no count") << ""
+                              << "TargetsTbl" << 3 << "Target"
+                              << QStringList({".90", "3.86 times", "longer"});
+    QTest::newRow("beyond the most items")
+        << "100000"
+        << "TargetsTbl" << 4 << "Target"
+        << QStringList({".95", "8.14 times", "more than 100000 items", "", "longer"});
+}
+
+void TestPlannerWindow::tableCellsAreReadWithTheirUnits()
+{
+    QFETCH(QString, items);
+    QFETCH(QString, table);
+    QFETCH(int, row);
+    QFETCH(QString, firstHeader);
+    QFETCH(QStringList, spoken);
+
+    auto* window = planner();
+    typeInto(window->RelFld(), QStringLiteral(".70"));
+    typeInto(window->ItemsFld(), items);
+    typeInto(window->TargetFld(), QStringLiteral(".90"));
+    auto* view = window->control<QTableView>(table);
+    // As a screen reader finds the cells: through the table's accessible interface.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(view);
+    QVERIFY(accessible);
+    QAccessibleTableInterface* cells = accessible->tableInterface();
+    QVERIFY(cells);
+    QCOMPARE(cells->columnCount(), spoken.size());
+    QStringList heard;
+    for (int column = 0; column < cells->columnCount(); ++column) {
+        QAccessibleInterface* cell = cells->cellAt(row, column);
+        QVERIFY(cell);
+        heard << cell->text(QAccessible::Name);
+    }
+    QCOMPARE(heard, spoken);
+    // The row's label is a cell like the others, under a header of its own.
+    const QList<QAccessibleInterface*> headers
+        = cells->cellAt(row, 0)->tableCellInterface()->columnHeaderCells();
+    QCOMPARE(headers.size(), 1);
+    QCOMPARE(headers.first()->text(QAccessible::Name), firstHeader);
+}
+
+void TestPlannerWindow::everyColumnShowsWhole_data()
+{
+    QTest::addColumn<QString>("items");
+    QTest::newRow("no count") << "";
+    QTest::newRow("20 items") << "20";
+    QTest::newRow("100000 items") << "100000";
+}
+
+void TestPlannerWindow::everyColumnShowsWhole()
+{
+    QFETCH(QString, items);
+
+    auto* window = planner();
+    typeInto(window->RelFld(), QStringLiteral(".70"));
+    typeInto(window->ItemsFld(), items);
+    typeInto(window->TargetFld(), QStringLiteral(".90"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (QTableView* view : {window->LengthsTbl(), window->TargetsTbl()})
+        QCOMPARE(cutCells(view), QStringList());
+}
+
+void TestPlannerWindow::startsWithinTheScreen()
+{
+    // Also run on a screen of 1920 x 1080 at a scale of 1.5: 720 lines of room.
+    auto* window = planner();
+    const QRect room = window->screen()->availableGeometry();
+    const QSize frame = window->frameGeometry().size();
+    QVERIFY2(frame.width() <= room.width() && frame.height() <= room.height(),
+        qPrintable(QStringLiteral("%1 x %2 in %3 x %4")
+                       .arg(frame.width())
+                       .arg(frame.height())
+                       .arg(room.width())
+                       .arg(room.height())));
+    QVERIFY(window->width() >= window->minimumSizeHint().width());
+    QVERIFY(window->height() >= window->minimumSizeHint().height());
+    // Maximize is offered, as the window can use the room.
+    QVERIFY(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+void TestPlannerWindow::resizingGivesTheRoomToTheCurve()
+{
+    auto* window = planner();
+    typeInto(window->RelFld(), QStringLiteral(".70"));
+    typeInto(window->ItemsFld(), QStringLiteral("20"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QSize curve = window->Curve()->size();
+    const int lengths = window->LengthsTbl()->height();
+    const QPoint field = window->RelFld()->pos();
+
+    window->resize(window->size() + QSize(120, 90));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCOMPARE(window->Curve()->size(), curve + QSize(120, 90));
+    QCOMPARE(window->LengthsTbl()->height(), lengths);
+    QCOMPARE(window->RelFld()->pos(), field);
+
+    // Not below what the rest needs: the curve shrinks, the tables keep their rows.
+    window->resize(window->minimumSizeHint());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QVERIFY(window->Curve()->height() < curve.height());
+    QCOMPARE(window->LengthsTbl()->height(), lengths);
+    for (QTableView* view : {window->LengthsTbl(), window->TargetsTbl()})
+        QCOMPARE(cutCells(view), QStringList());
 }
 
 void TestPlannerWindow::tabRunsTopToBottom()

@@ -56,6 +56,7 @@ protected:
     void Layout() override;
     void CreateControls() override;
     void CreateControls0();
+    void layOut();
     void AddMenuHandlers() override;
 
     void Event_Close() override;
