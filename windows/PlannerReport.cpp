@@ -14,7 +14,7 @@
 
 namespace {
 
-// The curve's room in the window, which the clipboard image keeps (drawn at twice the size).
+// The clipboard image's size, whatever the window's (drawn at twice the size).
 const QSize kCurveSize(720, 280);
 
 // The inputs as the planner names them outside the window.
