@@ -697,7 +697,7 @@ void TestPlannerWindow::copyPutsThreeForms()
     QVERIFY(
         html.contains(QStringLiteral("<td align=\"right\" sdval=\"0.5385\" sdnum=\"1033;\">%1</td>")
                           .arg(local(".5385"))));
-    QCOMPARE(cell(window->LengthsTbl(), 0, 1), QStringLiteral(".5385"));
+    QCOMPARE(cell(window->LengthsTbl(), 0, 2), QStringLiteral(".5385"));
 
     const QImage image = qvariant_cast<QImage>(data->imageData());
     QVERIFY(!image.isNull());

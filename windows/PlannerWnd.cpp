@@ -93,7 +93,7 @@ QString spokenCell(const std::string& column, const std::string& text)
 // nothing below them moves as they fill.
 int mostTableRows()
 {
-    const PlannerInputs any{.reliability = 0.5, .items = 10, .target = 0.75};
+    const PlannerInputs any(Fraction(1) / Fraction(2), 10, Fraction(3) / Fraction(4));
     return int(std::max(lengthRows(any).size(), targetRows(any).size()));
 }
 
