@@ -169,11 +169,15 @@ void TestStartup::menuItemsDoWhatTheySay()
     };
     const std::map<QString, Expected> effects{
         {"File/Print",
-            {QKeySequence(),
-                [&](const Choose&) {
-                    // Nothing to print in the calculator: greyed.
+            {QKeySequence(QStringLiteral("Ctrl+P")),
+                [&](const Choose& choose) {
+                    // Nothing to print in the calculator: greyed, and choosing it does nothing.
                     calculator->updateMenuItems();
                     QVERIFY(!Menu()->find(QStringLiteral("FilePrint"))->isEnabled());
+                    choose();
+                    QCoreApplication::processEvents();
+                    QVERIFY(!QApplication::activeModalWidget());
+                    QVERIFY(calculator->isActiveWindow());
                 }}},
         {"File/Quit",
             {QKeySequence(QStringLiteral("Ctrl+Q")),
