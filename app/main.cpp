@@ -101,7 +101,9 @@ int main(int argc, char** argv)
         return 2;
     }
     g_qtMessages = qInstallMessageHandler(startupMessages);
-    holdStandardError();
+    // Whoever asks Qt for its account of the plugins gets all of it.
+    if (!qEnvironmentVariableIsSet("QT_DEBUG_PLUGINS"))
+        holdStandardError();
     // The application object runs its start-up routines once its platform is up; should
     // start-up end before that, whatever was held is passed on at the end.
     qAddPreRoutine(passOnHeldErrors);
