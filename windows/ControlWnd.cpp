@@ -3,6 +3,7 @@
 #include "AboutWnd.h"
 #include "Canvas.h"
 #include "Colours.h"
+#include "Guarded.h"
 #include "Label.h"
 #include "LiveRegion.h"
 #include "MenuItems.h"
@@ -167,6 +168,10 @@ void ControlWnd::CreateControls0()
         [](const QString& key) { return ::ControlWnd()->ABFld_KeyDown(key); });
     Qbtn()->setActionHandler([] { ::ControlWnd()->Qbtn_Action(); });
     Qbtn()->setMouseDownHandler([](int x, int y) { return ::ControlWnd()->Qbtn_MouseDown(x, y); });
+    for (tk::TextField* field : {AFld(), BFld(), ABFld()}) {
+        connect(field, &tk::TextField::keyRefusedOrChanged, this,
+            [this, field] { tk::guarded([&] { Fld_KeyRefusedOrChanged(field); }); });
+    }
 }
 
 void ControlWnd::AddMenuHandlers()
@@ -307,6 +312,13 @@ bool ControlWnd::ABFld_KeyDown(const QString& key)
 {
     ::ControlWnd()->BFld()->setText(QString());
     return AFld_KeyDown(key);
+}
+
+void ControlWnd::Fld_KeyRefusedOrChanged(tk::TextField* field)
+{
+    // After the beep, or where the field made something else of the key: what it holds now.
+    if (!field->text().isEmpty())
+        Announcer()->announce(field->text());
 }
 
 void ControlWnd::Qbtn_Action() { }

@@ -46,6 +46,8 @@ public:
     bool BFld_KeyDown(const QString& key);
     // Empties BFld first, so a reliability typed here leads to the backward calculation.
     bool ABFld_KeyDown(const QString& key);
+    // Speaks the field's value after a key it refused or made something else of.
+    void Fld_KeyRefusedOrChanged(tk::TextField* field);
     void Qbtn_Action();
     // Opens the help window on the press, before the button's click completes.
     bool Qbtn_MouseDown(int x, int y);
