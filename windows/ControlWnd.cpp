@@ -109,6 +109,7 @@ void ControlWnd::Layout()
 void ControlWnd::CreateControls()
 {
     CreateControls0();
+    CreateAnnouncements();
     // The buttons take no focus, so the fields keep the Tab key to themselves; these keys
     // reach them instead (Return presses Calculate, the default button).
     addShortcut(QKeySequence::keyBindings(QKeySequence::HelpContents),
@@ -168,6 +169,10 @@ void ControlWnd::CreateControls0()
         [](const QString& key) { return ::ControlWnd()->ABFld_KeyDown(key); });
     Qbtn()->setActionHandler([] { ::ControlWnd()->Qbtn_Action(); });
     Qbtn()->setMouseDownHandler([](int x, int y) { return ::ControlWnd()->Qbtn_MouseDown(x, y); });
+}
+
+void ControlWnd::CreateAnnouncements()
+{
     for (tk::TextField* field : {AFld(), BFld(), ABFld()}) {
         connect(field, &tk::TextField::keyRefusedOrChanged, this,
             [this, field] { tk::guarded([&] { Fld_KeyRefusedOrChanged(field); }); });

@@ -62,6 +62,8 @@ protected:
     void CreateControls() override;
     void CreateControls0();
     void AddMenuHandlers() override;
+    // What the window says of itself beyond its results: values after refused keys.
+    void CreateAnnouncements();
 
     void Event_Activate() override;
     void Event_Close() override;

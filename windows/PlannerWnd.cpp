@@ -446,6 +446,12 @@ bool PlannerWnd::ItemsFld_KeyDown(const QString& key)
     return true;
 }
 
+void PlannerWnd::Curve_MarkerMoved(const QString& reading)
+{
+    MarkerTxt()->setText(QStringLiteral("Marker: ") + reading);
+    Announcer()->announce(reading);
+}
+
 void PlannerWnd::FindingTimer_Action()
 {
     if (isClosed())
@@ -468,12 +474,6 @@ void PlannerWnd::Fld_KeyRefusedOrChanged(tk::TextField* field)
     // After the beep, or where the field made something else of the key: what it holds now.
     if (!field->text().isEmpty())
         Announcer()->announce(field->text());
-}
-
-void PlannerWnd::Curve_MarkerMoved(const QString& reading)
-{
-    MarkerTxt()->setText(QStringLiteral("Marker: ") + reading);
-    Announcer()->announce(reading);
 }
 
 PlannerReport PlannerWnd::report() const

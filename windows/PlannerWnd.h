@@ -65,9 +65,9 @@ protected:
     void Layout() override;
     void CreateControls() override;
     void CreateControls0();
+    void AddMenuHandlers() override;
     // What the planner says of itself: the finding after typing, values after refused keys.
     void CreateAnnouncements();
-    void AddMenuHandlers() override;
 
     void Event_EnableMenuItems() override;
 
