@@ -11,7 +11,7 @@ constexpr std::array<MenuEntry, 21> kEntries{{
     // top-level       name               kind         text             key       auto
     {"UntitledMenu3", "UntitledMenu3",   Kind::Plain, "",              "",       false},
     {"UntitledMenu2", "UntitledMenu2",   Kind::Plain, "File",          "",       false},
-    {"UntitledMenu2", "FilePrint",       Kind::Plain, "Print",         "",       false},
+    {"UntitledMenu2", "FilePrint",       Kind::Plain, "Print",         "Ctrl+P", false},
     {"UntitledMenu2", "FileQuit",        Kind::Quit,  "Quit",          "Ctrl+Q", true},
     {"UntitledMenu2", "UntitledMenu8",   Kind::Plain, "",              "",       false},
     {"UntitledMenu0", "UntitledMenu0",   Kind::Plain, "Edit",          "",       false},

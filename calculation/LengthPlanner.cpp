@@ -7,36 +7,48 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace {
 
+// A length as a fraction of the current one: numerator / denominator.
 struct LengthStep
 {
-    double factor;
+    long numerator;
+    long denominator;
     const char* header;
 };
 
 constexpr std::array<LengthStep, 6> kLengthSteps{{
-    {0.5, "½ ×"},
-    {1.0, "1 ×"},
-    {1.5, "1½ ×"},
-    {2.0, "2 ×"},
-    {3.0, "3 ×"},
-    {4.0, "4 ×"},
+    {1, 2, "½ ×"},
+    {1, 1, "1 ×"},
+    {3, 2, "1½ ×"},
+    {2, 1, "2 ×"},
+    {3, 1, "3 ×"},
+    {4, 1, "4 ×"},
 }};
 
-constexpr std::array<double, 5> kTargets{0.70, 0.80, 0.85, 0.90, 0.95};
+// The standard targets, in hundredths.
+constexpr std::array<long, 5> kTargetHundredths{70, 80, 85, 90, 95};
 
-std::string reliabilityResult(double reliability)
+std::string reliabilityResult(const Fraction& reliability)
 {
     return formatWithMask(reliability, ".0000");
 }
 
-std::string changeText(double factor)
+// The reliability of a test of whole items, made from the current test.
+Fraction reliabilityOfItems(const PlannerInputs& inputs, long whole)
 {
-    if (factor > 1)
+    return predictedReliability(inputs.exactReliability, Fraction(whole, *inputs.items));
+}
+
+std::string changeText(const TargetRow& row, const PlannerInputs& inputs)
+{
+    if (row.items && row.items == inputs.items)
+        return "as is";
+    if (row.factor > 1)
         return "longer";
-    if (factor < 1)
+    if (row.factor < 1)
         return "shorter";
     return "as is";
 }
@@ -47,10 +59,32 @@ std::string subject(const PlannerInputs& inputs)
     std::string text = "A ";
     if (inputs.items)
         text += std::to_string(*inputs.items) + "-item ";
-    return text + "test with reliability " + reliabilityText(inputs.reliability);
+    return text + "test with reliability " + reliabilityText(inputs.exactReliability);
+}
+
+// Whether a text is one the planner's reliability fields hold: ".", one to four digits, not
+// all zeros.
+bool fitsReliabilityField(std::string_view text)
+{
+    if (text.size() < 2 || text.size() > 5 || text.front() != '.')
+        return false;
+    const std::string_view digits = text.substr(1);
+    return digits.find_first_not_of("0123456789") == std::string_view::npos
+        && digits.find_first_not_of('0') != std::string_view::npos;
 }
 
 } // namespace
+
+PlannerInputs::PlannerInputs(
+    Fraction current, std::optional<long> count, std::optional<Fraction> wanted)
+    : exactReliability(std::move(current))
+    , items(count)
+    , exactTarget(std::move(wanted))
+    , reliability(exactReliability.toDouble())
+{
+    if (exactTarget)
+        target = exactTarget->toDouble();
+}
 
 PlannerReading readPlannerInputs(
     std::string_view reliability, std::string_view items, std::string_view target)
@@ -58,31 +92,32 @@ PlannerReading readPlannerInputs(
     // Zero or nothing counts as absent, as in the calculator, so a field half typed
     // (".", ".0") is not yet a fault.
     PlannerReading reading;
-    PlannerInputs inputs;
-    inputs.reliability = textToNumber(reliability);
-    if (inputs.reliability <= 0)
+    const Fraction current = textToFraction(reliability);
+    if (current <= 0)
         return reading;
-    if (inputs.reliability >= 1) {
+    if (current >= 1) {
         reading.message = kCurrentReliabilityRange;
         return reading;
     }
     // No count of items is a test of unknown length, but a count typed must be one.
+    std::optional<long> count;
     if (items.find_first_not_of(' ') != std::string_view::npos) {
-        const double count = textToNumber(items);
-        if (count < 1 || count > kMaxItems || count != std::floor(count)) {
+        const Fraction typed = textToFraction(items);
+        if (typed < 1 || typed > kMaxItems || !typed.isWhole()) {
             reading.message = kItemsRange;
             return reading;
         }
-        inputs.items = static_cast<long>(count);
+        count = static_cast<long>(*typed.ceiling().toUint64());
     }
-    if (const double wanted = textToNumber(target); wanted > 0) {
-        if (wanted >= 1) {
+    std::optional<Fraction> wanted;
+    if (const Fraction typed = textToFraction(target); typed > 0) {
+        if (typed >= 1) {
             reading.message = kModifiedReliabilityRange;
             return reading;
         }
-        inputs.target = wanted;
+        wanted = typed;
     }
-    reading.inputs = inputs;
+    reading.inputs.emplace(current, count, wanted);
     return reading;
 }
 
@@ -90,14 +125,16 @@ std::vector<LengthRow> lengthRows(const PlannerInputs& inputs)
 {
     std::vector<LengthRow> rows;
     for (const LengthStep& step : kLengthSteps) {
-        LengthRow row{.factor = step.factor};
-        double factor = step.factor;
+        LengthRow row{.factor = Fraction(step.numerator, step.denominator)};
         if (inputs.items) {
-            const long whole = std::max(1L, std::lround(step.factor * *inputs.items));
+            // The nearest whole count, halves up, and never none.
+            const long whole = std::max(1L,
+                (2 * step.numerator * *inputs.items + step.denominator) / (2 * step.denominator));
             row.items = whole;
-            factor = static_cast<double>(whole) / static_cast<double>(*inputs.items);
+            row.reliability = reliabilityOfItems(inputs, whole);
+        } else {
+            row.reliability = predictedReliability(inputs.exactReliability, row.factor);
         }
-        row.reliability = predictedReliability(inputs.reliability, factor);
         rows.push_back(row);
     }
     return rows;
@@ -106,23 +143,21 @@ std::vector<LengthRow> lengthRows(const PlannerInputs& inputs)
 std::vector<TargetRow> targetRows(const PlannerInputs& inputs)
 {
     std::vector<TargetRow> rows;
-    auto add = [&](double target, bool own) {
+    auto add = [&](const Fraction& target, bool own) {
         TargetRow row{.target = target, .own = own};
-        row.factor = requiredFactor(inputs.reliability, target);
+        row.factor = requiredFactor(inputs.exactReliability, target);
         if (inputs.items) {
-            row.items = wholeItemsNeeded(inputs.reliability, *inputs.items, target, kMaxItems);
+            row.items = wholeItemsNeeded(inputs.exactReliability, *inputs.items, target, kMaxItems);
             row.beyondMax = !row.items;
-            if (row.items) {
-                row.reached = predictedReliability(inputs.reliability,
-                    static_cast<double>(*row.items) / static_cast<double>(*inputs.items));
-            }
+            if (row.items)
+                row.reached = reliabilityOfItems(inputs, *row.items);
         }
         rows.push_back(row);
     };
-    for (double target : kTargets)
-        add(target, false);
-    if (inputs.target)
-        add(*inputs.target, true);
+    for (const long hundredths : kTargetHundredths)
+        add(Fraction(hundredths, 100), false);
+    if (inputs.exactTarget)
+        add(*inputs.exactTarget, true);
     return rows;
 }
 
@@ -145,13 +180,15 @@ PlannerCurve plannerCurve(const PlannerInputs& inputs, int pointCount)
     const double unit = inputs.items ? static_cast<double>(*inputs.items) : 1.0;
     curve.current = {unit, inputs.reliability};
     double span = 4 * unit;
-    if (inputs.target) {
-        const double factor = requiredFactor(inputs.reliability, *inputs.target);
+    if (inputs.exactTarget) {
+        const Fraction factor = requiredFactor(inputs.exactReliability, *inputs.exactTarget);
         std::optional<long> whole;
-        if (inputs.items)
-            whole = wholeItemsNeeded(inputs.reliability, *inputs.items, *inputs.target, kMaxItems);
+        if (inputs.items) {
+            whole = wholeItemsNeeded(
+                inputs.exactReliability, *inputs.items, *inputs.exactTarget, kMaxItems);
+        }
         if (!inputs.items || whole) {
-            curve.crossing = CurvePoint{factor * unit, *inputs.target};
+            curve.crossing = CurvePoint{factor.toDouble() * unit, *inputs.target};
             curve.crossingLabel = whole ? itemsText(*whole) : factorText(factor);
             span = std::max(span, 1.25 * curve.crossing->length);
         }
@@ -165,34 +202,66 @@ PlannerCurve plannerCurve(const PlannerInputs& inputs, int pointCount)
     return curve;
 }
 
+std::string markerReading(const PlannerInputs& inputs, double length)
+{
+    // A pointer left of the axis reads the start; the upper bound lies far past any curve.
+    const double x = std::isfinite(length) ? std::clamp(length, 0.0, 1e12) : 0.0;
+    if (inputs.items) {
+        const long whole = std::lround(x);
+        return itemsText(whole) + ", reliability "
+            + reliabilityResult(reliabilityOfItems(inputs, whole));
+    }
+    // The factor as shown, and the reliability of that factor.
+    const Fraction factor(shortestDecimal(x).scaledRounded(2), 100);
+    return factorText(factor) + ", reliability "
+        + reliabilityResult(predictedReliability(inputs.exactReliability, factor));
+}
+
+PlannerCase caseFromCalculator(
+    std::string_view reliability, std::string_view change, std::string_view target)
+{
+    PlannerCase taken;
+    if (!fitsReliabilityField(reliability))
+        return taken;
+    taken.reliability = reliability;
+    if (fitsReliabilityField(target)) {
+        taken.target = target;
+        return taken;
+    }
+    // A change stands for the reliability it gives, read and rounded as the calculator does.
+    const CalcOutcome outcome = calculate(reliability, change, {});
+    if (outcome.field == ResultField::ABFld && fitsReliabilityField(outcome.text))
+        taken.target = outcome.text;
+    return taken;
+}
+
 std::string plannerSentence(const PlannerInputs& inputs)
 {
     const std::string who = subject(inputs);
-    if (!inputs.target) {
+    const Fraction& reliability = inputs.exactReliability;
+    if (!inputs.exactTarget) {
         // Doubling is the planner's example when there is no target.
-        const double reliability = predictedReliability(inputs.reliability, 2.0);
+        const Fraction doubled = predictedReliability(reliability, 2);
         if (inputs.items) {
-            return who + " gives " + reliabilityResult(reliability) + " at "
+            return who + " gives " + reliabilityResult(doubled) + " at "
                 + itemsText(2 * *inputs.items) + " (" + factorText(2) + ").";
         }
-        return who + " gives " + reliabilityResult(reliability) + " at " + factorText(2)
+        return who + " gives " + reliabilityResult(doubled) + " at " + factorText(2)
             + " its length.";
     }
-    const double target = *inputs.target;
-    const double factor = requiredFactor(inputs.reliability, target);
+    const Fraction& target = *inputs.exactTarget;
+    const Fraction factor = requiredFactor(reliability, target);
     const std::string goal = " to reach " + reliabilityText(target);
     if (!inputs.items)
         return who + " needs " + factorText(factor) + " its length" + goal + ".";
-    const auto whole = wholeItemsNeeded(inputs.reliability, *inputs.items, target, kMaxItems);
+    const auto whole = wholeItemsNeeded(reliability, *inputs.items, target, kMaxItems);
     if (!whole) {
         return who + " needs more than " + itemsText(kMaxItems) + " (" + factorText(factor) + ")"
             + goal + ".";
     }
-    const double reached = predictedReliability(
-        inputs.reliability, static_cast<double>(*whole) / static_cast<double>(*inputs.items));
     return who + " needs " + itemsText(*whole) + " (" + factorText(factor) + ")" + goal + "; "
-        + itemsText(*whole) + " give" + (*whole == 1 ? "s " : " ") + reliabilityResult(reached)
-        + ".";
+        + itemsText(*whole) + " give" + (*whole == 1 ? "s " : " ")
+        + reliabilityResult(reliabilityOfItems(inputs, *whole)) + ".";
 }
 
 TextTable lengthsTable(const PlannerInputs& inputs)
@@ -232,7 +301,7 @@ TextTable targetsTable(const PlannerInputs& inputs)
                 line.push_back(std::to_string(*row.items));
             line.push_back(row.reached ? reliabilityResult(*row.reached) : std::string());
         }
-        line.push_back(changeText(row.factor));
+        line.push_back(changeText(row, inputs));
         table.push_back(std::move(line));
     }
     return table;
@@ -243,9 +312,14 @@ std::string itemsText(long items)
     return std::to_string(items) + (items == 1 ? " item" : " items");
 }
 
-std::string factorText(double factor)
+std::string factorText(const Fraction& factor)
 {
     return formatWithMask(factor, "###.00") + " ×";
+}
+
+std::string reliabilityText(const Fraction& reliability)
+{
+    return formatWithMask(reliability, ".00##");
 }
 
 std::string reliabilityText(double reliability)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Fraction.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,16 +9,23 @@
 
 // The arithmetic of the length planner: how reliability grows (or shrinks) with the length of
 // a test, as tables, a curve and one sentence. Numbers come in as the texts of the planner's
-// fields and go out as the texts it shows, through the calculator's masks.
+// fields and go out as the texts it shows, through the calculator's masks, rounded half up
+// from the exact values; only the curve is drawn from doubles.
 
 inline constexpr long kMaxItems = 100000;
 inline constexpr std::string_view kItemsRange = "Number of items must range from 1 to 100000.";
 
+// The planner's inputs, exact as typed, with the nearest doubles for drawing.
 struct PlannerInputs
 {
-    double reliability = 0; // of the current test, in (0, 1)
+    PlannerInputs(Fraction current, std::optional<long> count = std::nullopt,
+        std::optional<Fraction> wanted = std::nullopt);
+
+    Fraction exactReliability; // of the current test, in (0, 1)
     std::optional<long> items; // in the current test, 1 to kMaxItems
-    std::optional<double> target; // in (0, 1)
+    std::optional<Fraction> exactTarget; // in (0, 1)
+    double reliability; // exactReliability as a double
+    std::optional<double> target; // exactTarget as a double
 };
 
 // The fields' texts read as the calculator reads them. An empty reliability gives neither
@@ -35,23 +44,25 @@ PlannerReading readPlannerInputs(
 // is that of the whole count.
 struct LengthRow
 {
-    double factor = 0; // as asked: 0.5, 1, ...
+    Fraction factor; // as asked: 1/2, 1, ...
     std::optional<long> items;
-    double reliability = 0;
+    Fraction reliability;
 };
 std::vector<LengthRow> lengthRows(const PlannerInputs& inputs);
 
 // The targets table: .70, .80, .85, .90, .95 and the person's own target, with the factor
 // needed, and where the count is given the fewest whole items that reach the target and the
-// reliability they give. items is empty past kMaxItems (or without a count).
+// reliability they give. items is empty past kMaxItems (or without a count). The table's
+// "Length" says "as is" where the whole items are the current ones, otherwise "longer" or
+// "shorter" by the factor.
 struct TargetRow
 {
-    double target = 0;
+    Fraction target;
     bool own = false;
-    double factor = 0;
+    Fraction factor;
     std::optional<long> items;
     bool beyondMax = false; // the count is given and more than kMaxItems are needed
-    std::optional<double> reached;
+    std::optional<Fraction> reached;
 };
 std::vector<TargetRow> targetRows(const PlannerInputs& inputs);
 
@@ -76,6 +87,24 @@ PlannerCurve plannerCurve(const PlannerInputs& inputs, int pointCount = 201);
 // The smallest of 1, 2, 2.5 and 5 times a power of ten that is at least value (positive).
 double roundUp(double value);
 
+// What the curve's marker reads at a length (items where the count is given, otherwise a
+// factor): the whole count nearest to it, or the factor rounded as shown, and the reliability
+// of that length: "78 items, reliability .9010", "3.86 ×, reliability .9001".
+std::string markerReading(const PlannerInputs& inputs, double length);
+
+// What the planner takes from the calculator's three fields (reliability, change, modified
+// reliability) when it opens from it: the reliability, and as target the calculator's own
+// when it has one or else the reliability its change gives (calculate()'s result), each only
+// where the planner's reliability fields can hold it (".", one to four digits, above zero).
+// Both are empty when the reliability cannot be taken; the target is empty when none fits.
+struct PlannerCase
+{
+    std::string reliability;
+    std::string target;
+};
+PlannerCase caseFromCalculator(
+    std::string_view reliability, std::string_view change, std::string_view target);
+
 // The planner's finding in one sentence.
 std::string plannerSentence(const PlannerInputs& inputs);
 
@@ -87,6 +116,8 @@ TextTable targetsTable(const PlannerInputs& inputs);
 
 // Length texts: "20 items", "1 item", "3.86 ×" for a factor through "###.00".
 std::string itemsText(long items);
-std::string factorText(double factor);
-// A reliability as typed: at least two decimals, up to four (".70", ".705").
+std::string factorText(const Fraction& factor);
+// A reliability as typed: at least two decimals, up to four (".70", ".705"); a double is
+// taken as the decimal it stands for.
+std::string reliabilityText(const Fraction& reliability);
 std::string reliabilityText(double reliability);

@@ -1,9 +1,8 @@
 #include "SpearmanBrown.h"
 
 #include "NumberText.h"
-#include "WholeItems.h"
 
-#include <cmath>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -27,9 +26,9 @@ CalcOutcome fieldOutcome(ResultField field, std::string text)
 
 CalcOutcome calculate(std::string_view aText, std::string_view bText, std::string_view abText)
 {
-    const double rxx = textToNumber(aText);
-    const double k = textToNumber(bText, NumberForm::Fraction);
-    const double rest = textToNumber(abText);
+    const Fraction rxx = textToFraction(aText);
+    const Fraction k = textToFraction(bText, NumberForm::Fraction);
+    const Fraction rest = textToFraction(abText);
 
     // A reliability and a change take precedence over whatever the modified
     // reliability field holds.
@@ -44,11 +43,12 @@ CalcOutcome calculate(std::string_view aText, std::string_view bText, std::strin
 
     if (rest > 0 && rxx > 0) {
         if (rest < 1 && rxx < 1) {
-            const double change = requiredFactor(rxx, rest);
-            // Only a modified reliability a hair below 1 over a vanishing
-            // original one overflows; such values are far outside the range
-            // the message names, and there is no change to show.
-            if (std::isfinite(change))
+            const Fraction change = requiredFactor(rxx, rest);
+            // Only a modified reliability a hair below 1 over a vanishing original
+            // one gives a change past the largest double; such values are far outside
+            // the range the message names, and the change is not shown.
+            static const Fraction largest = shortestDecimal(std::numeric_limits<double>::max());
+            if (change <= largest)
                 return fieldOutcome(ResultField::BFld, formatWithMask(change, "###.00"));
         }
         return messageOutcome(kModifiedReliabilityRange);

@@ -71,6 +71,94 @@ std::optional<double> cMagnitude(std::string_view text, std::size_t& pos)
 
 } // namespace
 
+namespace {
+
+// The digits of the unsigned number at text[pos] as numerator / denominator, the same scan as
+// cMagnitude; nothing without a digit.
+std::optional<ExactReading> exactMagnitude(std::string_view text, std::size_t& pos)
+{
+    std::string digits;
+    std::size_t decimals = 0;
+    for (; pos < text.size() && isDigit(text[pos]); ++pos)
+        digits.push_back(text[pos]);
+    if (pos < text.size() && (text[pos] == '.' || text[pos] == ',')) {
+        for (++pos; pos < text.size() && isDigit(text[pos]); ++pos, ++decimals)
+            digits.push_back(text[pos]);
+    }
+    if (digits.empty())
+        return std::nullopt;
+    return ExactReading{false, LongNumber::fromDigits(digits), LongNumber::powerOfTen(decimals)};
+}
+
+} // namespace
+
+std::optional<ExactReading> exactReadingOf(std::string_view text, bool fraction)
+{
+    std::size_t pos = 0;
+    const bool negative = pos < text.size() && text[pos] == '-';
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
+        ++pos;
+    std::optional<ExactReading> value = exactMagnitude(text, pos);
+    if (value && fraction && pos < text.size() && text[pos] == '/') {
+        ++pos;
+        const std::optional<ExactReading> divisor = exactMagnitude(text, pos);
+        if (!divisor || divisor->numerator.isZero())
+            return std::nullopt;
+        value = ExactReading{false, value->numerator * divisor->denominator,
+            value->denominator * divisor->numerator};
+    }
+    if (value)
+        value->negative = negative;
+    return value;
+}
+
+ExactReading shortestDecimalOf(double value)
+{
+    char text[64];
+    for (int precision = 0;; ++precision) {
+        std::snprintf(text, sizeof text, "%.*e", precision, value);
+        if (strtod_l(text, nullptr, cLocale()) == value || precision >= 17)
+            break;
+    }
+    // d.ddde[+-]x
+    const std::string_view written(text);
+    const std::size_t e = written.find('e');
+    std::string digits;
+    for (const char c : written.substr(0, e)) {
+        if (isDigit(c))
+            digits.push_back(c);
+    }
+    const long exponent = std::strtol(text + e + 1, nullptr, 10);
+    const long decimals = static_cast<long>(digits.size()) - 1 - exponent;
+    if (decimals >= 0) {
+        return {false, LongNumber::fromDigits(digits),
+            LongNumber::powerOfTen(static_cast<std::size_t>(decimals))};
+    }
+    return {false, LongNumber::fromDigits(digits + std::string(std::size_t(-decimals), '0')),
+        LongNumber(1)};
+}
+
+bool roundsHalfUp(std::string_view text, const LongNumber& numerator, const LongNumber& denominator,
+    std::size_t decimals)
+{
+    const std::size_t point = text.find('.');
+    std::string digits(text.substr(0, point));
+    if (point != std::string_view::npos) {
+        const std::string_view shown = text.substr(point + 1);
+        if (shown.size() > decimals)
+            return false;
+        digits += shown;
+        digits.append(decimals - shown.size(), '0');
+    } else {
+        digits.append(decimals, '0');
+    }
+    const LongNumber twiceShown = LongNumber::fromDigits(digits) * LongNumber(2);
+    const LongNumber twiceScaled = numerator * LongNumber::powerOfTen(decimals) * LongNumber(2);
+    // (2V - 1) q <= 2 p 10^d, that is 2V q <= 2 p 10^d + q; and 2 p 10^d < (2V + 1) q.
+    return twiceShown * denominator <= twiceScaled + denominator
+        && twiceScaled < twiceShown * denominator + denominator;
+}
+
 std::optional<double> cReadingOf(std::string_view text, bool fraction)
 {
     std::size_t pos = 0;
@@ -181,4 +269,12 @@ void checkFormatted(double value, std::string_view mask, const std::string& text
     require(distance <= halfUnit + slack,
         "the text read back lies within half a unit of its last place of the value",
         context + " read back " + describe(readBack));
+
+    int exponent = 0;
+    if (std::frexp(value, &exponent) == 0.5 || std::frexp(value, &exponent) == -0.5)
+        return;
+    const ExactReading shortest = shortestDecimalOf(std::fabs(value));
+    require(roundsHalfUp(rest, shortest.numerator, shortest.denominator, decimalKinds.size()),
+        "the text is the value's shortest decimal rounded half up",
+        context + " shortest " + shortest.numerator.digits() + "/" + shortest.denominator.digits());
 }

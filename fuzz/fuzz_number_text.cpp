@@ -1,5 +1,5 @@
 // Reading a field's text to a number, plain or as a fraction, with a point or a comma, agrees
-// with the C library's reading.
+// with the C library's reading; read exactly, it is the number as written, to the last digit.
 
 #include "Oracle.h"
 
@@ -35,6 +35,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (read)
             require(std::memcmp(&*read, &*oracle, sizeof(double)) == 0,
                 "readNumber agrees with strtod_l under the C locale", detail);
+
+        const std::optional<ExactNumber> exact
+            = readExactNumber(text, fraction ? NumberForm::Fraction : NumberForm::Plain);
+        const std::optional<ExactReading> digits = exactReadingOf(text, fraction);
+        const std::string exactDetail = std::string(text) + (fraction ? " as a fraction" : "")
+            + (digits ? " is " + digits->numerator.digits() + "/" + digits->denominator.digits()
+                      : " has no number");
+        require(exact.has_value() == digits.has_value(),
+            "readExactNumber finds a number where the long reading does", exactDetail);
+        if (!exact)
+            continue;
+        require(exact->negative == digits->negative, "readExactNumber keeps the sign", exactDetail);
+        // Two fractions over denominators below 10^n differ by more than 10^-2n, so rounded to
+        // 2n + 2 places they tell apart.
+        const std::size_t decimals = 2 * digits->denominator.digits().size() + 2;
+        const std::string shown
+            = formatWithMask(exact->magnitude, "0." + std::string(decimals, '0'));
+        require(roundsHalfUp(shown, digits->numerator, digits->denominator, decimals),
+            "readExactNumber reads the number as written, exactly", exactDetail + " read " + shown);
     }
     return 0;
 }

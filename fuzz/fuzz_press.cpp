@@ -7,7 +7,6 @@
 #include "SpearmanBrown.h"
 
 #include <array>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -38,37 +37,68 @@ bool contains(std::string_view text, std::string_view word)
     return false;
 }
 
-// What a press must give for the three numbers: the message, or the field with the value
-// to write there, computed in the order of operations the calculation is defined with.
+// What a press must give for the three numbers: the message, or the field with the exact
+// value (numerator / denominator) whose rounding the text must be. Worked out in long
+// arithmetic on the digits typed, in the order of checks the calculation is defined with.
 struct Expected
 {
     std::string_view message;
     ResultField field = ResultField::None;
-    double value = 0;
+    LongNumber numerator;
+    LongNumber denominator;
 };
 
-Expected expectedOutcome(double rxx, double k, double rest)
+Expected messageOnly(std::string_view message)
 {
-    if (rxx > 0 && k > 0) {
-        if (k > 100)
-            return {kProportionalChangeRange};
-        if (rxx >= 1)
-            return {kCurrentReliabilityRange};
-        const double numerator = k * rxx;
-        const double divisor = (k - 1) * rxx + 1;
-        return {{}, ResultField::ABFld, numerator / divisor};
+    Expected expected;
+    expected.message = message;
+    return expected;
+}
+
+// The exact reading of a field's text, zero when there is none or it is negative: absent.
+ExactReading presentValue(std::string_view text, bool fraction)
+{
+    std::optional<ExactReading> value = exactReadingOf(text, fraction);
+    if (!value || value->negative)
+        return {false, LongNumber(), LongNumber(1)};
+    return *value;
+}
+
+// a/b against the whole number n.
+int compareWith(const ExactReading& value, std::uint64_t n)
+{
+    return LongNumber::compare(value.numerator, value.denominator * LongNumber(n));
+}
+
+Expected expectedOutcome(std::string_view aText, std::string_view bText, std::string_view abText)
+{
+    const ExactReading r = presentValue(aText, false);
+    const ExactReading k = presentValue(bText, true);
+    const ExactReading t = presentValue(abText, false);
+    const bool haveR = !r.numerator.isZero();
+    if (haveR && !k.numerator.isZero()) {
+        if (compareWith(k, 100) > 0)
+            return messageOnly(kProportionalChangeRange);
+        if (compareWith(r, 1) >= 0)
+            return messageOnly(kCurrentReliabilityRange);
+        // With r = a/A and k = p/q: pa / ((A - a) q + pa).
+        const LongNumber top = k.numerator * r.numerator;
+        return {{}, ResultField::ABFld, top, (r.denominator - r.numerator) * k.denominator + top};
     }
-    if (rest > 0 && rxx > 0) {
-        if (rest < 1 && rxx < 1) {
-            const double numerator = (1 - rxx) * rest;
-            const double divisor = (1 - rest) * rxx;
-            // An infinite change cannot be written; it is far out of range.
-            if (std::isfinite(numerator / divisor))
-                return {{}, ResultField::BFld, numerator / divisor};
+    if (haveR && !t.numerator.isZero()) {
+        if (compareWith(t, 1) < 0 && compareWith(r, 1) < 0) {
+            // With r = a/A and t = c/C: c(A - a) / (a(C - c)).
+            const LongNumber top = t.numerator * (r.denominator - r.numerator);
+            const LongNumber bottom = r.numerator * (t.denominator - t.numerator);
+            // A change past the largest double is not shown.
+            const LongNumber largest
+                = LongNumber::fromDigits("17976931348623157") * LongNumber::powerOfTen(292);
+            if (top <= largest * bottom)
+                return {{}, ResultField::BFld, top, bottom};
         }
-        return {kModifiedReliabilityRange};
+        return messageOnly(kModifiedReliabilityRange);
     }
-    return {kInstructions};
+    return messageOnly(kInstructions);
 }
 
 } // namespace
@@ -97,21 +127,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(!contains(outcome.text, "inf") && !contains(outcome.text, "nan"),
         "a result is never \"inf\" or \"nan\"", context);
 
-    const Expected expected
-        = expectedOutcome(cReading(aText), cReadingOf(bText, true).value_or(0.0), cReading(abText));
+    const Expected expected = expectedOutcome(aText, bText, abText);
     require(outcome.field == expected.field && outcome.message == expected.message,
         "the press takes the direction and gives the message its three numbers call for", context);
 
+    const std::string exact
+        = context + " exact " + expected.numerator.digits() + "/" + expected.denominator.digits();
     switch (outcome.field) {
     case ResultField::ABFld:
         require(outcome.text == "1.0000"
                 || (outcome.text.size() == 5 && isPlainDecimal(outcome.text, 4)),
             "a forward result is \".\" and four digits, or \"1.0000\"", context);
-        checkFormatted(expected.value, ".0000", outcome.text);
+        require(roundsHalfUp(outcome.text, expected.numerator, expected.denominator, 4),
+            "a forward result is the exact prediction rounded half up", exact);
         break;
     case ResultField::BFld:
         require(isPlainDecimal(outcome.text, 2), "a backward result has two decimals", context);
-        checkFormatted(expected.value, "###.00", outcome.text);
+        require(roundsHalfUp(outcome.text, expected.numerator, expected.denominator, 2),
+            "a backward result is the exact factor rounded half up", exact);
         break;
     case ResultField::None:
         break;

@@ -53,6 +53,7 @@ private slots:
     void tabOrderRunsThroughFieldsOnly();
     void fieldsCarryTheirLabelsAsNames();
     void closingQuitsWithStatusZero();
+    void keysAfterClosingActOnTheClosingWindow();
 
 private:
     static class ControlWnd* window() { return ::ControlWnd(); }
@@ -549,6 +550,33 @@ void TestCalculatorWindow::closingQuitsWithStatusZero()
     QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
     guard.start(5000);
     QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+void TestCalculatorWindow::keysAfterClosingActOnTheClosingWindow()
+{
+    // Keys already on their way when the calculator closes reach it before its deletion:
+    // they act on that window, and build no new one.
+    AboutWnd()->hide();
+    const QPointer<class ControlWnd> closing = window();
+    closing->AFld()->setText(QStringLiteral(".5"));
+    closing->BFld()->setText(QStringLiteral("2"));
+    QStringList seen;
+    QTimer::singleShot(0, [&] {
+        closing->close();
+        QTest::keyClicks(closing->ABFld(), QStringLiteral("9"));
+        seen << closing->AFld()->text() << closing->BFld()->text() << closing->ABFld()->text();
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guard.start(5000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    // A key in the modified field empties the change field of its own window.
+    QCOMPARE(seen, QStringList({".5", "", ".9"}));
+    QVERIFY(!tk::findWindow<class ControlWnd>());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(closing.isNull());
+    QCOMPARE(fixture::countWindows<class ControlWnd>(), 0);
 }
 
 int main(int argc, char** argv)

@@ -46,6 +46,7 @@ private slots:
     void keysCloseHelp_data();
     void keysCloseHelp();
     void editsLastUntilClose();
+    void secondCloseRequestMakesNoWindow();
     void titleMenusAndCommands();
     void eventsPassThrough_data();
     void eventsPassThrough();
@@ -334,6 +335,26 @@ void TestHelpWindow::editsLastUntilClose()
     QVERIFY(again->isVisible());
     QCOMPARE(again->StaticText2()->toPlainText(), shownHelpText());
     QCOMPARE(helpWindowCount(), 1);
+}
+
+void TestHelpWindow::secondCloseRequestMakesNoWindow()
+{
+    // Closed (Ctrl+W), with the window manager's close request from the title bar's button
+    // on its way: the request reaches the window before its deletion, acts on it and builds
+    // none.
+    const QPointer<tk::Window> help = openHelp();
+    QVERIFY(help);
+    QWindow* handle = help->windowHandle();
+    QVERIFY(handle);
+    QVERIFY(help->close());
+    QVERIFY(help->isClosed());
+    QCloseEvent request;
+    QCoreApplication::sendEvent(handle, &request);
+    QCOMPARE(helpWindowCount(), 0);
+    QCOMPARE(fixture::countWindows<class Qwindow>(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(help.isNull());
+    QCOMPARE(fixture::countWindows<class Qwindow>(), 0);
 }
 
 void TestHelpWindow::titleMenusAndCommands()

@@ -1,3 +1,5 @@
+#include "BigUnsigned.h"
+#include "Fraction.h"
 #include "LengthPlanner.h"
 #include "SpearmanBrown.h"
 
@@ -8,8 +10,8 @@
 #include <string>
 
 // Expected values were worked out in exact fractions (Python's fractions module): whole
-// items as the ceiling of items x t(1 - r) / (r(1 - t)), reliabilities rounded half to even.
-// None of them comes from the code under test.
+// items as the ceiling of items x t(1 - r) / (r(1 - t)), reliabilities and factors rounded
+// half up. None of them comes from the code under test.
 
 namespace {
 
@@ -26,14 +28,22 @@ QString joined(const TextTable& table)
     return rows.join(u';');
 }
 
-PlannerInputs inputs(double reliability, long items, double target)
+// The inputs as the planner reads its fields' texts.
+PlannerInputs inputs(const QString& reliability, int items, const QString& target)
 {
-    PlannerInputs in{.reliability = reliability};
-    if (items > 0)
-        in.items = items;
-    if (target > 0)
-        in.target = target;
-    return in;
+    const PlannerReading reading = readPlannerInputs(reliability.toStdString(),
+        items > 0 ? std::to_string(items) : std::string(), target.toStdString());
+    if (!reading.inputs)
+        qFatal("no inputs from %s, %d, %s", qPrintable(reliability), items, qPrintable(target));
+    return *reading.inputs;
+}
+
+// An exact fraction written "numerator/denominator" in decimal digits.
+Fraction fraction(const QString& text)
+{
+    const QStringList parts = text.split(u'/');
+    return Fraction(BigUnsigned::fromDigits(parts.at(0).toStdString()),
+        BigUnsigned::fromDigits(parts.at(1).toStdString()));
 }
 
 } // namespace
@@ -52,6 +62,10 @@ private slots:
     void curveRange_data();
     void curveRange();
     void curvePoints();
+    void markerReading_data();
+    void markerReading();
+    void caseFromCalculator_data();
+    void caseFromCalculator();
     void roundUp_data();
     void roundUp();
 };
@@ -62,29 +76,33 @@ void TestLengthPlanner::reading_data()
     QTest::addColumn<QString>("items");
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("message"); // "-": no inputs and no message
-    QTest::addColumn<double>("expectedReliability");
+    QTest::addColumn<QString>("expectedReliability"); // exact, "numerator/denominator"
     QTest::addColumn<int>("expectedItems"); // 0: none
-    QTest::addColumn<double>("expectedTarget"); // 0: none
+    QTest::addColumn<QString>("expectedTarget"); // exact; empty: none
 
     const QString current = QString::fromUtf8(kCurrentReliabilityRange);
     const QString modified = QString::fromUtf8(kModifiedReliabilityRange);
     const QString items = QString::fromUtf8(kItemsRange);
     // clang-format off
-    QTest::newRow("all three") << ".70" << "20" << ".90" << "" << 0.7 << 20 << 0.9;
-    QTest::newRow("reliability alone") << ".7" << "" << "" << "" << 0.7 << 0 << 0.0;
-    QTest::newRow("empty") << "" << "" << "" << "-" << 0.0 << 0 << 0.0;
-    QTest::newRow("half typed point") << "." << "20" << "" << "-" << 0.0 << 0 << 0.0;
-    QTest::newRow("half typed zero") << ".0" << "20" << "" << "-" << 0.0 << 0 << 0.0;
-    QTest::newRow("reliability one") << "1" << "20" << ".9" << current << 0.0 << 0 << 0.0;
-    QTest::newRow("reliability first") << "1.5" << "0" << "2" << current << 0.0 << 0 << 0.0;
-    QTest::newRow("items at most") << ".5" << "100000" << "" << "" << 0.5 << 100000 << 0.0;
-    QTest::newRow("items past most") << ".5" << "100001" << "" << items << 0.0 << 0 << 0.0;
-    QTest::newRow("items zero") << ".5" << "0" << "" << items << 0.0 << 0 << 0.0;
-    QTest::newRow("items not a number") << ".5" << "x" << "" << items << 0.0 << 0 << 0.0;
-    QTest::newRow("items not whole") << ".5" << "2.5" << "" << items << 0.0 << 0 << 0.0;
-    QTest::newRow("items before target") << ".5" << "200000" << "1" << items << 0.0 << 0 << 0.0;
-    QTest::newRow("target one") << ".5" << "" << "1" << modified << 0.0 << 0 << 0.0;
-    QTest::newRow("target small") << ".5" << "" << ".005" << "" << 0.5 << 0 << 0.005;
+    QTest::newRow("all three") << ".70" << "20" << ".90" << "" << "7/10" << 20 << "9/10";
+    QTest::newRow("reliability alone") << ".7" << "" << "" << "" << "7/10" << 0 << "";
+    QTest::newRow("empty") << "" << "" << "" << "-" << "" << 0 << "";
+    QTest::newRow("half typed point") << "." << "20" << "" << "-" << "" << 0 << "";
+    QTest::newRow("half typed zero") << ".0" << "20" << "" << "-" << "" << 0 << "";
+    QTest::newRow("reliability one") << "1" << "20" << ".9" << current << "" << 0 << "";
+    QTest::newRow("reliability first") << "1.5" << "0" << "2" << current << "" << 0 << "";
+    QTest::newRow("items at most") << ".5" << "100000" << "" << "" << "1/2" << 100000 << "";
+    QTest::newRow("items past most") << ".5" << "100001" << "" << items << "" << 0 << "";
+    QTest::newRow("items zero") << ".5" << "0" << "" << items << "" << 0 << "";
+    QTest::newRow("items not a number") << ".5" << "x" << "" << items << "" << 0 << "";
+    QTest::newRow("items not whole") << ".5" << "2.5" << "" << items << "" << 0 << "";
+    // A double reads this as 20.
+    QTest::newRow("items a hair above whole") << ".5" << "20.0000000000000001" << "" << items << "" << 0 << "";
+    QTest::newRow("items before target") << ".5" << "200000" << "1" << items << "" << 0 << "";
+    QTest::newRow("target one") << ".5" << "" << "1" << modified << "" << 0 << "";
+    QTest::newRow("target small") << ".5" << "" << ".005" << "" << "1/2" << 0 << "1/200";
+    QTest::newRow("digits past a double") << ".12345678901234567890123" << "" << ",5"
+        << "" << "12345678901234567890123/100000000000000000000000" << 0 << "1/2";
     // clang-format on
 }
 
@@ -94,9 +112,9 @@ void TestLengthPlanner::reading()
     QFETCH(QString, items);
     QFETCH(QString, target);
     QFETCH(QString, message);
-    QFETCH(double, expectedReliability);
+    QFETCH(QString, expectedReliability);
     QFETCH(int, expectedItems);
-    QFETCH(double, expectedTarget);
+    QFETCH(QString, expectedTarget);
 
     const PlannerReading reading
         = readPlannerInputs(reliability.toStdString(), items.toStdString(), target.toStdString());
@@ -109,21 +127,25 @@ void TestLengthPlanner::reading()
     QCOMPARE(reading.inputs.has_value(), message.isEmpty());
     if (!reading.inputs)
         return;
-    QCOMPARE(reading.inputs->reliability, expectedReliability);
+    QVERIFY(reading.inputs->exactReliability == fraction(expectedReliability));
     QCOMPARE(reading.inputs->items.value_or(0), expectedItems);
-    QCOMPARE(reading.inputs->target.value_or(0), expectedTarget);
+    QCOMPARE(reading.inputs->exactTarget.has_value(), !expectedTarget.isEmpty());
+    if (reading.inputs->exactTarget)
+        QVERIFY(*reading.inputs->exactTarget == fraction(expectedTarget));
+    // The double for drawing is the nearest to the exact value.
+    QCOMPARE(reading.inputs->reliability, reliability.toDouble());
 }
 
 void TestLengthPlanner::tables_data()
 {
-    QTest::addColumn<double>("reliability");
+    QTest::addColumn<QString>("reliability");
     QTest::addColumn<int>("items");
-    QTest::addColumn<double>("target");
+    QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("lengths");
     QTest::addColumn<QString>("targets");
 
     QTest::newRow("20 items .70 to .90")
-        << 0.70 << 20 << 0.90
+        << ".70" << 20 << ".90"
         << QString::fromUtf8("Length|Items|Reliability;½ ×|10|.5385;1 ×|20|.7000;1½ ×|30|.7778;"
                              "2 ×|40|.8235;3 ×|60|.8750;4 ×|80|.9032")
         << "Target|Factor|Items|Reliability|Length;.70|1.00|20|.7000|as is;"
@@ -131,14 +153,14 @@ void TestLengthPlanner::tables_data()
            ".95|8.14|163|.9500|longer;.90 (your target)|3.86|78|.9010|longer";
     // Targets below the current reliability ask for a shorter test.
     QTest::newRow("20 items .90 down to .80")
-        << 0.90 << 20 << 0.80
+        << ".90" << 20 << ".80"
         << QString::fromUtf8("Length|Items|Reliability;½ ×|10|.8182;1 ×|20|.9000;1½ ×|30|.9310;"
                              "2 ×|40|.9474;3 ×|60|.9643;4 ×|80|.9730")
         << "Target|Factor|Items|Reliability|Length;.70|.26|6|.7297|shorter;"
            ".80|.44|9|.8020|shorter;.85|.63|13|.8540|shorter;.90|1.00|20|.9000|as is;"
            ".95|2.11|43|.9509|longer;.80 (your target)|.44|9|.8020|shorter";
     QTest::newRow("no items, no target")
-        << 0.50 << 0 << 0.0
+        << ".50" << 0 << ""
         << QString::fromUtf8("Length|Reliability;½ ×|.3333;1 ×|.5000;1½ ×|.6000;2 ×|.6667;"
                              "3 ×|.7500;4 ×|.8000")
         << "Target|Factor|Length;.70|2.33|longer;.80|4.00|longer;.85|5.67|longer;"
@@ -146,7 +168,7 @@ void TestLengthPlanner::tables_data()
     // Every standard target is reached exactly by a whole count (231 x 20 = 4620 ...), where a
     // ceiling of the floating-point product would give one item more; .99 needs 196020.
     QTest::newRow("exact whole items and the cap")
-        << 0.01 << 20 << 0.99
+        << ".01" << 20 << ".99"
         << QString::fromUtf8("Length|Items|Reliability;½ ×|10|.0050;1 ×|20|.0100;1½ ×|30|.0149;"
                              "2 ×|40|.0198;3 ×|60|.0294;4 ×|80|.0388")
         << "Target|Factor|Items|Reliability|Length;.70|231.00|4620|.7000|longer;"
@@ -155,27 +177,53 @@ void TestLengthPlanner::tables_data()
            ".99 (your target)|9801.00|more than 100000||longer";
     // Half of 15 is 7.5 and 1.5 times is 22.5: whole items round half up.
     QTest::newRow("odd count")
-        << 0.60 << 15 << 0.0
+        << ".60" << 15 << ""
         << QString::fromUtf8("Length|Items|Reliability;½ ×|8|.4444;1 ×|15|.6000;1½ ×|23|.6970;"
                              "2 ×|30|.7500;3 ×|45|.8182;4 ×|60|.8571")
         << "Target|Factor|Items|Reliability|Length;.70|1.56|24|.7059|longer;"
            ".80|2.67|40|.8000|longer;.85|3.78|57|.8507|longer;.90|6.00|90|.9000|longer;"
            ".95|12.67|190|.9500|longer";
-    // One item never shrinks to none; a lower target still needs that one item.
+    // One item never shrinks to none; a lower target still needs that one item, which is the
+    // test as it is.
     QTest::newRow("one item")
-        << 0.80 << 1 << 0.50
+        << ".80" << 1 << ".50"
         << QString::fromUtf8("Length|Items|Reliability;½ ×|1|.8000;1 ×|1|.8000;1½ ×|2|.8889;"
                              "2 ×|2|.8889;3 ×|3|.9231;4 ×|4|.9412")
-        << "Target|Factor|Items|Reliability|Length;.70|.58|1|.8000|shorter;"
+        << "Target|Factor|Items|Reliability|Length;.70|.58|1|.8000|as is;"
            ".80|1.00|1|.8000|as is;.85|1.42|2|.8889|longer;.90|2.25|3|.9231|longer;"
-           ".95|4.75|5|.9524|longer;.50 (your target)|.25|1|.8000|shorter";
+           ".95|4.75|5|.9524|longer;.50 (your target)|.25|1|.8000|as is";
+    // A target a little below the reliability needs .95 times the length, which is still the
+    // 20 items the test has.
+    QTest::newRow("whole items as they are")
+        << ".70" << 20 << ".69"
+        << QString::fromUtf8("Length|Items|Reliability;½ ×|10|.5385;1 ×|20|.7000;1½ ×|30|.7778;"
+                             "2 ×|40|.8235;3 ×|60|.8750;4 ×|80|.9032")
+        << "Target|Factor|Items|Reliability|Length;.70|1.00|20|.7000|as is;"
+           ".80|1.71|35|.8033|longer;.85|2.43|49|.8511|longer;.90|3.86|78|.9010|longer;"
+           ".95|8.14|163|.9500|longer;.69 (your target)|.95|20|.7000|as is";
+    // Exact ties: 13 of 25 items at .35 give 7/32 = .21875; from .32, .95 needs 323/8 =
+    // 40.375 times the length and .15 needs 3/8. Doubles gave .2187, 40.37 and .37.
+    QTest::newRow("ties at 25 items")
+        << ".35" << 25 << ""
+        << QString::fromUtf8("Length|Items|Reliability;½ ×|13|.2188;1 ×|25|.3500;1½ ×|38|.4501;"
+                             "2 ×|50|.5185;3 ×|75|.6176;4 ×|100|.6829")
+        << "Target|Factor|Items|Reliability|Length;.70|4.33|109|.7013|longer;"
+           ".80|7.43|186|.8002|longer;.85|10.52|264|.8504|longer;.90|16.71|418|.9000|longer;"
+           ".95|35.29|883|.9500|longer";
+    QTest::newRow("ties in factors")
+        << ".32" << 16 << ".15"
+        << QString::fromUtf8("Length|Items|Reliability;½ ×|8|.1905;1 ×|16|.3200;1½ ×|24|.4138;"
+                             "2 ×|32|.4848;3 ×|48|.5854;4 ×|64|.6531")
+        << "Target|Factor|Items|Reliability|Length;.70|4.96|80|.7018|longer;"
+           ".80|8.50|136|.8000|longer;.85|12.04|193|.8502|longer;.90|19.13|306|.9000|longer;"
+           ".95|40.38|646|.9500|longer;.15 (your target)|.38|6|.1500|shorter";
 }
 
 void TestLengthPlanner::tables()
 {
-    QFETCH(double, reliability);
+    QFETCH(QString, reliability);
     QFETCH(int, items);
-    QFETCH(double, target);
+    QFETCH(QString, target);
     QFETCH(QString, lengths);
     QFETCH(QString, targets);
 
@@ -186,34 +234,37 @@ void TestLengthPlanner::tables()
 
 void TestLengthPlanner::sentence_data()
 {
-    QTest::addColumn<double>("reliability");
+    QTest::addColumn<QString>("reliability");
     QTest::addColumn<int>("items");
-    QTest::addColumn<double>("target");
+    QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("sentence");
 
     // clang-format off
-    QTest::newRow("items and target") << 0.70 << 20 << 0.90
+    QTest::newRow("items and target") << ".70" << 20 << ".90"
         << QString::fromUtf8("A 20-item test with reliability .70 needs 78 items (3.86 ×) to reach .90; 78 items give .9010.");
-    QTest::newRow("shorter") << 0.90 << 20 << 0.80
+    QTest::newRow("shorter") << ".90" << 20 << ".80"
         << QString::fromUtf8("A 20-item test with reliability .90 needs 9 items (.44 ×) to reach .80; 9 items give .8020.");
-    QTest::newRow("one item gives") << 0.80 << 1 << 0.50
+    QTest::newRow("one item gives") << ".80" << 1 << ".50"
         << QString::fromUtf8("A 1-item test with reliability .80 needs 1 item (.25 ×) to reach .50; 1 item gives .8000.");
-    QTest::newRow("past the cap") << 0.01 << 20 << 0.99
+    QTest::newRow("past the cap") << ".01" << 20 << ".99"
         << QString::fromUtf8("A 20-item test with reliability .01 needs more than 100000 items (9801.00 ×) to reach .99.");
-    QTest::newRow("no items") << 0.70 << 0 << 0.90
+    QTest::newRow("no items") << ".70" << 0 << ".90"
         << QString::fromUtf8("A test with reliability .70 needs 3.86 × its length to reach .90.");
-    QTest::newRow("no target") << 0.70 << 20 << 0.0
+    QTest::newRow("no target") << ".70" << 20 << ""
         << QString::fromUtf8("A 20-item test with reliability .70 gives .8235 at 40 items (2.00 ×).");
-    QTest::newRow("neither") << 0.705 << 0 << 0.0
+    QTest::newRow("neither") << ".705" << 0 << ""
         << QString::fromUtf8("A test with reliability .705 gives .8270 at 2.00 × its length.");
+    // 3/8 exactly, which a double took for a hair less (.37).
+    QTest::newRow("factor a tie") << ".32" << 16 << ".15"
+        << QString::fromUtf8("A 16-item test with reliability .32 needs 6 items (.38 ×) to reach .15; 6 items give .1500.");
     // clang-format on
 }
 
 void TestLengthPlanner::sentence()
 {
-    QFETCH(double, reliability);
+    QFETCH(QString, reliability);
     QFETCH(int, items);
-    QFETCH(double, target);
+    QFETCH(QString, target);
     QFETCH(QString, sentence);
 
     QCOMPARE(QString::fromStdString(plannerSentence(inputs(reliability, items, target))), sentence);
@@ -221,29 +272,30 @@ void TestLengthPlanner::sentence()
 
 void TestLengthPlanner::curveRange_data()
 {
-    QTest::addColumn<double>("reliability");
+    QTest::addColumn<QString>("reliability");
     QTest::addColumn<int>("items");
-    QTest::addColumn<double>("target");
+    QTest::addColumn<QString>("target");
     QTest::addColumn<double>("high");
     QTest::addColumn<double>("crossing"); // 0: none
     QTest::addColumn<QString>("label");
 
     // clang-format off
-    QTest::newRow("items, crossing past four times") << 0.70 << 20 << 0.90 << 100.0 << 540.0 / 7 << "78 items";
-    QTest::newRow("factor, crossing past four times") << 0.70 << 0 << 0.90 << 5.0 << 27.0 / 7 << QString::fromUtf8("3.86 ×");
-    QTest::newRow("no target") << 0.50 << 0 << 0.0 << 5.0 << 0.0 << "";
-    QTest::newRow("crossing below current") << 0.90 << 20 << 0.80 << 100.0 << 160.0 / 18 << "9 items";
-    QTest::newRow("crossing past the cap") << 0.01 << 20 << 0.99 << 100.0 << 0.0 << "";
-    QTest::newRow("far crossing") << 0.01 << 0 << 0.99 << 20000.0 << 9801.0 << QString::fromUtf8("9801.00 ×");
-    QTest::newRow("two and a half") << 0.50 << 10 << 0.95 << 250.0 << 190.0 << "190 items";
+    QTest::newRow("items, crossing past four times") << ".70" << 20 << ".90" << 100.0 << 540.0 / 7 << "78 items";
+    QTest::newRow("factor, crossing past four times") << ".70" << 0 << ".90" << 5.0 << 27.0 / 7 << QString::fromUtf8("3.86 ×");
+    QTest::newRow("no target") << ".50" << 0 << "" << 5.0 << 0.0 << "";
+    QTest::newRow("crossing below current") << ".90" << 20 << ".80" << 100.0 << 160.0 / 18 << "9 items";
+    QTest::newRow("crossing past the cap") << ".01" << 20 << ".99" << 100.0 << 0.0 << "";
+    QTest::newRow("far crossing") << ".01" << 0 << ".99" << 20000.0 << 9801.0 << QString::fromUtf8("9801.00 ×");
+    QTest::newRow("two and a half") << ".50" << 10 << ".95" << 250.0 << 190.0 << "190 items";
+    QTest::newRow("crossing a tie") << ".32" << 0 << ".15" << 5.0 << 0.375 << QString::fromUtf8(".38 ×");
     // clang-format on
 }
 
 void TestLengthPlanner::curveRange()
 {
-    QFETCH(double, reliability);
+    QFETCH(QString, reliability);
     QFETCH(int, items);
-    QFETCH(double, target);
+    QFETCH(QString, target);
     QFETCH(double, high);
     QFETCH(double, crossing);
     QFETCH(QString, label);
@@ -251,13 +303,13 @@ void TestLengthPlanner::curveRange()
     const PlannerCurve curve = plannerCurve(inputs(reliability, items, target));
     QCOMPARE(curve.high, high);
     QCOMPARE(curve.current.length, items > 0 ? double(items) : 1.0);
-    QCOMPARE(curve.current.reliability, reliability);
+    QCOMPARE(curve.current.reliability, reliability.toDouble());
     // Well inside: neither the current test nor the crossing near the right edge.
     QVERIFY(curve.current.length <= 0.8 * curve.high);
     QCOMPARE(curve.crossing.has_value(), crossing > 0);
     if (curve.crossing) {
         QVERIFY(qAbs(curve.crossing->length - crossing) < 1e-9 * crossing);
-        QCOMPARE(curve.crossing->reliability, target);
+        QCOMPARE(curve.crossing->reliability, target.toDouble());
         QVERIFY(curve.crossing->length <= 0.8 * curve.high);
     }
     QCOMPARE(QString::fromStdString(curve.crossingLabel), label);
@@ -266,7 +318,7 @@ void TestLengthPlanner::curveRange()
 void TestLengthPlanner::curvePoints()
 {
     // .50 over 10 items: at 0 nothing, at 10 items .5, at 40 items 4/5, at 100 items 10/11.
-    const PlannerCurve curve = plannerCurve(inputs(0.5, 10, 0), 11);
+    const PlannerCurve curve = plannerCurve(inputs(".5", 10, ""), 11);
     QCOMPARE(curve.high, 50.0);
     QCOMPARE(curve.points.size(), std::size_t(11));
     QCOMPARE(curve.points.front().length, 0.0);
@@ -277,6 +329,83 @@ void TestLengthPlanner::curvePoints()
     QCOMPARE(curve.points[8].reliability, 0.8);
     QCOMPARE(curve.points.back().length, 50.0);
     QCOMPARE(curve.points.back().reliability, 5.0 / 6);
+}
+
+void TestLengthPlanner::markerReading_data()
+{
+    QTest::addColumn<QString>("reliability");
+    QTest::addColumn<int>("items");
+    QTest::addColumn<double>("length");
+    QTest::addColumn<QString>("reading");
+
+    // clang-format off
+    QTest::newRow("whole items") << ".70" << 20 << 78.0 << "78 items, reliability .9010";
+    QTest::newRow("nearest whole count") << ".70" << 20 << 77.6 << "78 items, reliability .9010";
+    QTest::newRow("one item") << ".70" << 20 << 1.2 << "1 item, reliability .1045";
+    QTest::newRow("left of the axis") << ".70" << 20 << -3.0 << "0 items, reliability .0000";
+    // 13 of 25 items at .35 give 7/32 exactly.
+    QTest::newRow("items at a tie") << ".35" << 25 << 13.0 << "13 items, reliability .2188";
+    // A factor reads as shown, and the reliability is that of the factor shown: 3.86 x .70
+    // is 2.702 / 3.002.
+    QTest::newRow("factor") << ".70" << 0 << 3.857 << QString::fromUtf8("3.86 ×, reliability .9001");
+    QTest::newRow("factor two") << ".70" << 0 << 2.0 << QString::fromUtf8("2.00 ×, reliability .8235");
+    // .375 stands for 3/8: half up to .38, and .32 at .38 times gives .1216 / .8016.
+    QTest::newRow("factor at a tie") << ".32" << 0 << 0.375 << QString::fromUtf8(".38 ×, reliability .1517");
+    // clang-format on
+}
+
+void TestLengthPlanner::markerReading()
+{
+    QFETCH(QString, reliability);
+    QFETCH(int, items);
+    QFETCH(double, length);
+    QFETCH(QString, reading);
+
+    QCOMPARE(
+        QString::fromStdString(::markerReading(inputs(reliability, items, ""), length)), reading);
+}
+
+void TestLengthPlanner::caseFromCalculator_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("ab");
+    QTest::addColumn<QString>("reliability");
+    QTest::addColumn<QString>("target");
+
+    // clang-format off
+    QTest::newRow("target") << ".34" << "" << ".51" << ".34" << ".51";
+    QTest::newRow("change") << ".40" << "2" << "" << ".40" << ".5714";
+    // The change with its fraction: .2 / .8 and 1.2 / 1.8.
+    QTest::newRow("change a fraction") << ".40" << "1/2" << "" << ".40" << ".2500";
+    QTest::newRow("change 60/20") << ".40" << "60/20" << "" << ".40" << ".6667";
+    // .54 / .64 is .84375, a tie.
+    QTest::newRow("change at a tie") << ".90" << ".6" << "" << ".90" << ".8438";
+    // 99.99 / 100 rounds to 1.0000, which no reliability field holds.
+    QTest::newRow("result does not fit") << ".9999" << "100" << "" << ".9999" << "";
+    QTest::newRow("change out of range") << ".40" << "150" << "" << ".40" << "";
+    QTest::newRow("reliability alone") << ".7" << "" << "" << ".7" << "";
+    QTest::newRow("target typed wins") << ".40" << "2" << ".51" << ".40" << ".51";
+    QTest::newRow("target that does not fit") << ".40" << "2" << "1.0000" << ".40" << ".5714";
+    QTest::newRow("reliability one") << "1" << "" << ".5" << "" << "";
+    QTest::newRow("reliability out of range with change") << "1.5" << "2" << "" << "" << "";
+    QTest::newRow("reliability zero") << ".0000" << "2" << ".5" << "" << "";
+    QTest::newRow("nothing") << "" << "" << "" << "" << "";
+    // clang-format on
+}
+
+void TestLengthPlanner::caseFromCalculator()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, ab);
+    QFETCH(QString, reliability);
+    QFETCH(QString, target);
+
+    const PlannerCase taken
+        = ::caseFromCalculator(a.toStdString(), b.toStdString(), ab.toStdString());
+    QCOMPARE(QString::fromStdString(taken.reliability), reliability);
+    QCOMPARE(QString::fromStdString(taken.target), target);
 }
 
 void TestLengthPlanner::roundUp_data()

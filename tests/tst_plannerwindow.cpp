@@ -7,18 +7,24 @@
 #include "MenuItems.h"
 #include "ModalCatcher.h"
 #include "PlannerWnd.h"
+#include "PushButton.h"
 #include "TextField.h"
 #include "WindowFixture.h"
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QImage>
 #include <QMimeData>
 #include <QProcess>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <clocale>
 
 // The length planner driven as a person drives it: real keys in its fields, the menu
 // commands through the calculator and the planner.
@@ -34,17 +40,32 @@ private slots:
     void opensFromCalculatorWithItsCase_data();
     void opensFromCalculatorWithItsCase();
     void oneWindowAtATime();
+    void reopenedKeepsItsInputsUnlessTheCaseIsNewer_data();
+    void reopenedKeepsItsInputsUnlessTheCaseIsNewer();
     void typingUpdatesSentenceAndTables();
     void outOfRangeShowsMessageAndKeepsFields_data();
     void outOfRangeShowsMessageAndKeepsFields();
-    void refusedKeysBeep();
+    void refusedKeysBeepOnce_data();
+    void refusedKeysBeepOnce();
     void arrowsMoveTheMarker();
     void tabRunsTopToBottom();
+    void tableCellsAreReadWithTheirUnits_data();
+    void tableCellsAreReadWithTheirUnits();
+    void everyColumnShowsWhole_data();
+    void everyColumnShowsWhole();
+    void startsWithinTheScreen();
+    void resizingGivesTheRoomToTheCurve();
+    void copyPutsThreeForms_data();
     void copyPutsThreeForms();
     void printsOnePagePdf();
+    void printsOnTheLocalesPaperWithinMargins_data();
+    void printsOnTheLocalesPaperWithinMargins();
+    void copyAndPrintShowTheCurveWhateverHasTheFocus();
+    void ctrlPOpensThePrintDialog();
     void menuEnablingFollowsTheWindowInFront();
     void escapeAndCtrlWCloseWithoutQuitting_data();
     void escapeAndCtrlWCloseWithoutQuitting();
+    void keysAfterClosingActOnTheClosingWindow();
 
 private:
     static class PlannerWnd* planner()
@@ -75,6 +96,56 @@ private:
     static QString header(QTableView* table, Qt::Orientation orientation, int section)
     {
         return table->model()->headerData(section, orientation).toString();
+    }
+    // The headers and cells of a table that do not show whole: out of view, or with their
+    // text wider than their room.
+    static QStringList cutCells(QTableView* view)
+    {
+        QStringList cut;
+        const QAbstractItemModel* model = view->model();
+        const QHeaderView* header = view->horizontalHeader();
+        const QRect room = view->viewport()->rect();
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QString name = model->headerData(column, Qt::Horizontal).toString();
+            if (view->columnViewportPosition(column) < 0
+                || view->columnViewportPosition(column) + view->columnWidth(column) > room.width()
+                || QFontMetrics(header->font()).horizontalAdvance(name)
+                    > header->sectionSize(column))
+                cut << name;
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const QModelIndex index = model->index(row, column);
+                const QVariant font = index.data(Qt::FontRole);
+                const QString text = index.data().toString();
+                const QRect cell = view->visualRect(index);
+                const QFontMetrics metrics(
+                    font.isValid() ? qvariant_cast<QFont>(font) : view->font());
+                if (!room.contains(cell) || metrics.horizontalAdvance(text) >= cell.width())
+                    cut << name + u' ' + text;
+            }
+        }
+        return cut;
+    }
+    static QImage copiedImage(QWidget* focus)
+    {
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier);
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        return data ? qvariant_cast<QImage>(data->imageData()) : QImage();
+    }
+    // The first page of a PDF file as poppler draws it, a pixel a point; null without
+    // poppler's pdftoppm.
+    static QImage pageImage(const QString& pdf)
+    {
+        const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+        if (tool.isEmpty())
+            return {};
+        QProcess process;
+        process.start(tool,
+            {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-gray"),
+                QStringLiteral("-singlefile"), pdf});
+        if (!process.waitForFinished())
+            return {};
+        return QImage::fromData(process.readAllStandardOutput(), "PGM");
     }
 };
 
@@ -114,6 +185,12 @@ void TestPlannerWindow::opensFromCalculatorWithItsCase_data()
                             << ""
                             << ".40"
                             << ".5714";
+    // The change with its fraction: .2 / .8.
+    QTest::newRow("change a fraction") << ".40"
+                                       << "1/2"
+                                       << ""
+                                       << ".40"
+                                       << ".2500";
     QTest::newRow("reliability alone") << ".7"
                                        << ""
                                        << ""
@@ -164,14 +241,90 @@ void TestPlannerWindow::oneWindowAtATime()
     QCOMPARE(first->ItemsFld()->text(), QStringLiteral("20"));
 }
 
+void TestPlannerWindow::reopenedKeepsItsInputsUnlessTheCaseIsNewer_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("ab");
+    // What the person does in the calculator while the planner is closed.
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<QStringList>("reopened");
+
+    QTest::newRow("nothing") << ".70"
+                             << ""
+                             << ".90"
+                             << "nothing" << QStringList({".70", "20", ".95"});
+    QTest::newRow("focus moved") << ".70"
+                                 << ""
+                                 << ".90"
+                                 << "tab" << QStringList({".70", "20", ".95"});
+    // The same texts are the same case.
+    QTest::newRow("retyped as it was") << ".70"
+                                       << ""
+                                       << ".90"
+                                       << "retype .70" << QStringList({".70", "20", ".95"});
+    QTest::newRow("reliability edited") << ".70"
+                                        << ""
+                                        << ".90"
+                                        << "retype .60" << QStringList({".60", "", ".90"});
+    QTest::newRow("calculated") << ".40"
+                                << "2"
+                                << ""
+                                << "calculate" << QStringList({".40", "", ".5714"});
+}
+
+void TestPlannerWindow::reopenedKeepsItsInputsUnlessTheCaseIsNewer()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, ab);
+    QFETCH(QString, meanwhile);
+    QFETCH(QStringList, reopened);
+
+    ModalCatcher catcher;
+    auto* calc = ::ControlWnd();
+    calc->AFld()->setText(a);
+    calc->BFld()->setText(b);
+    calc->ABFld()->setText(ab);
+    auto* first = planner();
+    typeInto(first->ItemsFld(), QStringLiteral("20"));
+    retype(first->TargetFld(), QStringLiteral(".95"));
+    QTest::keyClick(first->TargetFld(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(fixture::countWindows<class PlannerWnd>(), 0);
+
+    calc->showWindow();
+    QVERIFY(QTest::qWaitForWindowActive(calc));
+    if (meanwhile == QLatin1String("tab")) {
+        calc->AFld()->setFocus();
+        QTest::keyClick(calc->AFld(), Qt::Key_Tab);
+    } else if (meanwhile.startsWith(QLatin1String("retype "))) {
+        retype(calc->AFld(), meanwhile.mid(7));
+    } else if (meanwhile == QLatin1String("calculate")) {
+        QTest::mouseClick(calc->CalcBtn(), Qt::LeftButton);
+        QCOMPARE(calc->ABFld()->text(), QStringLiteral(".5714"));
+    }
+    // Ctrl+L, the menu entry's key.
+    calc->updateMenuItems();
+    PlannerMenuItem()->action()->trigger();
+    auto* again = tk::findWindow<class PlannerWnd>();
+    QVERIFY(again);
+    QCOMPARE(QStringList(
+                 {again->RelFld()->text(), again->ItemsFld()->text(), again->TargetFld()->text()}),
+        reopened);
+    QCOMPARE(again->SentenceTxt()->isEnabled(), true);
+    QVERIFY(catcher.events.isEmpty());
+}
+
 void TestPlannerWindow::typingUpdatesSentenceAndTables()
 {
     auto* window = planner();
     typeInto(window->RelFld(), QStringLiteral(".70"));
     QCOMPARE(window->SentenceTxt()->text(),
         QString::fromUtf8("A test with reliability .70 gives .8235 at 2.00 × its length."));
-    QCOMPARE(window->LengthsTbl()->model()->columnCount(), 1);
-    QCOMPARE(cell(window->LengthsTbl(), 3, 0), QStringLiteral(".8235"));
+    QCOMPARE(window->LengthsTbl()->model()->columnCount(), 2);
+    QCOMPARE(cell(window->LengthsTbl(), 3, 0), QStringLiteral("2 ×"));
+    QCOMPARE(cell(window->LengthsTbl(), 3, 1), QStringLiteral(".8235"));
 
     typeInto(window->ItemsFld(), QStringLiteral("20"));
     typeInto(window->TargetFld(), QStringLiteral("0.90"));
@@ -182,16 +335,20 @@ void TestPlannerWindow::typingUpdatesSentenceAndTables()
         QString::fromUtf8("A 20-item test with reliability .70 needs 78 items (3.86 ×) to reach "
                           ".90; 78 items give .9010."));
     QTableView* lengths = window->LengthsTbl();
-    QCOMPARE(header(lengths, Qt::Horizontal, 0), QStringLiteral("Items"));
-    QCOMPARE(header(lengths, Qt::Horizontal, 1), QStringLiteral("Reliability"));
-    QCOMPARE(header(lengths, Qt::Vertical, 0), QString::fromUtf8("½ ×"));
-    QCOMPARE(cell(lengths, 0, 0), QStringLiteral("10"));
-    QCOMPARE(cell(lengths, 5, 1), QStringLiteral(".9032"));
+    // The rows' labels are the first column, which the header row names.
+    QCOMPARE(header(lengths, Qt::Horizontal, 0), QStringLiteral("Length"));
+    QCOMPARE(header(lengths, Qt::Horizontal, 1), QStringLiteral("Items"));
+    QCOMPARE(header(lengths, Qt::Horizontal, 2), QStringLiteral("Reliability"));
+    QVERIFY(!lengths->verticalHeader()->isVisible());
+    QCOMPARE(cell(lengths, 0, 0), QString::fromUtf8("½ ×"));
+    QCOMPARE(cell(lengths, 0, 1), QStringLiteral("10"));
+    QCOMPARE(cell(lengths, 5, 2), QStringLiteral(".9032"));
     QTableView* targets = window->TargetsTbl();
     QCOMPARE(targets->model()->rowCount(), 6);
-    QCOMPARE(header(targets, Qt::Vertical, 5), QStringLiteral(".90 (your target)"));
-    QCOMPARE(cell(targets, 5, 1), QStringLiteral("78"));
-    QCOMPARE(cell(targets, 5, 2), QStringLiteral(".9010"));
+    QCOMPARE(header(targets, Qt::Horizontal, 0), QStringLiteral("Target"));
+    QCOMPARE(cell(targets, 5, 0), QStringLiteral(".90 (your target)"));
+    QCOMPARE(cell(targets, 5, 2), QStringLiteral("78"));
+    QCOMPARE(cell(targets, 5, 3), QStringLiteral(".9010"));
 
     // Each key counts at once: one more digit in the items field.
     typeInto(window->ItemsFld(), QStringLiteral("0"));
@@ -256,16 +413,53 @@ void TestPlannerWindow::outOfRangeShowsMessageAndKeepsFields()
     QVERIFY(window->SentenceTxt()->text().startsWith(QStringLiteral("A 40-item test")));
 }
 
-void TestPlannerWindow::refusedKeysBeep()
+void TestPlannerWindow::refusedKeysBeepOnce_data()
 {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("key");
+
+    QTest::newRow("letter in the reliability") << "RelFld"
+                                               << ".7"
+                                               << "a";
+    QTest::newRow("second point") << "RelFld"
+                                  << ".7"
+                                  << ".";
+    QTest::newRow("fifth decimal") << "RelFld"
+                                   << ".7777"
+                                   << "7";
+    QTest::newRow("minus in the target") << "TargetFld"
+                                         << ".9"
+                                         << "-";
+    QTest::newRow("space in the target") << "TargetFld"
+                                         << ""
+                                         << " ";
+    QTest::newRow("point in the items") << "ItemsFld"
+                                        << "2"
+                                        << ".";
+    QTest::newRow("letter in the items") << "ItemsFld"
+                                         << "2"
+                                         << "x";
+    QTest::newRow("seventh digit") << "ItemsFld"
+                                   << "100000"
+                                   << "0";
+}
+
+void TestPlannerWindow::refusedKeysBeepOnce()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, before);
+    QFETCH(QString, key);
+
     ModalCatcher catcher;
     auto* window = planner();
-    typeInto(window->ItemsFld(), QStringLiteral("2.x"));
-    QCOMPARE(window->ItemsFld()->text(), QStringLiteral("2"));
-    QCOMPARE(catcher.beeps(), 2);
-    typeInto(window->RelFld(), QStringLiteral(".7a"));
-    QCOMPARE(window->RelFld()->text(), QStringLiteral(".7"));
-    QCOMPARE(catcher.beeps(), 3);
+    auto* target = window->control<tk::TextField>(field);
+    typeInto(target, before);
+    QCOMPARE(target->text(), before);
+    QCOMPARE(catcher.beeps(), 0);
+    QTest::keyClicks(target, key);
+    QCOMPARE(target->text(), before);
+    QCOMPARE(catcher.events, QStringList({"beep"}));
 }
 
 void TestPlannerWindow::arrowsMoveTheMarker()
@@ -303,6 +497,131 @@ void TestPlannerWindow::arrowsMoveTheMarker()
     QVERIFY(match.captured(1).toInt() > 20 && match.captured(1).toInt() < 80);
 }
 
+void TestPlannerWindow::tableCellsAreReadWithTheirUnits_data()
+{
+    QTest::addColumn<QString>("items");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("firstHeader");
+    QTest::addColumn<QStringList>("spoken");
+
+    // A reliability of .70 and a target of .90 throughout.
+    QTest::newRow("lengths, 3 ×") << "20"
+                                  << "LengthsTbl" << 4 << "Length"
+                                  << QStringList({"3 ×", "60 items", ".8750"});
+    QTest::newRow("targets, .90") << "20"
+                                  << "TargetsTbl" << 3 << "Target"
+                                  << QStringList(
+                                         {".90", "3.86 times", "78 items", ".9010", "longer"});
+    QTest::newRow("one item") << "1"
+                              << "LengthsTbl" << 0 << "Length"
+                              << QStringList({"½ ×", "1 item", ".7000"});
+    QTest::newRow("no count") << ""
+                              << "TargetsTbl" << 3 << "Target"
+                              << QStringList({".90", "3.86 times", "longer"});
+    QTest::newRow("beyond the most items")
+        << "100000"
+        << "TargetsTbl" << 4 << "Target"
+        << QStringList({".95", "8.14 times", "more than 100000 items", "", "longer"});
+}
+
+void TestPlannerWindow::tableCellsAreReadWithTheirUnits()
+{
+    QFETCH(QString, items);
+    QFETCH(QString, table);
+    QFETCH(int, row);
+    QFETCH(QString, firstHeader);
+    QFETCH(QStringList, spoken);
+
+    auto* window = planner();
+    typeInto(window->RelFld(), QStringLiteral(".70"));
+    typeInto(window->ItemsFld(), items);
+    typeInto(window->TargetFld(), QStringLiteral(".90"));
+    auto* view = window->control<QTableView>(table);
+    // As a screen reader finds the cells: through the table's accessible interface.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(view);
+    QVERIFY(accessible);
+    QAccessibleTableInterface* cells = accessible->tableInterface();
+    QVERIFY(cells);
+    QCOMPARE(cells->columnCount(), spoken.size());
+    QStringList heard;
+    for (int column = 0; column < cells->columnCount(); ++column) {
+        QAccessibleInterface* cell = cells->cellAt(row, column);
+        QVERIFY(cell);
+        heard << cell->text(QAccessible::Name);
+    }
+    QCOMPARE(heard, spoken);
+    // The row's label is a cell like the others, under a header of its own.
+    const QList<QAccessibleInterface*> headers
+        = cells->cellAt(row, 0)->tableCellInterface()->columnHeaderCells();
+    QCOMPARE(headers.size(), 1);
+    QCOMPARE(headers.first()->text(QAccessible::Name), firstHeader);
+}
+
+void TestPlannerWindow::everyColumnShowsWhole_data()
+{
+    QTest::addColumn<QString>("items");
+    QTest::newRow("no count") << "";
+    QTest::newRow("20 items") << "20";
+    QTest::newRow("100000 items") << "100000";
+}
+
+void TestPlannerWindow::everyColumnShowsWhole()
+{
+    QFETCH(QString, items);
+
+    auto* window = planner();
+    typeInto(window->RelFld(), QStringLiteral(".70"));
+    typeInto(window->ItemsFld(), items);
+    typeInto(window->TargetFld(), QStringLiteral(".90"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (QTableView* view : {window->LengthsTbl(), window->TargetsTbl()})
+        QCOMPARE(cutCells(view), QStringList());
+}
+
+void TestPlannerWindow::startsWithinTheScreen()
+{
+    // Also run on a screen of 1920 x 1080 at a scale of 1.5: 720 lines of room.
+    auto* window = planner();
+    const QRect room = window->screen()->availableGeometry();
+    const QSize frame = window->frameGeometry().size();
+    QVERIFY2(frame.width() <= room.width() && frame.height() <= room.height(),
+        qPrintable(QStringLiteral("%1 x %2 in %3 x %4")
+                       .arg(frame.width())
+                       .arg(frame.height())
+                       .arg(room.width())
+                       .arg(room.height())));
+    QVERIFY(window->width() >= window->minimumSizeHint().width());
+    QVERIFY(window->height() >= window->minimumSizeHint().height());
+    // Maximize is offered, as the window can use the room.
+    QVERIFY(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+void TestPlannerWindow::resizingGivesTheRoomToTheCurve()
+{
+    auto* window = planner();
+    typeInto(window->RelFld(), QStringLiteral(".70"));
+    typeInto(window->ItemsFld(), QStringLiteral("20"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QSize curve = window->Curve()->size();
+    const int lengths = window->LengthsTbl()->height();
+    const QPoint field = window->RelFld()->pos();
+
+    window->resize(window->size() + QSize(120, 90));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCOMPARE(window->Curve()->size(), curve + QSize(120, 90));
+    QCOMPARE(window->LengthsTbl()->height(), lengths);
+    QCOMPARE(window->RelFld()->pos(), field);
+
+    // Not below what the rest needs: the curve shrinks, the tables keep their rows.
+    window->resize(window->minimumSizeHint());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QVERIFY(window->Curve()->height() < curve.height());
+    QCOMPARE(window->LengthsTbl()->height(), lengths);
+    for (QTableView* view : {window->LengthsTbl(), window->TargetsTbl()})
+        QCOMPARE(cutCells(view), QStringList());
+}
+
 void TestPlannerWindow::tabRunsTopToBottom()
 {
     auto* window = planner();
@@ -316,8 +635,21 @@ void TestPlannerWindow::tabRunsTopToBottom()
     }
 }
 
+void TestPlannerWindow::copyPutsThreeForms_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany);
+}
+
 void TestPlannerWindow::copyPutsThreeForms()
 {
+    QFETCH(QLocale, locale);
+    // Numbers go out in the locale's form, for a spreadsheet to read; the window keeps its own.
+    QLocale::setDefault(locale);
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+    auto local = [&locale](QString number) { return number.replace(u'.', locale.decimalPoint()); };
+
     auto* window = planner();
     typeInto(window->RelFld(), QStringLiteral(".70"));
     typeInto(window->ItemsFld(), QStringLiteral("20"));
@@ -339,22 +671,35 @@ void TestPlannerWindow::copyPutsThreeForms()
     QList<QStringList> rows;
     for (const QString& line : lines)
         rows << line.split(u'\t');
-    QCOMPARE(rows.at(0), QStringList({"Reliability of current test", ".70"}));
+    QCOMPARE(rows.at(0), QStringList({"Reliability of current test", local(".70")}));
     QCOMPARE(rows.at(1), QStringList({"Number of items", "20"}));
-    QCOMPARE(rows.at(2), QStringList({"Target reliability", ".90"}));
+    QCOMPARE(rows.at(2), QStringList({"Target reliability", local(".90")}));
+    // Texts go as written.
     QCOMPARE(rows.at(4).join(QString()), window->SentenceTxt()->text());
     QCOMPARE(rows.at(6), QStringList({"Length", "Items", "Reliability"}));
-    QCOMPARE(rows.at(7), QStringList({QString::fromUtf8("½ ×"), "10", ".5385"}));
-    QCOMPARE(rows.at(12), QStringList({QString::fromUtf8("4 ×"), "80", ".9032"}));
+    QCOMPARE(rows.at(7), QStringList({QString::fromUtf8("½ ×"), "10", local(".5385")}));
+    QCOMPARE(rows.at(12), QStringList({QString::fromUtf8("4 ×"), "80", local(".9032")}));
     QCOMPARE(rows.at(14), QStringList({"Target", "Factor", "Items", "Reliability", "Length"}));
-    QCOMPARE(rows.at(15), QStringList({".70", "1.00", "20", ".7000", "as is"}));
-    QCOMPARE(rows.at(20), QStringList({".90 (your target)", "3.86", "78", ".9010", "longer"}));
+    QCOMPARE(
+        rows.at(15), QStringList({local(".70"), local("1.00"), "20", local(".7000"), "as is"}));
+    QCOMPARE(rows.at(20),
+        QStringList({".90 (your target)", local("3.86"), "78", local(".9010"), "longer"}));
 
+    // The HTML says its encoding; one table holds every block, so spreadsheets put them on
+    // one grid of cells; a number carries its value for LibreOffice.
     const QString html = data->html();
+    QVERIFY(html.contains(QStringLiteral("<meta charset=\"utf-8\">")));
+    QCOMPARE(html.count(QStringLiteral("<table")), 1);
+    QVERIFY(html.contains(
+        QStringLiteral("<tr><td>%1</td></tr>").arg(window->SentenceTxt()->text().toHtmlEscaped())));
+    QVERIFY(html.contains(QString::fromUtf8("<th>1½ ×</th>")));
+    QVERIFY(html.contains(QStringLiteral("<th>.90 (your target)</th><td align=\"right\" "
+                                         "sdval=\"3.86\" sdnum=\"1033;\">%1</td>")
+                              .arg(local("3.86"))));
     QVERIFY(
-        html.contains(QStringLiteral("<th>.90 (your target)</th><td align=\"right\">3.86</td>")));
-    QVERIFY(html.contains(window->SentenceTxt()->text().toHtmlEscaped()));
-    QCOMPARE(html.count(QStringLiteral("<table")), 3);
+        html.contains(QStringLiteral("<td align=\"right\" sdval=\"0.5385\" sdnum=\"1033;\">%1</td>")
+                          .arg(local(".5385"))));
+    QCOMPARE(cell(window->LengthsTbl(), 0, 2), QStringLiteral(".5385"));
 
     const QImage image = qvariant_cast<QImage>(data->imageData());
     QVERIFY(!image.isNull());
@@ -397,6 +742,144 @@ void TestPlannerWindow::printsOnePagePdf()
     QVERIFY(words.contains(QStringLiteral("Test length (items)")));
 }
 
+void TestPlannerWindow::printsOnTheLocalesPaperWithinMargins_data()
+{
+    QTest::addColumn<QString>("all");
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<QSize>("points");
+
+    const QSize letter(612, 792);
+    const QSize a4(595, 842);
+    QTest::newRow("en_US") << "en_US.UTF-8" << QString() << letter;
+    QTest::newRow("de_DE") << "de_DE.UTF-8" << QString() << a4;
+    // The paper category alone decides, as LC_PAPER set apart from the rest does.
+    QTest::newRow("de_DE, en_US paper") << "de_DE.UTF-8"
+                                        << "en_US.UTF-8" << letter;
+    QTest::newRow("en_US, de_DE paper") << "en_US.UTF-8"
+                                        << "de_DE.UTF-8" << a4;
+}
+
+void TestPlannerWindow::printsOnTheLocalesPaperWithinMargins()
+{
+    QFETCH(QString, all);
+    QFETCH(QString, paper);
+    QFETCH(QSize, points);
+
+    const QString info = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (info.isEmpty())
+        QSKIP("pdfinfo (poppler-utils, tools/deps test) is needed");
+    auto* window = planner();
+    typeInto(window->RelFld(), QStringLiteral(".70"));
+    typeInto(window->ItemsFld(), QStringLiteral("20"));
+    typeInto(window->TargetFld(), QStringLiteral(".90"));
+
+    // The locale as the environment would give it to the program at its start.
+    const QByteArray before = std::setlocale(LC_ALL, nullptr);
+    const auto restore = qScopeGuard([&] { std::setlocale(LC_ALL, before.constData()); });
+    QVERIFY2(std::setlocale(LC_ALL, all.toLatin1().constData()), qPrintable(all));
+    if (!paper.isEmpty())
+        QVERIFY2(std::setlocale(LC_PAPER, paper.toLatin1().constData()), qPrintable(paper));
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("planner.pdf"));
+    QVERIFY(window->printToPdf(pdf));
+
+    QProcess process;
+    process.start(info, {pdf});
+    QVERIFY(process.waitForFinished());
+    const QString details = QString::fromUtf8(process.readAllStandardOutput());
+    const QRegularExpressionMatch size
+        = QRegularExpression(QStringLiteral("\nPage size: +([\\d.]+) x ([\\d.]+) pts"))
+              .match(details);
+    QVERIFY2(size.hasMatch(), qPrintable(details));
+    QCOMPARE(
+        QSize(qRound(size.captured(1).toDouble()), qRound(size.captured(2).toDouble())), points);
+
+    // Nothing drawn nearer an edge than 15 mm (42.5 points, a pixel each here).
+    const QImage page = pageImage(pdf);
+    if (page.isNull())
+        QSKIP("pdftoppm (poppler-utils, tools/deps test) is needed");
+    QCOMPARE(page.size(), points);
+    QRect ink;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (qGray(page.pixel(x, y)) < 250)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY(!ink.isEmpty());
+    const QMargins margins(
+        ink.left(), ink.top(), page.width() - 1 - ink.right(), page.height() - 1 - ink.bottom());
+    for (int margin : {margins.left(), margins.top(), margins.right(), margins.bottom()})
+        QVERIFY2(margin >= 42, qPrintable(QStringLiteral("%1 points").arg(margin)));
+}
+
+void TestPlannerWindow::copyAndPrintShowTheCurveWhateverHasTheFocus()
+{
+    auto* window = planner();
+    typeInto(window->RelFld(), QStringLiteral(".70"));
+    typeInto(window->ItemsFld(), QStringLiteral("20"));
+    typeInto(window->TargetFld(), QStringLiteral(".90"));
+    window->TargetFld()->deselect();
+    const QImage fromField = copiedImage(window->TargetFld());
+    QVERIFY(!fromField.isNull());
+    QTemporaryDir folder;
+    const QString fromFieldPdf = folder.filePath(QStringLiteral("field.pdf"));
+    QVERIFY(window->printToPdf(fromFieldPdf));
+
+    // The curve in the focus, its marker moved and the pointer over it: the screen shows
+    // the marker and a reading, a page and a picture show the plot alone.
+    tk::LinePlot* curve = window->Curve();
+    const QImage unfocused = curve->grab().toImage();
+    curve->setFocus();
+    QTest::keyClick(curve, Qt::Key_Right);
+    QTest::keyClick(curve, Qt::Key_Right);
+    QVERIFY(window->MarkerTxt()->text().startsWith(QStringLiteral("Marker: 22 items")));
+    QVERIFY(curve->grab().toImage() != unfocused);
+    const QImage fromCurve = copiedImage(curve);
+    QCOMPARE(fromCurve, fromField);
+    const QPointF middle(curve->width() / 2, curve->height() / 2);
+    QMouseEvent move(QEvent::MouseMove, middle, curve->mapToGlobal(middle), Qt::NoButton,
+        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(curve, &move);
+    QVERIFY(!curve->hoverReading().isEmpty());
+    QCOMPARE(copiedImage(curve), fromField);
+    const QString fromCurvePdf = folder.filePath(QStringLiteral("curve.pdf"));
+    QVERIFY(window->printToPdf(fromCurvePdf));
+
+    const QImage fieldPage = pageImage(fromFieldPdf);
+    if (fieldPage.isNull())
+        QSKIP("pdftoppm (poppler-utils, tools/deps test) is needed");
+    QCOMPARE(pageImage(fromCurvePdf), fieldPage);
+}
+
+void TestPlannerWindow::ctrlPOpensThePrintDialog()
+{
+    // Records each dialog that comes up and cancels it.
+    QStringList dialogs;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            const bool print = modal->inherits("QAbstractPrintDialog");
+            dialogs << (print ? QStringLiteral("print: ") : QStringLiteral("other: "))
+                    + modal->windowTitle();
+            modal->close();
+        }
+    });
+    watch.start(10);
+
+    // The calculator has nothing to print: the key does nothing there.
+    auto* calc = ::ControlWnd();
+    QTest::keyClick(calc->AFld(), Qt::Key_P, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    QCOMPARE(dialogs, QStringList());
+
+    auto* window = planner();
+    typeInto(window->RelFld(), QStringLiteral(".70"));
+    QTest::keyClick(window->RelFld(), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(dialogs, QStringList({"print: Length Planner"}));
+    QVERIFY(tk::findWindow<class PlannerWnd>() == window);
+}
+
 void TestPlannerWindow::menuEnablingFollowsTheWindowInFront()
 {
     auto* calc = ::ControlWnd();
@@ -430,19 +913,49 @@ void TestPlannerWindow::escapeAndCtrlWCloseWithoutQuitting()
     QFETCH(QKeySequence, key);
 
     auto* window = planner();
-    QVERIFY(QTest::qWaitForWindowActive(window));
     typeInto(window->RelFld(), QStringLiteral(".7"));
-    QSignalSpy quit(qApp, &QCoreApplication::aboutToQuit);
-    QTest::keySequence(window->RelFld(), key);
-    QVERIFY(window->isClosed());
-    QVERIFY(!tk::findWindow<class PlannerWnd>());
-    QVERIFY(::ControlWnd()->isVisible());
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(quit.count(), 0);
+    const QPointer<class PlannerWnd> closing = window;
+    // The key comes from the running event loop, as a person's does. The loop ends with a
+    // code of this case's own once the closed planner is gone: a quit asked for on the way
+    // would have ended it before, with another.
+    QTimer::singleShot(0, window, [&] { QTest::keySequence(window->RelFld(), key); });
+    connect(window, &QObject::destroyed, this,
+        [] { QTimer::singleShot(0, [] { QCoreApplication::exit(7); }); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guard.start(5000);
+    QCOMPARE(QCoreApplication::exec(), 7);
+    QVERIFY(closing.isNull());
+    auto* calc = tk::findWindow<class ControlWnd>();
+    QVERIFY(calc);
+    QVERIFY(calc->isVisible());
+    QCOMPARE(fixture::countWindows<class PlannerWnd>(), 0);
     // The next opening builds it afresh.
     QVERIFY(planner() != nullptr);
     QCOMPARE(fixture::countWindows<class PlannerWnd>(), 1);
+}
+
+void TestPlannerWindow::keysAfterClosingActOnTheClosingWindow()
+{
+    // Escape and a quick key: the key is on its way before the closed planner is deleted. It
+    // acts on that planner, as does a marker key, and no new planner is built.
+    auto* window = planner();
+    typeInto(window->RelFld(), QStringLiteral(".7"));
+    typeInto(window->ItemsFld(), QStringLiteral("2"));
+    const QPointer<class PlannerWnd> closing = window;
+    QTest::keyClick(window->ItemsFld(), Qt::Key_Escape);
+    QVERIFY(window->isClosed());
+    QTest::keyClicks(window->ItemsFld(), QStringLiteral("5"));
+    QCOMPARE(window->ItemsFld()->text(), QStringLiteral("25"));
+    QVERIFY(window->SentenceTxt()->text().startsWith(QStringLiteral("A 25-item test")));
+    QTest::keyClick(window->Curve(), Qt::Key_Right);
+    QCOMPARE(window->MarkerTxt()->text(), QStringLiteral("Marker: 26 items, reliability .7082"));
+    QVERIFY(!tk::findWindow<class PlannerWnd>());
+    QCOMPARE(fixture::countWindows<class PlannerWnd>(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(closing.isNull());
+    QCOMPARE(fixture::countWindows<class PlannerWnd>(), 0);
 }
 
 QTEST_MAIN(TestPlannerWindow)

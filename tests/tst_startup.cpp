@@ -143,7 +143,7 @@ void TestStartup::windowsShowFileEditAndWindowMenus()
     QCOMPARE(mnemonics,
         (QList<QKeySequence>{QKeySequence(Qt::ALT | Qt::Key_F), QKeySequence(Qt::ALT | Qt::Key_E),
             QKeySequence(Qt::ALT | Qt::Key_W)}));
-    QCOMPARE(items["File"], QStringList({"Print", "Quit Ctrl+Q"}));
+    QCOMPARE(items["File"], QStringList({"Print Ctrl+P", "Quit Ctrl+Q"}));
     QCOMPARE(items["Edit"],
         QStringList({"Undo Ctrl+Z", "-", "Cut Ctrl+X", "Copy Ctrl+C", "Paste Ctrl+V"}));
     QCOMPARE(items["Window"],

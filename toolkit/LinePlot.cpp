@@ -226,7 +226,7 @@ double LinePlot::interpolated(double x) const
     return m_points.back().y();
 }
 
-void LinePlot::render(QPainter& painter, const QRectF& target) const
+void LinePlot::render(QPainter& painter, const QRectF& target, RenderOptions options) const
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -307,9 +307,10 @@ void LinePlot::render(QPainter& painter, const QRectF& target) const
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(f.map(*m_crossing), 6, 6);
     }
-    const bool showMarker = hasFocus() && m_reading && !m_hoverX;
-    if (showMarker || m_hoverX) {
-        const double x = m_hoverX.value_or(m_markerX);
+    const std::optional<double> hoverX = options.hover ? m_hoverX : std::nullopt;
+    const bool showMarker = options.marker && m_reading && !hoverX;
+    if (showMarker || hoverX) {
+        const double x = hoverX.value_or(m_markerX);
         const QPointF at = f.map({x, interpolated(x)});
         painter.setPen(QPen(kTextColor, 1, Qt::DotLine));
         painter.drawLine(QPointF(at.x(), f.area.top()), QPointF(at.x(), f.area.bottom()));
@@ -341,7 +342,7 @@ void LinePlot::render(QPainter& painter, const QRectF& target) const
     if (m_crossing && !m_crossingLabel.isEmpty())
         label(f.map(*m_crossing), m_crossingLabel, Qt::AlignLeft, kLineColor);
 
-    const QString reading = m_hoverX ? m_hoverReading : (showMarker ? markerReading() : QString());
+    const QString reading = hoverX ? m_hoverReading : (showMarker ? markerReading() : QString());
     if (!reading.isEmpty()) {
         painter.setPen(Qt::black);
         painter.drawText(f.readingLine, Qt::AlignLeft | Qt::AlignVCenter, reading);
@@ -362,7 +363,7 @@ QImage LinePlot::image(QSize size, qreal scale) const
 void LinePlot::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    render(painter, QRectF(rect()));
+    render(painter, QRectF(rect()), {.marker = hasFocus(), .hover = true});
     if (hasFocus()) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
         painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));

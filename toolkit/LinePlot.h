@@ -9,6 +9,15 @@
 
 namespace tk {
 
+// What a drawing of a line plot shows besides the plot itself. A page or a picture shows the
+// plot alone; the screen adds the keyboard marker while the plot has the focus, and the
+// pointer's reading.
+struct LinePlotRenderOptions
+{
+    bool marker = false;
+    bool hover = false;
+};
+
 // A line plot drawn with QPainter: one curve through points, axes with titles, ticks at round
 // numbers and grid lines, a mark, a horizontal line and a labelled crossing. A marker moves
 // along the x axis with Left and Right (Home and End: the ends); the mouse shows a reading
@@ -47,9 +56,11 @@ public:
     QString markerReading() const;
     QString hoverReading() const { return m_hoverReading; }
 
-    // Draws the whole plot into target, as on screen; for printing and images.
-    void render(QPainter& painter, const QRectF& target) const;
-    // The plot as an image of the given logical size, drawn at scale.
+    using RenderOptions = LinePlotRenderOptions;
+
+    // Draws the plot into target with what options ask for.
+    void render(QPainter& painter, const QRectF& target, RenderOptions options = {}) const;
+    // The plot alone as an image of the given logical size, drawn at scale.
     QImage image(QSize size, qreal scale) const;
 
     static std::vector<double> ticks(double low, double high, int most = 6);

@@ -17,7 +17,9 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 
 #include <algorithm>
 #include <utility>
@@ -41,6 +43,8 @@ void Window::build()
     Layout();
     CreateControls();
     AddMenuHandlers();
+    if (m_content->layout())
+        fitToScreen();
     if (m_visibleWhenBuilt)
         show();
 }
@@ -199,6 +203,27 @@ void Window::applyProperties(const WindowProperties& properties)
 void Window::place(QWidget* control, const Geometry& geometry)
 {
     m_content->place(control, geometry);
+}
+
+void Window::setContentLayout(QLayout* layout)
+{
+    // The layout's own minimum governs, not the one the properties gave the content area.
+    m_content->setMinimumSize(0, 0);
+    m_content->setLayout(layout);
+}
+
+void Window::fitToScreen()
+{
+    const QScreen* shownOn = screen();
+    if (!shownOn)
+        return;
+    // The window manager's frame is not known before the window is shown; a title bar and a
+    // border as the style draws them stand in for it.
+    const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+    const QSize frame(
+        2 * border, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 2 * border);
+    const QSize room = shownOn->availableGeometry().size() - frame;
+    resize(size().boundedTo(room).expandedTo(minimumSizeHint()));
 }
 
 namespace {

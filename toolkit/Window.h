@@ -91,6 +91,11 @@ protected:
     void applyProperties(const WindowProperties& properties);
 
     void place(QWidget* control, const Geometry& geometry);
+    // Hands the content area to a layout, which places and sizes the controls from then on
+    // (a control's geometry gives its first size only) and sets how small the window can
+    // get. Such a window starts at its designed size, grown to what the layout needs and
+    // shrunk to the room the screen has.
+    void setContentLayout(QLayout* layout);
 
     // For each entry in order: create the control under its name, look it up by that name and
     // apply its settings. Labels naming a buddy are linked to it for screen readers.
@@ -104,6 +109,7 @@ protected:
 
 private:
     void showMenuBar();
+    void fitToScreen();
     void focusMenuBar();
     void leaveMenuBar();
 

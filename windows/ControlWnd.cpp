@@ -112,9 +112,9 @@ void ControlWnd::CreateControls()
     CreateAnnouncements();
     // The buttons take no focus, so the fields keep the Tab key to themselves; these keys
     // reach them instead (Return presses Calculate, the default button).
-    addShortcut(QKeySequence::keyBindings(QKeySequence::HelpContents),
-        [] { ::ControlWnd()->Qbtn()->pressAsMouse(); });
-    addShortcut({QKeySequence(Qt::Key_Escape)}, [] { ::ControlWnd()->ClearBtn()->click(); });
+    addShortcut(
+        QKeySequence::keyBindings(QKeySequence::HelpContents), [this] { Qbtn()->pressAsMouse(); });
+    addShortcut({QKeySequence(Qt::Key_Escape)}, [this] { ClearBtn()->click(); });
 }
 
 void ControlWnd::CreateControls0()
@@ -161,14 +161,13 @@ void ControlWnd::CreateControls0()
     createControls(controls);
     (new tk::LiveRegion(content()))->setObjectName(QStringLiteral("Announcer"));
 
-    CalcBtn()->setActionHandler([] { ::ControlWnd()->CalcBtn_Action(); });
-    ClearBtn()->setActionHandler([] { ::ControlWnd()->ClearBtn_Action(); });
-    AFld()->setKeyDownHandler([](const QString& key) { return ::ControlWnd()->AFld_KeyDown(key); });
-    BFld()->setKeyDownHandler([](const QString& key) { return ::ControlWnd()->BFld_KeyDown(key); });
-    ABFld()->setKeyDownHandler(
-        [](const QString& key) { return ::ControlWnd()->ABFld_KeyDown(key); });
-    Qbtn()->setActionHandler([] { ::ControlWnd()->Qbtn_Action(); });
-    Qbtn()->setMouseDownHandler([](int x, int y) { return ::ControlWnd()->Qbtn_MouseDown(x, y); });
+    CalcBtn()->setActionHandler([this] { CalcBtn_Action(); });
+    ClearBtn()->setActionHandler([this] { ClearBtn_Action(); });
+    AFld()->setKeyDownHandler([this](const QString& key) { return AFld_KeyDown(key); });
+    BFld()->setKeyDownHandler([this](const QString& key) { return BFld_KeyDown(key); });
+    ABFld()->setKeyDownHandler([this](const QString& key) { return ABFld_KeyDown(key); });
+    Qbtn()->setActionHandler([this] { Qbtn_Action(); });
+    Qbtn()->setMouseDownHandler([this](int x, int y) { return Qbtn_MouseDown(x, y); });
 }
 
 void ControlWnd::CreateAnnouncements()
@@ -181,12 +180,9 @@ void ControlWnd::CreateAnnouncements()
 
 void ControlWnd::AddMenuHandlers()
 {
-    addMenuHandler(
-        QStringLiteral("AboutMenuItem"), [] { return ::ControlWnd()->AboutMenuItem_Action(); });
-    addMenuHandler(
-        QStringLiteral("AboutOstrel"), [] { return ::ControlWnd()->AboutOstrel_Action(); });
-    addMenuHandler(
-        QStringLiteral("PlannerMenuItem"), [] { return ::ControlWnd()->PlannerMenuItem_Action(); });
+    addMenuHandler(QStringLiteral("AboutMenuItem"), [this] { return AboutMenuItem_Action(); });
+    addMenuHandler(QStringLiteral("AboutOstrel"), [this] { return AboutOstrel_Action(); });
+    addMenuHandler(QStringLiteral("PlannerMenuItem"), [this] { return PlannerMenuItem_Action(); });
 }
 
 tk::PushButton* ControlWnd::CalcBtn() const
@@ -256,9 +252,8 @@ tk::LiveRegion* ControlWnd::Announcer() const
 
 void ControlWnd::CalcBtn_Action()
 {
-    auto* window = ::ControlWnd();
-    const CalcOutcome outcome = calculate(window->AFld()->text().toStdString(),
-        window->BFld()->text().toStdString(), window->ABFld()->text().toStdString());
+    const CalcOutcome outcome = calculate(
+        AFld()->text().toStdString(), BFld()->text().toStdString(), ABFld()->text().toStdString());
     if (outcome.beep)
         tk::Beep();
     if (!outcome.message.empty())
@@ -266,10 +261,10 @@ void ControlWnd::CalcBtn_Action()
     tk::TextField* result = nullptr;
     switch (outcome.field) {
     case ResultField::BFld:
-        result = window->BFld();
+        result = BFld();
         break;
     case ResultField::ABFld:
-        result = window->ABFld();
+        result = ABFld();
         break;
     case ResultField::None:
         return;
@@ -277,16 +272,15 @@ void ControlWnd::CalcBtn_Action()
     result->setText(QString::fromStdString(outcome.text));
     // A screen reader hears the result where the focus is: a key in the modified field
     // empties the change field, so the focus stays.
-    window->Announcer()->announce(result->accessibleName() + u' ' + result->text());
+    Announcer()->announce(result->accessibleName() + u' ' + result->text());
 }
 
 void ControlWnd::ClearBtn_Action()
 {
-    auto* window = ::ControlWnd();
-    const std::array fields{window->AFld(), window->BFld(), window->ABFld()};
+    const std::array fields{AFld(), BFld(), ABFld()};
     const bool filled
         = std::any_of(fields.begin(), fields.end(), [](auto* f) { return !f->text().isEmpty(); });
-    tk::TextField* first = window->AFld();
+    tk::TextField* first = AFld();
     // The focus moves before the fields empty: a screen reader that hears the first field's
     // caret move first takes that for the focus and says nothing more. It reads the field
     // once this handler is done, empty by then. Where the focus stays, the region says
@@ -296,7 +290,7 @@ void ControlWnd::ClearBtn_Action()
     for (tk::TextField* field : fields)
         field->setText(QString());
     if (filled && !focusMoves)
-        window->Announcer()->announce(first->accessibleName());
+        Announcer()->announce(first->accessibleName());
 }
 
 bool ControlWnd::AFld_KeyDown(const QString& key)
@@ -315,7 +309,7 @@ bool ControlWnd::BFld_KeyDown(const QString& key)
 
 bool ControlWnd::ABFld_KeyDown(const QString& key)
 {
-    ::ControlWnd()->BFld()->setText(QString());
+    BFld()->setText(QString());
     return AFld_KeyDown(key);
 }
 
@@ -347,16 +341,33 @@ bool ControlWnd::AboutOstrel_Action()
 
 bool ControlWnd::PlannerMenuItem_Action()
 {
-    // A planner opened afresh starts from the case in the calculator; one already open keeps
-    // what the person typed there.
-    const bool fresh = !tk::findWindow<class PlannerWnd>();
+    // One already open keeps what the person typed there.
+    if (auto* open = tk::findWindow<class PlannerWnd>()) {
+        open->showWindow();
+        return true;
+    }
     auto* planner = ::PlannerWnd();
-    if (fresh) {
-        auto* window = ::ControlWnd();
-        planner->takeCase(window->AFld()->text(), window->BFld()->text(), window->ABFld()->text());
+    const std::array<QString, 3> now = caseTexts();
+    if (m_plannerInputs && now == m_caseTaken) {
+        const auto& [reliability, items, target] = *m_plannerInputs;
+        planner->restoreInputs(reliability, items, target);
+    } else {
+        planner->takeCase(now[0], now[1], now[2]);
+        m_caseTaken = now;
+        m_plannerInputs.reset();
     }
     planner->showWindow();
     return true;
+}
+
+void ControlWnd::keepPlannerInputs(const std::array<QString, 3>& inputs)
+{
+    m_plannerInputs = inputs;
+}
+
+std::array<QString, 3> ControlWnd::caseTexts() const
+{
+    return {AFld()->text(), BFld()->text(), ABFld()->text()};
 }
 
 void ControlWnd::Event_Activate()

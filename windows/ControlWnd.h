@@ -2,6 +2,11 @@
 
 #include "Window.h"
 
+#include <QString>
+
+#include <array>
+#include <optional>
+
 namespace tk {
 class Canvas;
 class Label;
@@ -54,8 +59,12 @@ public:
 
     bool AboutMenuItem_Action();
     bool AboutOstrel_Action();
-    // Opens the length planner, with this window's case when it opens afresh.
+    // Brings the open length planner to the front, or opens one: with what the last planner
+    // of the session held when it closed, unless this window holds a newer case, which the
+    // new planner takes instead.
     bool PlannerMenuItem_Action();
+    // A closing planner leaves its fields' texts here for the next one.
+    void keepPlannerInputs(const std::array<QString, 3>& inputs);
 
 protected:
     void Layout() override;
@@ -68,6 +77,13 @@ protected:
     void Event_Activate() override;
     void Event_Close() override;
     void Event_EnableMenuItems() override;
+
+private:
+    // The three fields' texts: a case is newer when any of them reads otherwise.
+    std::array<QString, 3> caseTexts() const;
+
+    std::array<QString, 3> m_caseTaken;
+    std::optional<std::array<QString, 3>> m_plannerInputs;
 };
 
 // The one calculator window, created on first use.

@@ -4,6 +4,7 @@
 #include "LinePlot.h"
 
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QMimeData>
 #include <QPainter>
 #include <QStringList>
@@ -13,7 +14,7 @@
 
 namespace {
 
-// The curve's room in the window, which the clipboard image keeps (drawn at twice the size).
+// The clipboard image's size, whatever the window's (drawn at twice the size).
 const QSize kCurveSize(720, 280);
 
 // The inputs as the planner names them outside the window.
@@ -63,32 +64,76 @@ qreal drawTable(QPainter& painter, QPointF at, const TextTable& table)
     return height * table.size();
 }
 
-QString tabSeparated(const TextTable& table)
+// A cell that reads as a number: digits with at most one decimal point, as the planner shows
+// its counts, factors and reliabilities (".5385", "1.71", "20").
+bool isNumber(const QString& text)
+{
+    qsizetype digits = 0;
+    qsizetype points = 0;
+    for (const QChar c : text) {
+        if (c == u'.')
+            ++points;
+        else if (c >= u'0' && c <= u'9')
+            ++digits;
+        else
+            return false;
+    }
+    return digits > 0 && points <= 1 && !text.endsWith(u'.');
+}
+
+// Spreadsheets read a pasted number in the locale they run in: its digits as shown, with that
+// locale's decimal separator (",5385" in German; both Gnumeric and LibreOffice take it).
+QString pastedText(const QString& text, const QLocale& locale)
+{
+    if (!isNumber(text))
+        return text;
+    QString pasted = text;
+    return pasted.replace(u'.', locale.decimalPoint());
+}
+
+QString tabSeparated(const TextTable& table, const QLocale& locale)
 {
     QStringList lines;
     for (const auto& row : table) {
         QStringList cells;
         for (const std::string& cell : row)
-            cells << cellText(cell);
+            cells << pastedText(cellText(cell), locale);
         lines << cells.join(u'\t');
     }
     return lines.join(u'\n');
 }
 
-QString htmlTable(const TextTable& table)
+// One cell of the HTML table. A number also carries its value for LibreOffice, which reads
+// sdval in the language that sdnum names (1033, US English) whatever language it runs in; the
+// cell's text, in the locale's form, is what Gnumeric and other readers take.
+QString htmlCell(const QString& text, bool header, const QLocale& locale)
 {
-    QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">");
+    const QString tag = header ? QStringLiteral("th") : QStringLiteral("td");
+    if (!isNumber(text))
+        return QStringLiteral("<%1>%2</%1>").arg(tag, text.toHtmlEscaped());
+    const QString value = text.startsWith(u'.') ? u'0' + text : text;
+    return QStringLiteral("<%1 align=\"right\" sdval=\"%2\" sdnum=\"1033;\">%3</%1>")
+        .arg(tag, value, pastedText(text, locale));
+}
+
+// A row of one cell, or an empty row between blocks.
+QString htmlLine(const QString& text = QString())
+{
+    if (text.isEmpty())
+        return QStringLiteral("<tr><td></td></tr>");
+    return QStringLiteral("<tr><td>%1</td></tr>").arg(text.toHtmlEscaped());
+}
+
+QString htmlRows(const TextTable& table, const QLocale& locale)
+{
+    QString html;
     for (std::size_t r = 0; r < table.size(); ++r) {
         html += QStringLiteral("<tr>");
-        for (std::size_t c = 0; c < table[r].size(); ++c) {
-            const bool header = r == 0 || c == 0;
-            html += header ? QStringLiteral("<th>") : QStringLiteral("<td align=\"right\">");
-            html += cellText(table[r][c]).toHtmlEscaped();
-            html += header ? QStringLiteral("</th>") : QStringLiteral("</td>");
-        }
+        for (std::size_t c = 0; c < table[r].size(); ++c)
+            html += htmlCell(cellText(table[r][c]), r == 0 || c == 0, locale);
         html += QStringLiteral("</tr>");
     }
-    return html + QStringLiteral("</table>");
+    return html;
 }
 
 } // namespace
@@ -116,34 +161,38 @@ QString PlannerReport::title()
 
 QString PlannerReport::plainText() const
 {
+    const QLocale locale;
     QStringList lines;
     for (const auto& [name, value] : m_inputs)
-        lines << name + u'\t' + value;
+        lines << name + u'\t' + pastedText(value, locale);
     lines << QString();
     if (!m_message.isEmpty())
         return (lines << m_message).join(u'\n') + u'\n';
     if (m_sentence.isEmpty())
         return lines.join(u'\n');
-    lines << m_sentence << QString() << tabSeparated(m_lengths) << QString()
-          << tabSeparated(m_targets);
+    lines << m_sentence << QString() << tabSeparated(m_lengths, locale) << QString()
+          << tabSeparated(m_targets, locale);
     return lines.join(u'\n') + u'\n';
 }
 
+// One table whose blocks are parted by empty rows, as the text parts them by empty lines:
+// LibreOffice lays separate tables over one grid of columns, merging cells to fit, and
+// Gnumeric drops what stands outside a table.
 QString PlannerReport::html() const
 {
-    QString html = QStringLiteral("<html><body><table>");
+    const QLocale locale;
+    QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><table>");
     for (const auto& [name, value] : m_inputs) {
-        html += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>")
-                    .arg(name.toHtmlEscaped(), value.toHtmlEscaped());
+        html += QStringLiteral("<tr>") + htmlCell(name, false, locale)
+            + htmlCell(value, false, locale) + QStringLiteral("</tr>");
     }
-    html += QStringLiteral("</table>");
     if (!m_message.isEmpty())
-        html += QStringLiteral("<p>%1</p>").arg(m_message.toHtmlEscaped());
+        html += htmlLine() + htmlLine(m_message);
     else if (!m_sentence.isEmpty()) {
-        html += QStringLiteral("<p>%1</p>").arg(m_sentence.toHtmlEscaped());
-        html += htmlTable(m_lengths) + QStringLiteral("<br>") + htmlTable(m_targets);
+        html += htmlLine() + htmlLine(m_sentence) + htmlLine() + htmlRows(m_lengths, locale)
+            + htmlLine() + htmlRows(m_targets, locale);
     }
-    return html + QStringLiteral("</body></html>");
+    return html + QStringLiteral("</table></body></html>");
 }
 
 QMimeData* PlannerReport::mimeData(const tk::LinePlot& curve) const

@@ -9,7 +9,6 @@
 #include "LinePlot.h"
 #include "LiveRegion.h"
 #include "MenuItems.h"
-#include "Messages.h"
 #include "NumberText.h"
 #include "PlannerReport.h"
 #include "Printing.h"
@@ -21,12 +20,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontMetricsF>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QMimeData>
 #include <QPainter>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QVBoxLayout>
 
 #include <array>
 #include <cmath>
@@ -35,10 +36,11 @@
 
 namespace {
 
+// The window's layout places the controls; a control's geometry gives its first size.
 tk::TextFieldProperties field(
-    int top, int limit, const QString& mask, const QString& allowed, QChar point, int tabIndex)
+    int limit, const QString& mask, const QString& allowed, QChar point, int tabIndex)
 {
-    return {.geometry = {330, top, 70, 22},
+    return {.geometry = {0, 0, 70, 22},
         .font = {.size = 12},
         .alignment = Qt::AlignHCenter,
         .hasBorder = true,
@@ -50,13 +52,21 @@ tk::TextFieldProperties field(
         .tabIndex = tabIndex};
 }
 
-tk::LabelProperties label(int top, const QString& text, const QString& buddy)
+tk::LabelProperties label(const QString& text, const QString& buddy)
 {
-    return {.geometry = {20, top + 2, 300, 20},
+    return {.geometry = {0, 0, 300, 20},
         .text = text,
         .font = {.size = 14, .bold = true},
         .textColor = kLabelGrey,
         .buddy = buddy};
+}
+
+tk::LabelProperties heading(const QString& text)
+{
+    return {.geometry = {0, 0, 266, 18},
+        .text = text,
+        .font = {.size = 13, .bold = true},
+        .textColor = kLabelGrey};
 }
 
 std::string text(const tk::TextField* field)
@@ -69,30 +79,81 @@ QString qs(const std::string& text)
     return QString::fromStdString(text);
 }
 
+// What a screen reader says for a cell: its text with the unit of its column, the same in
+// every row ("78 items", "3.86 times").
+QString spokenCell(const std::string& column, const std::string& text)
+{
+    if (text.empty())
+        return {};
+    if (column == "Items")
+        return qs(text) + (text == "1" ? QStringLiteral(" item") : QStringLiteral(" items"));
+    if (column == "Factor")
+        return qs(text) + QStringLiteral(" times");
+    return qs(text);
+}
+
+// The most rows either table holds. Both tables keep room for as many from the start, so
+// nothing below them moves as they fill.
+int mostTableRows()
+{
+    const PlannerInputs any(Fraction(1) / Fraction(2), 10, Fraction(3) / Fraction(4));
+    return int(std::max(lengthRows(any).size(), targetRows(any).size()));
+}
+
+// The table as large as its cells: every row in view and every column whole, the header's
+// text and the widest cell's.
+void fitTable(QTableView* view)
+{
+    const QAbstractItemModel* model = view->model();
+    const int rows = std::max(model->rowCount(), mostTableRows());
+    // First the height, so that the rows the widths are taken from are all in view.
+    view->setFixedHeight(2 * view->frameWidth() + view->horizontalHeader()->sizeHint().height()
+        + rows * view->verticalHeader()->defaultSectionSize());
+    const QAbstractItemView* cells = view; // the table's own override is protected
+    int width = 2 * view->frameWidth();
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const int needed = std::max(
+            cells->sizeHintForColumn(column), view->horizontalHeader()->sectionSizeHint(column));
+        view->setColumnWidth(column, needed);
+        width += needed;
+    }
+    view->setMinimumWidth(width);
+}
+
+// The first row of the table names the columns; each later row starts with its label, a cell
+// of its own, so the header row names it too and a screen reader reads it with the row.
 void fillTable(QTableView* view, const TextTable& table)
 {
     auto* model = static_cast<QStandardItemModel*>(view->model());
     model->clear();
-    if (table.empty())
+    if (table.empty()) {
+        fitTable(view);
         return;
-    model->setColumnCount(int(table.front().size()) - 1);
+    }
+    const std::vector<std::string>& columns = table.front();
+    model->setColumnCount(int(columns.size()));
     model->setRowCount(int(table.size()) - 1);
-    QStringList columns;
-    for (std::size_t c = 1; c < table.front().size(); ++c)
-        columns << qs(table.front()[c]);
-    model->setHorizontalHeaderLabels(columns);
-    QStringList rows;
+    QStringList headers;
+    for (const std::string& column : columns)
+        headers << qs(column);
+    model->setHorizontalHeaderLabels(headers);
+    QFont rowLabel = view->font();
+    rowLabel.setBold(true);
     for (std::size_t r = 1; r < table.size(); ++r) {
-        rows << qs(table[r].front());
-        for (std::size_t c = 1; c < table[r].size(); ++c) {
+        for (std::size_t c = 0; c < table[r].size() && c < columns.size(); ++c) {
             auto* item = new QStandardItem(qs(table[r][c]));
             item->setEditable(false);
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            model->setItem(int(r - 1), int(c - 1), item);
+            item->setData(spokenCell(columns[c], table[r][c]), Qt::AccessibleTextRole);
+            if (c == 0) {
+                item->setFont(rowLabel);
+                item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            } else {
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
+            model->setItem(int(r - 1), int(c), item);
         }
     }
-    model->setVerticalHeaderLabels(rows);
-    view->resizeColumnsToContents();
+    fitTable(view);
 }
 
 QTableView* createTable(QWidget* parent, const QString& name, const QString& accessibleName)
@@ -107,23 +168,21 @@ QTableView* createTable(QWidget* parent, const QString& name, const QString& acc
     view->setTabKeyNavigation(false);
     view->setCornerButtonEnabled(false);
     view->setFont(tk::systemFont({.size = 12}));
+    // The rows' labels are cells of the first column.
+    view->verticalHeader()->hide();
     view->verticalHeader()->setDefaultSectionSize(22);
     view->horizontalHeader()->setStretchLastSection(true);
+    // The table takes the size its cells need: a scroll bar would only flicker while it grows.
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return view;
 }
 
 // What the plot's marker and pointer read: a whole count of items, or a factor.
 QString readingAt(const PlannerInputs& inputs, double x)
 {
-    if (inputs.items) {
-        const long whole = std::max(0L, std::lround(x));
-        const double reliability = predictedReliability(
-            inputs.reliability, static_cast<double>(whole) / static_cast<double>(*inputs.items));
-        return qs(itemsText(whole)) + QStringLiteral(", reliability ")
-            + qs(formatWithMask(reliability, ".0000"));
-    }
-    return qs(factorText(x)) + QStringLiteral(", reliability ")
-        + qs(formatWithMask(predictedReliability(inputs.reliability, x), ".0000"));
+    return qs(markerReading(inputs, x));
 }
 
 QString printModulePath()
@@ -225,7 +284,8 @@ void PlannerWnd::Layout()
         .frame = tk::Frame::Document,
         .hasCloseButton = true,
         .hasMinimizeButton = true,
-        .resizeable = false,
+        .hasMaximizeButton = true,
+        .resizeable = true,
         .backgroundColor = Qt::white,
         .menuBarVisible = true,
         .visible = true,
@@ -260,47 +320,37 @@ void PlannerWnd::CreateControls0()
     const QString reliability = QStringLiteral("./0123456789");
     const QString digits = QStringLiteral("0123456789");
     const std::array<tk::ControlSpec, 8> controls{{
-        {"RelFld", field(14, 5, QStringLiteral(".####"), reliability, u'.', 0)},
-        {"ItemsFld", field(44, 6, QString(), digits, QChar(), 1)},
-        {"TargetFld", field(74, 5, QStringLiteral(".####"), reliability, u'.', 2)},
-        {"RelLbl", label(14, QStringLiteral("Reliability of current test:"), "RelFld")},
-        {"ItemsLbl", label(44, QStringLiteral("Number of items (optional):"), "ItemsFld")},
-        {"TargetLbl", label(74, QStringLiteral("Target reliability (optional):"), "TargetFld")},
+        {"RelFld", field(5, QStringLiteral(".####"), reliability, u'.', 0)},
+        {"ItemsFld", field(6, QString(), digits, QChar(), 1)},
+        {"TargetFld", field(5, QStringLiteral(".####"), reliability, u'.', 2)},
+        {"RelLbl", label(QStringLiteral("Reliability of current test:"), "RelFld")},
+        {"ItemsLbl", label(QStringLiteral("Number of items (optional):"), "ItemsFld")},
+        {"TargetLbl", label(QStringLiteral("Target reliability (optional):"), "TargetFld")},
         {"MessageTxt",
-            tk::LabelProperties{.geometry = {20, 104, 720, 20},
+            tk::LabelProperties{.geometry = {0, 0, 720, 20},
                 .font = {.size = 13, .bold = true},
                 .textColor = QColor(0xB0, 0x00, 0x00)}},
         {"SentenceTxt",
             tk::LabelProperties{
-                .geometry = {20, 128, 720, 40}, .font = {.size = 14}, .multiline = true}},
+                .geometry = {0, 0, 720, 40}, .font = {.size = 14}, .multiline = true}},
     }};
     createControls(controls);
 
     auto* plot = new tk::LinePlot(content());
     plot->setObjectName(QStringLiteral("Curve"));
-    place(plot, {20, 172, 720, 280});
     plot->setAccessibleName(QStringLiteral("Reliability curve"));
     const std::array<tk::ControlSpec, 3> below{{
-        {"MarkerTxt", tk::LabelProperties{.geometry = {20, 456, 720, 20}, .font = {.size = 12}}},
-        {"LengthsLbl",
-            tk::LabelProperties{.geometry = {20, 482, 266, 18},
-                .text = QStringLiteral("Lengths"),
-                .font = {.size = 13, .bold = true},
-                .textColor = kLabelGrey}},
-        {"TargetsLbl",
-            tk::LabelProperties{.geometry = {300, 482, 440, 18},
-                .text = QStringLiteral("Targets"),
-                .font = {.size = 13, .bold = true},
-                .textColor = kLabelGrey}},
+        {"MarkerTxt", tk::LabelProperties{.geometry = {0, 0, 720, 20}, .font = {.size = 12}}},
+        {"LengthsLbl", heading(QStringLiteral("Lengths"))},
+        {"TargetsLbl", heading(QStringLiteral("Targets"))},
     }};
     createControls(below);
     // Speaks the message line when it appears and the marker's reading as it moves.
     auto* announcer = new tk::LiveRegion(content());
     announcer->setObjectName(QStringLiteral("Announcer"));
-    place(createTable(content(), QStringLiteral("LengthsTbl"), QStringLiteral("Lengths")),
-        {20, 502, 266, 200});
-    place(createTable(content(), QStringLiteral("TargetsTbl"), QStringLiteral("Targets")),
-        {300, 502, 440, 200});
+    fitTable(createTable(content(), QStringLiteral("LengthsTbl"), QStringLiteral("Lengths")));
+    fitTable(createTable(content(), QStringLiteral("TargetsTbl"), QStringLiteral("Targets")));
+    layOut();
 
     // The sentence takes the focus after the fields, so a screen reader meets it in turn
     // (the policy after the flags, which set one of their own).
@@ -316,11 +366,53 @@ void PlannerWnd::CreateControls0()
         connect(input, &QLineEdit::textChanged, this,
             [this] { tk::guarded([this] { Fld_TextChanged(); }); });
     }
-    RelFld()->setKeyDownHandler([this](const QString& key) { return RelFld_KeyDown(key); });
-    TargetFld()->setKeyDownHandler([this](const QString& key) { return RelFld_KeyDown(key); });
-    ItemsFld()->setKeyDownHandler([this](const QString& key) { return ItemsFld_KeyDown(key); });
     connect(plot, &tk::LinePlot::markerMoved, this,
         [this](const QString& reading) { tk::guarded([&] { Curve_MarkerMoved(reading); }); });
+}
+
+void PlannerWnd::layOut()
+{
+    auto labelled = [this](const char* name) { return control<tk::Label>(QLatin1String(name)); };
+    auto* fields = new QGridLayout;
+    fields->setHorizontalSpacing(10);
+    fields->setVerticalSpacing(8);
+    int row = 0;
+    for (const auto& [name, input] : {std::pair{"RelLbl", RelFld()},
+             std::pair{"ItemsLbl", ItemsFld()}, std::pair{"TargetLbl", TargetFld()}}) {
+        input->setFixedWidth(70);
+        fields->addWidget(labelled(name), row, 0);
+        fields->addWidget(input, row++, 1);
+    }
+    fields->setColumnStretch(2, 1);
+
+    // Lines that come and go keep their room, so nothing below them jumps.
+    MessageTxt()->setMinimumHeight(20);
+    SentenceTxt()->setMinimumHeight(40);
+    MarkerTxt()->setMinimumHeight(20);
+    Curve()->setMinimumSize(320, 160);
+
+    auto* tables = new QGridLayout;
+    tables->setHorizontalSpacing(14);
+    tables->setVerticalSpacing(2);
+    tables->addWidget(labelled("LengthsLbl"), 0, 0);
+    tables->addWidget(labelled("TargetsLbl"), 0, 1);
+    tables->addWidget(LengthsTbl(), 1, 0, Qt::AlignTop);
+    tables->addWidget(TargetsTbl(), 1, 1, Qt::AlignTop);
+    tables->setColumnStretch(1, 1);
+
+    // The curve takes whatever room the window has beyond what the rest needs.
+    auto* column = new QVBoxLayout;
+    column->setContentsMargins(20, 12, 20, 14);
+    column->setSpacing(4);
+    column->addLayout(fields);
+    column->addSpacing(4);
+    column->addWidget(MessageTxt());
+    column->addWidget(SentenceTxt());
+    column->addWidget(Curve(), 1);
+    column->addWidget(MarkerTxt());
+    column->addSpacing(4);
+    column->addLayout(tables);
+    setContentLayout(column);
 }
 
 void PlannerWnd::AddMenuHandlers()
@@ -388,16 +480,20 @@ QTableView* PlannerWnd::TargetsTbl() const
 
 void PlannerWnd::takeCase(const QString& reliability, const QString& change, const QString& target)
 {
-    const double r = textToNumber(reliability.toStdString());
-    if (r <= 0 || r >= 1)
-        return;
+    const PlannerCase taken
+        = caseFromCalculator(reliability.toStdString(), change.toStdString(), target.toStdString());
+    if (!taken.reliability.empty())
+        RelFld()->setText(qs(taken.reliability));
+    if (!taken.target.empty())
+        TargetFld()->setText(qs(taken.target));
+}
+
+void PlannerWnd::restoreInputs(
+    const QString& reliability, const QString& items, const QString& target)
+{
     RelFld()->setText(reliability);
-    const double wanted = textToNumber(target.toStdString());
-    const double k = textToNumber(change.toStdString());
-    if (wanted > 0 && wanted < 1)
-        TargetFld()->setText(target);
-    else if (k > 0 && k <= 100)
-        TargetFld()->setText(qs(formatWithMask(predictedReliability(r, k), ".0000")));
+    ItemsFld()->setText(items);
+    TargetFld()->setText(target);
 }
 
 void PlannerWnd::Fld_TextChanged()
@@ -426,24 +522,6 @@ void PlannerWnd::Fld_TextChanged()
     MarkerTxt()->setText(QString());
     fillTable(LengthsTbl(), lengthsTable(inputs));
     fillTable(TargetsTbl(), targetsTable(inputs));
-}
-
-bool PlannerWnd::RelFld_KeyDown(const QString& key)
-{
-    const char16_t code = key.isEmpty() ? 0 : key.at(0).unicode();
-    if ((code >= u'0' && code <= u'9') || code == u'.' || code == 8 || code == 9)
-        return false;
-    tk::Beep();
-    return true;
-}
-
-bool PlannerWnd::ItemsFld_KeyDown(const QString& key)
-{
-    const char16_t code = key.isEmpty() ? 0 : key.at(0).unicode();
-    if ((code >= u'0' && code <= u'9') || code == 8 || code == 9)
-        return false;
-    tk::Beep();
-    return true;
 }
 
 void PlannerWnd::Curve_MarkerMoved(const QString& reading)
@@ -515,6 +593,13 @@ bool PlannerWnd::PlannerMenuItem_Action()
 {
     showWindow();
     return true;
+}
+
+void PlannerWnd::Event_Close()
+{
+    // The inputs outlive the window for the session; the calculator holds them.
+    if (auto* calculator = tk::findWindow<class ControlWnd>())
+        calculator->keepPlannerInputs({RelFld()->text(), ItemsFld()->text(), TargetFld()->text()});
 }
 
 void PlannerWnd::Event_EnableMenuItems()

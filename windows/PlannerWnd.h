@@ -39,12 +39,11 @@ public:
     // Fills the fields from the calculator's case: its reliability, and its target (or the
     // reliability its change gives).
     void takeCase(const QString& reliability, const QString& change, const QString& target);
+    // Fills the fields with what a planner closed earlier held.
+    void restoreInputs(const QString& reliability, const QString& items, const QString& target);
 
     // Everything below the fields, from the fields' texts.
     void Fld_TextChanged();
-    // Digits and the point pass in the reliability fields, digits in the items field.
-    bool RelFld_KeyDown(const QString& key);
-    bool ItemsFld_KeyDown(const QString& key);
     void Curve_MarkerMoved(const QString& reading);
     // Speaks the sentence, or why there is none, unless that was the last thing said of it.
     void FindingTimer_Action();
@@ -65,10 +64,12 @@ protected:
     void Layout() override;
     void CreateControls() override;
     void CreateControls0();
+    void layOut();
     void AddMenuHandlers() override;
     // What the planner says of itself: the finding after typing, values after refused keys.
     void CreateAnnouncements();
 
+    void Event_Close() override;
     void Event_EnableMenuItems() override;
 
 private:

@@ -44,7 +44,7 @@ void Qwindow::CreateControls()
     // The text takes the keys from the start, so Page Down and the arrows scroll at once.
     StaticText2()->setFocus(Qt::OtherFocusReason);
     // Escape and Ctrl+W close it everywhere, besides the platform's own Close keys.
-    addShortcut(closeKeys(), [] { ::Qwindow()->close(); });
+    addShortcut(closeKeys(), [this] { close(); });
 }
 
 void Qwindow::CreateControls0()
@@ -69,7 +69,7 @@ void Qwindow::CreateControls0()
 
 void Qwindow::AddMenuHandlers()
 {
-    addMenuHandler(QStringLiteral("EditCopy"), [] { return ::Qwindow()->EditCopy_Action(); });
+    addMenuHandler(QStringLiteral("EditCopy"), [this] { return EditCopy_Action(); });
 }
 
 tk::TextArea* Qwindow::StaticText2() const
@@ -84,7 +84,7 @@ bool Qwindow::EditCopy_Action()
 
 void Qwindow::Event_Close()
 {
-    ::Qwindow()->hide();
+    hide();
 }
 
 bool Qwindow::Event_MouseDown(int, int)

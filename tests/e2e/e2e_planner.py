@@ -14,11 +14,11 @@ from gi.repository import Atspi  # noqa: E402
 import harness as h  # noqa: E402
 
 PLANNER_TITLE = "Length Planner"
+# The planner's designed size, at which it starts where the screen has room for it.
 PLANNER_CONTENT = (760, 716)
 RELIABILITY = "Reliability of current test"
 ITEMS = "Number of items"
 TARGET = "Target reliability"
-CURVE_AREA = (20, 172, 740, 452)  # content coordinates of the plot
 CURVE_BLUE = (0x1F, 0x4E, 0x9A)
 
 
@@ -108,11 +108,14 @@ def body(session, checks):
                  h.wait_until(lambda: label_starting(program, "A 20-item"), 5), expected)
     targets = table(program, "Targets")
     checks.require("the targets are a table", targets)
-    checks.equal("the targets table reads 78 items for .90",
-                 h.wait_until(lambda: cell(targets, 3, 1) == "78" and "78", 5), "78")
-    checks.equal("... with its row header", Atspi.Table.get_row_description(targets, 3), ".90")
-    checks.equal("... and its column header", Atspi.Table.get_column_description(targets, 1),
+    checks.equal("the targets table reads 78 items for .90, with the unit",
+                 h.wait_until(lambda: cell(targets, 3, 2) == "78 items" and "78 items", 5),
+                 "78 items")
+    checks.equal("... in the row that starts with its target", cell(targets, 3, 0), ".90")
+    checks.equal("... under its column header", Atspi.Table.get_column_description(targets, 2),
                  "Items")
+    checks.equal("... and the targets have a header of their own",
+                 Atspi.Table.get_column_description(targets, 0), "Target")
 
     # Tab runs from the last field through the sentence to the curve.
     session.key("Tab", "Tab", "Tab")
@@ -143,16 +146,39 @@ def body(session, checks):
     checks.require("Ctrl+L opens the planner again, in front", h.wait_until(
         lambda: h.has_state(planner(program), "ACTIVE") and field(program, RELIABILITY)
         and h.has_state(field(program, RELIABILITY), "FOCUSED"), 10))
-    checks.equal("afresh, from the calculator's case", field_text(program, ITEMS), "")
+    checks.equal("with what it held: the calculator's case is the one it took",
+                 field_text(program, ITEMS), "20")
     session.key("ctrl+w")
     checks.check("Ctrl+W closes it", h.wait_until(lambda: planner(program) is None, 5),
                  [(f.get_name(), h.has_state(f, "ACTIVE")) for f in program.showing_frames()]
                  + [session.window_name(session.active_window())])
 
+    escape_and_a_quick_key(session, program, checks)
+
     session.close_window(calculator)
     checks.equal("closing the calculator still quits", program.wait_exit(10), 0)
     for scale in (1, 2):
         screenshots(session, checks, scale)
+
+
+def escape_and_a_quick_key(session, program, checks):
+    """Escape and a digit at once: the digit is on its way to the planner's field as the
+    planner closes. It reaches the closing planner, and no planner is built for it."""
+    session.key("ctrl+l")
+    checks.require("Ctrl+L opens the planner once more", h.wait_until(
+        lambda: h.has_state(planner(program), "ACTIVE") and field(program, RELIABILITY)
+        and h.has_state(field(program, RELIABILITY), "FOCUSED"), 10))
+    session.xdotool("key", "--delay", "0", "Escape", "5")
+    checks.check("Escape with a quick key closes the planner",
+                 h.wait_until(lambda: planner(program) is None, 5))
+    checks.check("... the calculator is in front again", h.wait_until(
+        lambda: h.has_state(program.frame_named(h.CALCULATOR_TITLE), "ACTIVE"), 5))
+    # Were a planner built for the key, it would be up by the time a round trip to the
+    # program has answered: the calculator's field read back over the bus.
+    program.field_text(h.FIELD_A)
+    checks.check("... and no planner comes back, on the bus or on the screen",
+                 planner(program) is None and program.window_named(PLANNER_TITLE) is None,
+                 [f.get_name() for f in program.showing_frames()])
 
 
 def screenshots(session, checks, scale):
@@ -181,9 +207,13 @@ def screenshots(session, checks, scale):
         width, height, _ = picture = h.read_rgb(path)
         checks.equal(f"{tag}: the planner is {PLANNER_CONTENT[0]} x {scale} pixels wide", width,
                      PLANNER_CONTENT[0] * scale)
-        menu = height - PLANNER_CONTENT[1] * scale
-        left, top, right, bottom = (v * scale for v in CURVE_AREA)
-        pixels = h.region_pixels(picture, left, top + menu, right, bottom + menu)
+        # Positions on the accessibility bus are in the program's units, the picture's in
+        # the screen's.
+        client_x, client_y, _, _ = session.window_geometry(wid)
+        x, y, w, h_ = h.extents(h.find_descendant(
+            planner(program), lambda o: o.get_name() == "Reliability curve"))
+        left, top = x * scale - client_x, y * scale - client_y
+        pixels = h.region_pixels(picture, left, top, left + w * scale, top + h_ * scale)
         blue = sum(1 for p in pixels if not h.differs(p, CURVE_BLUE, 40))
         checks.check(f"{tag}: the curve is drawn in the plot", blue > 200 * scale * scale,
                      f"{blue} curve pixels in {path}")
