@@ -352,7 +352,8 @@ void TestAccessibility::markerStopsWhereTheTargetIsReached_data()
 
     // Reliability .70, target .90: 3.857 times the length. 20 items: steps of one item, and
     // 78 the first count to reach it; 200 items: steps of ten, 772 between 770 and 780;
-    // without items, steps of .05 from 1, the crossing between 3.85 and 3.90.
+    // without items, steps of .05 from 1, the crossing between 3.85 and 3.90 (read as the
+    // factor shown, 3.86).
     QTest::newRow("a step of one item") << "20" << 57 << "77 items, reliability .8998"
                                         << "78 items, reliability .9010, target .90 reached"
                                         << "79 items, reliability .9021";
@@ -361,7 +362,7 @@ void TestAccessibility::markerStopsWhereTheTargetIsReached_data()
                                         << "780 items, reliability .9010";
     QTest::newRow("the length as a factor")
         << "" << 57 << QString::fromUtf8("3.85 ×, reliability .8998")
-        << QString::fromUtf8("3.86 ×, reliability .9000, target .90 reached")
+        << QString::fromUtf8("3.86 ×, reliability .9001, target .90 reached")
         << QString::fromUtf8("3.90 ×, reliability .9010");
 }
 
