@@ -43,6 +43,8 @@ void tellAllButSelection(QAccessibleEvent* event)
 {
     if (event->type() == QAccessible::TextSelectionChanged && event->object() == s_untold)
         return;
+    // Anything else goes the usual way. (Qt would hand a table's model change to the table's
+    // interface a second time; no table changes while a field takes or loses the focus.)
     QAccessible::installUpdateHandler(s_outer);
     QAccessible::updateAccessibility(event);
     QAccessible::installUpdateHandler(tellAllButSelection);
