@@ -244,15 +244,11 @@ void showCurve(tk::LinePlot* plot, const PlannerInputs& inputs)
     // given, and says so there.
     std::optional<double> reached;
     if (curve.crossing) {
-        reached = curve.crossing->length;
-        if (inputs.items) {
-            if (const auto whole
-                = wholeItemsNeeded(inputs.reliability, *inputs.items, *inputs.target, kMaxItems))
-                reached = static_cast<double>(*whole);
-        }
+        reached = curve.crossingItems ? static_cast<double>(*curve.crossingItems)
+                                      : curve.crossing->length;
     }
-    const QString reachedText = inputs.target
-        ? QStringLiteral(", target %1 reached").arg(qs(reliabilityText(*inputs.target)))
+    const QString reachedText = inputs.exactTarget
+        ? QStringLiteral(", target %1 reached").arg(qs(reliabilityText(*inputs.exactTarget)))
         : QString();
     plot->setReading([inputs, reached, reachedText](double x) {
         QString reading = readingAt(inputs, x);
