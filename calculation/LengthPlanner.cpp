@@ -190,6 +190,7 @@ PlannerCurve plannerCurve(const PlannerInputs& inputs, int pointCount)
         if (!inputs.items || whole) {
             curve.crossing = CurvePoint{factor.toDouble() * unit, *inputs.target};
             curve.crossingLabel = whole ? itemsText(*whole) : factorText(factor);
+            curve.crossingItems = whole;
             span = std::max(span, 1.25 * curve.crossing->length);
         }
     }

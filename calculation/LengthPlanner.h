@@ -81,6 +81,7 @@ struct PlannerCurve
     CurvePoint current;
     std::optional<CurvePoint> crossing; // where the curve meets the target
     std::string crossingLabel; // "78 items", "3.86 ×"
+    std::optional<long> crossingItems; // the fewest whole items that reach the target
 };
 PlannerCurve plannerCurve(const PlannerInputs& inputs, int pointCount = 201);
 

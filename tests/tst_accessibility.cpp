@@ -1,12 +1,16 @@
 #include "AboutWnd.h"
 #include "Canvas.h"
 #include "ControlWnd.h"
+#include "Label.h"
+#include "LinePlot.h"
 #include "LiveRegion.h"
 #include "Menu.h"
 #include "MenuBar.h"
 #include "ModalCatcher.h"
+#include "PlannerWnd.h"
 #include "ProductVersion.h"
 #include "TextField.h"
+#include "Timer.h"
 #include "WindowFixture.h"
 
 #include <QAccessible>
@@ -29,6 +33,12 @@ private slots:
 
     void textAttributesCoverTheWholeText_data();
     void textAttributesCoverTheWholeText();
+    void keyRefusedOrChangedIsFollowedByTheValue_data();
+    void keyRefusedOrChangedIsFollowedByTheValue();
+    void plannerSpeaksItsFindingOnceTypingPauses();
+    void plannerCopyIsConfirmed();
+    void markerStopsWhereTheTargetIsReached_data();
+    void markerStopsWhereTheTargetIsReached();
     void resultIsAnnouncedOnce_data();
     void resultIsAnnouncedOnce();
     void clearingIsHeard_data();
@@ -70,17 +80,34 @@ private:
         QString textAtFocus;
     };
     static inline Spy* s_spy = nullptr;
-    // The names announced: each time the live region's notice appears.
-    static QStringList announcements()
+    // The names announced: each time the live region's notice appears (the calculator's, or
+    // another window's).
+    static QStringList announcements(QObject* from = notice())
     {
         QStringList names;
         for (const Event& event : std::as_const(s_spy->events)) {
-            if (event.type == QEvent::Show && event.object == notice())
+            if (event.type == QEvent::Show && event.object == from)
                 names << event.name;
         }
         return names;
     }
     static QObject* notice() { return window()->Announcer()->notice(); }
+    static class PlannerWnd* planner()
+    {
+        window()->PlannerMenuItem_Action();
+        auto* planner = ::PlannerWnd();
+        if (!QTest::qWaitForWindowActive(planner))
+            qWarning("the planner did not become active");
+        s_spy->events.clear();
+        return planner;
+    }
+    static void retype(tk::TextField* field, const QString& keys)
+    {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, keys);
+    }
     static class ControlWnd* window() { return ::ControlWnd(); }
     static void typeInto(tk::TextField* field, const QString& keys)
     {
@@ -153,6 +180,222 @@ void TestAccessibility::textAttributesCoverTheWholeText()
     accessible->selection(0, &start, &end);
     QCOMPARE(std::pair(start, end), std::pair(0, int(text.size())));
     QCOMPARE(accessible->cursorPosition(), field->cursorPosition());
+}
+
+void TestAccessibility::keyRefusedOrChangedIsFollowedByTheValue_data()
+{
+    QTest::addColumn<QString>("window"); // "calculator" or "planner"
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("pasted"); // pasted after the keys
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("heard");
+    QTest::addColumn<int>("beeps");
+
+    // 1 under the mask .#### goes in as .1; the point after it is refused.
+    QTest::newRow("planner: 1.5") << "planner"
+                                  << "RelFld"
+                                  << "1.5"
+                                  << ""
+                                  << ".15" << QStringList{".1", ".1"} << 1;
+    QTest::newRow("planner: refused in the items") << "planner"
+                                                   << "ItemsFld"
+                                                   << "2.x"
+                                                   << ""
+                                                   << "2" << QStringList{"2", "2"} << 2;
+    QTest::newRow("planner: typed as it is") << "planner"
+                                             << "TargetFld"
+                                             << ".90"
+                                             << ""
+                                             << ".90" << QStringList() << 0;
+    // The comma is the decimal point: typed as the person means it.
+    QTest::newRow("planner: comma") << "planner"
+                                    << "TargetFld"
+                                    << ",9"
+                                    << ""
+                                    << ".9" << QStringList() << 0;
+    // A paste is said once, at its end: 0. became the point alone.
+    QTest::newRow("planner: paste") << "planner"
+                                    << "TargetFld"
+                                    << ""
+                                    << "0.90"
+                                    << ".90" << QStringList{".90"} << 0;
+    QTest::newRow("calculator: 1.5") << "calculator"
+                                     << "AFld"
+                                     << "1.5"
+                                     << ""
+                                     << ".15" << QStringList{".1", ".1"} << 1;
+    QTest::newRow("calculator: refused by the key filter") << "calculator"
+                                                           << "BFld"
+                                                           << "2x"
+                                                           << ""
+                                                           << "2" << QStringList{"2"} << 1;
+    // An empty field has no value to say: the beep is all.
+    QTest::newRow("calculator: nothing to say") << "calculator"
+                                                << "ABFld"
+                                                << "x"
+                                                << ""
+                                                << "" << QStringList() << 1;
+}
+
+void TestAccessibility::keyRefusedOrChangedIsFollowedByTheValue()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, field);
+    QFETCH(QString, keys);
+    QFETCH(QString, pasted);
+    QFETCH(QString, text);
+    QFETCH(QStringList, heard);
+    QFETCH(int, beeps);
+
+    tk::Window* owner = ::ControlWnd();
+    QObject* from = notice();
+    if (window == QStringLiteral("planner")) {
+        owner = planner();
+        from = ::PlannerWnd()->Announcer()->notice();
+    }
+    auto* input = owner->control<tk::TextField>(field);
+    input->setFocus();
+    QTRY_VERIFY(input->hasFocus());
+    s_spy->events.clear();
+    ModalCatcher catcher;
+    QTest::keyClicks(input, keys);
+    if (!pasted.isEmpty()) {
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keySequence(input, QKeySequence::Paste);
+    }
+    QCOMPARE(input->text(), text);
+    QCOMPARE(announcements(from), heard);
+    QCOMPARE(catcher.beeps(), beeps);
+    QCOMPARE(QApplication::focusWidget(), input);
+}
+
+void TestAccessibility::plannerSpeaksItsFindingOnceTypingPauses()
+{
+    auto* window = planner();
+    QObject* from = window->Announcer()->notice();
+    QTimer* pause = window->FindingTimer();
+    QVERIFY(!pause->isActive());
+    struct Step
+    {
+        const char* field;
+        const char* keys; // retyped whole; empty: the field emptied
+        const char* heard; // once the pause runs out: the sentence on screen, which holds this,
+                           // or else this text; nothing when null
+        bool sentence;
+        const char* atOnce; // heard as the key is typed; nothing when null
+    };
+    const char* enter = "Enter the reliability of the current test.";
+    const Step steps[] = {
+        {"RelFld", ".70", "A test with reliability .70 gives .8235", true, nullptr},
+        {"ItemsFld", "20", "A 20-item test", true, nullptr},
+        {"TargetFld", ".90", "needs 78 items", true, nullptr},
+        {"TargetFld", ".95", "needs 163 items", true, nullptr},
+        // Back to the text last spoken: nothing new to say.
+        {"TargetFld", ".95", nullptr, false, nullptr},
+        // Greyed findings say why: the message line, heard as it appears and not again.
+        {"ItemsFld", "0", nullptr, false, "Number of items must range from 1 to 100000."},
+        {"ItemsFld", "20", "needs 163 items", true, nullptr},
+        {"RelFld", "", enter, false, nullptr},
+        {"RelFld", ".70", "needs 163 items", true, nullptr},
+        {"RelFld", ".00", enter, false, nullptr},
+    };
+    for (const Step& step : steps) {
+        const QString what = QString::fromLatin1(step.field) + u' ' + QString::fromUtf8(step.keys);
+        auto* field = window->control<tk::TextField>(QString::fromLatin1(step.field));
+        s_spy->events.clear();
+        retype(field, QString::fromUtf8(step.keys));
+        // Nothing more while the person types.
+        const QStringList atOnce
+            = step.atOnce ? QStringList{QString::fromUtf8(step.atOnce)} : QStringList();
+        QVERIFY2(announcements(from) == atOnce, qPrintable(what));
+        QVERIFY2(pause->isActive(), qPrintable(what));
+        fixture::fireTimer(pause);
+        QStringList heard = atOnce;
+        if (step.heard) {
+            const QString text = QString::fromUtf8(step.heard);
+            if (step.sentence) {
+                QVERIFY2(window->SentenceTxt()->isEnabled(), qPrintable(what));
+                QVERIFY2(window->SentenceTxt()->text().contains(text), qPrintable(what));
+                heard << window->SentenceTxt()->text();
+            } else {
+                heard << text;
+            }
+        }
+        QVERIFY2(announcements(from) == heard,
+            qPrintable(what + u'\n' + announcements(from).join(u'\n')));
+        QCOMPARE(QApplication::focusWidget(), field);
+    }
+    // What the program writes is no typing.
+    window->RelFld()->setText(QStringLiteral(".80"));
+    QVERIFY(!pause->isActive());
+}
+
+void TestAccessibility::plannerCopyIsConfirmed()
+{
+    auto* window = planner();
+    typeInto(window->RelFld(), QStringLiteral(".70"));
+    s_spy->events.clear();
+    QTest::keyClick(window->RelFld(), Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(QGuiApplication::clipboard()->mimeData()->hasHtml());
+    QCOMPARE(announcements(window->Announcer()->notice()), QStringList{"Planner copied"});
+    QCOMPARE(QApplication::focusWidget(), window->RelFld());
+}
+
+void TestAccessibility::markerStopsWhereTheTargetIsReached_data()
+{
+    QTest::addColumn<QString>("items");
+    QTest::addColumn<int>("presses"); // Right, to the step before the crossing
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("reached");
+    QTest::addColumn<QString>("after");
+
+    // Reliability .70, target .90: 3.857 times the length. 20 items: steps of one item, and
+    // 78 the first count to reach it; 200 items: steps of ten, 772 between 770 and 780;
+    // without items, steps of .05 from 1, the crossing between 3.85 and 3.90 (read as the
+    // factor shown, 3.86).
+    QTest::newRow("a step of one item") << "20" << 57 << "77 items, reliability .8998"
+                                        << "78 items, reliability .9010, target .90 reached"
+                                        << "79 items, reliability .9021";
+    QTest::newRow("steps of ten items") << "200" << 57 << "770 items, reliability .8998"
+                                        << "772 items, reliability .9001, target .90 reached"
+                                        << "780 items, reliability .9010";
+    QTest::newRow("the length as a factor")
+        << "" << 57 << QString::fromUtf8("3.85 ×, reliability .8998")
+        << QString::fromUtf8("3.86 ×, reliability .9001, target .90 reached")
+        << QString::fromUtf8("3.90 ×, reliability .9010");
+}
+
+void TestAccessibility::markerStopsWhereTheTargetIsReached()
+{
+    QFETCH(QString, items);
+    QFETCH(int, presses);
+    QFETCH(QString, before);
+    QFETCH(QString, reached);
+    QFETCH(QString, after);
+
+    auto* window = planner();
+    typeInto(window->RelFld(), QStringLiteral(".70"));
+    typeInto(window->ItemsFld(), items);
+    typeInto(window->TargetFld(), QStringLiteral(".90"));
+    tk::LinePlot* curve = window->Curve();
+    curve->setFocus();
+    for (int i = 0; i < presses; ++i)
+        QTest::keyClick(curve, Qt::Key_Right);
+    QCOMPARE(window->Announcer()->text(), before);
+    s_spy->events.clear();
+    QTest::keyClick(curve, Qt::Key_Right);
+    QCOMPARE(window->Announcer()->text(), reached);
+    QCOMPARE(window->MarkerTxt()->text(), QStringLiteral("Marker: ") + reached);
+    QTest::keyClick(curve, Qt::Key_Right);
+    QCOMPARE(window->Announcer()->text(), after);
+    // Back again: the stop holds both ways, and the steps keep their places.
+    QTest::keyClick(curve, Qt::Key_Left);
+    QCOMPARE(window->Announcer()->text(), reached);
+    QTest::keyClick(curve, Qt::Key_Left);
+    QCOMPARE(window->Announcer()->text(), before);
+    QCOMPARE(announcements(window->Announcer()->notice()),
+        QStringList({reached, after, reached, before}));
 }
 
 void TestAccessibility::resultIsAnnouncedOnce_data()

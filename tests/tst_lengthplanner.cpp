@@ -313,6 +313,10 @@ void TestLengthPlanner::curveRange()
         QVERIFY(curve.crossing->length <= 0.8 * curve.high);
     }
     QCOMPARE(QString::fromStdString(curve.crossingLabel), label);
+    // The whole items are those the label names.
+    QCOMPARE(curve.crossingItems.has_value(), curve.crossing.has_value() && items > 0);
+    if (curve.crossingItems)
+        QCOMPARE(QString::fromStdString(itemsText(*curve.crossingItems)), label);
 }
 
 void TestLengthPlanner::curvePoints()

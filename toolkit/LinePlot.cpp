@@ -130,8 +130,35 @@ void LinePlot::setReading(Reading reading)
 void LinePlot::setMarker(double x, double step)
 {
     m_markerX = std::clamp(x, m_xLow, m_xHigh);
+    m_markerOrigin = m_markerX;
     m_markerStep = step;
     update();
+}
+
+void LinePlot::setMarkerStops(std::vector<double> stops)
+{
+    m_markerStops = std::move(stops);
+}
+
+double LinePlot::nextMarkerX(int direction) const
+{
+    // Steps are counted from where the marker was set, so a stop between two of them leaves
+    // the steps after it where they were.
+    const double tolerance = 1e-9 * std::max(1.0, m_xHigh - m_xLow);
+    double next = m_markerX + direction * m_markerStep;
+    if (m_markerStep > 0) {
+        const double steps = (m_markerX - m_markerOrigin) / m_markerStep;
+        const double whole
+            = direction > 0 ? std::floor(steps + 1e-9) + 1 : std::ceil(steps - 1e-9) - 1;
+        next = m_markerOrigin + whole * m_markerStep;
+    }
+    for (double stop : m_markerStops) {
+        if (direction > 0 && stop > m_markerX + tolerance && stop < next)
+            next = stop;
+        if (direction < 0 && stop < m_markerX - tolerance && stop > next)
+            next = stop;
+    }
+    return next;
 }
 
 QString LinePlot::markerReading() const
@@ -351,10 +378,10 @@ void LinePlot::keyPressEvent(QKeyEvent* event)
     }
     switch (event->key()) {
     case Qt::Key_Left:
-        moveMarker(m_markerX - m_markerStep);
+        moveMarker(nextMarkerX(-1));
         break;
     case Qt::Key_Right:
-        moveMarker(m_markerX + m_markerStep);
+        moveMarker(nextMarkerX(1));
         break;
     case Qt::Key_Home:
         moveMarker(m_xLow);

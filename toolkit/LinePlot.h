@@ -47,8 +47,11 @@ public:
     void clearCrossing();
 
     void setReading(Reading reading);
-    // The keyboard marker: its x, the step of one arrow key, and its reading.
+    // The keyboard marker: its x, the step of one arrow key, and its reading. The arrows move
+    // it to the next x that lies a whole number of steps from where it was set.
     void setMarker(double x, double step);
+    // Values of x that the arrows never step over: the marker stops there on its way.
+    void setMarkerStops(std::vector<double> stops);
     double markerX() const { return m_markerX; }
     QString markerReading() const;
     QString hoverReading() const { return m_hoverReading; }
@@ -80,6 +83,7 @@ private:
     QFont plotFont() const;
     double interpolated(double x) const;
     void moveMarker(double x);
+    double nextMarkerX(int direction) const;
 
     std::vector<QPointF> m_points;
     double m_xLow = 0, m_xHigh = 1, m_yLow = 0, m_yHigh = 1;
@@ -94,6 +98,8 @@ private:
     Reading m_reading;
     double m_markerX = 0;
     double m_markerStep = 0;
+    double m_markerOrigin = 0;
+    std::vector<double> m_markerStops;
     bool m_markerShown = false;
     std::optional<double> m_hoverX;
     QString m_hoverReading;

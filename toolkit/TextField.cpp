@@ -6,6 +6,7 @@
 #include "Messages.h"
 #include "Window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -28,6 +29,39 @@ bool isDeletion(const QString& before, const QString& after)
     while (prefix < after.size() && after.at(prefix) == before.at(prefix))
         ++prefix;
     return QStringView(before).right(after.size() - prefix) == QStringView(after).mid(prefix);
+}
+
+// Qt selects the whole text of a field that Tab brings the focus to, and drops the selection of
+// the field the focus leaves, and tells screen readers of both before it tells them where the
+// focus has gone. A reader then reads the value out before the field's name, and says "Text
+// unselected" after every exit. What is selected in the field that has the focus, it reads
+// with the focus anyway: these changes are kept from it.
+QObject* s_untold = nullptr; // the field whose selection changes are not told
+QAccessible::UpdateHandler s_outer = nullptr; // the handler this one stands in for
+
+void tellAllButSelection(QAccessibleEvent* event)
+{
+    if (event->type() == QAccessible::TextSelectionChanged && event->object() == s_untold)
+        return;
+    // Anything else goes the usual way. (Qt would hand a table's model change to the table's
+    // interface a second time; no table changes while a field takes or loses the focus.)
+    QAccessible::installUpdateHandler(s_outer);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(tellAllButSelection);
+}
+
+template <typename Change> void withSelectionUntold(QObject* field, Change change)
+{
+    // Qt asks the handler only while a screen reader listens.
+    if (s_untold || !QAccessible::isActive()) {
+        change();
+        return;
+    }
+    s_untold = field;
+    s_outer = QAccessible::installUpdateHandler(tellAllButSelection);
+    change();
+    QAccessible::installUpdateHandler(s_outer);
+    s_untold = nullptr;
 }
 
 } // namespace
@@ -240,6 +274,8 @@ void TextField::pasteAsTyped()
         return;
     const QString text = QGuiApplication::clipboard()->text().trimmed();
     const QPointer<TextField> self(this);
+    m_pasting = true;
+    m_pasteTypedOtherwise = false;
     for (QChar c : text) {
         // A handler may close the window under us.
         if (!self)
@@ -247,12 +283,36 @@ void TextField::pasteAsTyped()
         if (c.unicode() < 32 || c.unicode() == 127) {
             // A control character typed would act (Tab moves on, Return calculates).
             Beep();
+            m_pasteTypedOtherwise = true;
             continue;
         }
         const int key = c.unicode() < 256 ? c.toUpper().unicode() : int(Qt::Key_unknown);
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
         QCoreApplication::sendEvent(this, &press);
     }
+    if (!self)
+        return;
+    m_pasting = false;
+    if (m_pasteTypedOtherwise)
+        emit keyRefusedOrChanged();
+}
+
+void TextField::typedOtherwise()
+{
+    if (m_pasting)
+        m_pasteTypedOtherwise = true;
+    else
+        emit keyRefusedOrChanged();
+}
+
+void TextField::focusInEvent(QFocusEvent* event)
+{
+    withSelectionUntold(this, [&] { QLineEdit::focusInEvent(event); });
+}
+
+void TextField::focusOutEvent(QFocusEvent* event)
+{
+    withSelectionUntold(this, [&] { QLineEdit::focusOutEvent(event); });
 }
 
 void TextField::contextMenuEvent(QContextMenuEvent* event)
@@ -285,27 +345,37 @@ bool TextField::event(QEvent* event)
         return true;
     }
     // The comma key types the point: the KeyDown handler and the field's rules see the point.
-    const QString text = withDecimalPoint(keyEvent->text());
-    if (text != keyEvent->text()) {
+    const QString typed = withDecimalPoint(keyEvent->text());
+    if (typed != keyEvent->text()) {
         QKeyEvent point(QEvent::KeyPress, Qt::Key(m_decimalPoint.toUpper().unicode()),
-            keyEvent->modifiers(), text, keyEvent->isAutoRepeat(), keyEvent->count());
+            keyEvent->modifiers(), typed, keyEvent->isAutoRepeat(), keyEvent->count());
         const bool handled = this->event(&point);
         event->setAccepted(point.isAccepted());
         return handled;
     }
     const auto key = reportedKey(keyEvent);
+    const bool character = key && *key != QStringLiteral("\t") && *key != QStringLiteral("\b");
     // Before QLineEdit sees the key, and before Tab moves the focus.
     if (key && m_keyDown && guarded([&] { return m_keyDown(*key); })) {
         event->accept();
+        if (character)
+            typedOtherwise();
         return true;
     }
+    // What the key would make of the text, typed as it is.
+    QString asTyped = text();
+    if (hasSelectedText())
+        asTyped.replace(selectionStart(), selectedText().size(), typed);
+    else
+        asTyped.insert(cursorPosition(), typed);
     // A character that the limit or the mask refuses beeps, as one the filter refuses does;
     // deleting and moving never do.
-    const bool character = key && *key != QStringLiteral("\t") && *key != QStringLiteral("\b");
     m_refused = false;
     const bool handled = QLineEdit::event(event);
     if (character && m_refused)
         Beep();
+    if (character && !isReadOnly() && (m_refused || text() != asTyped))
+        typedOtherwise();
     return handled;
 }
 

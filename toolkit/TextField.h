@@ -51,13 +51,23 @@ public:
     // and is left out. Line breaks and spaces around the text are not part of it.
     void pasteAsTyped();
 
+signals:
+    // A typed character was refused (it beeped) or went in as something else than itself:
+    // a mask literal filled in before it, zeros taken as the whole part. A paste tells it
+    // once, at its end.
+    void keyRefusedOrChanged();
+
 protected:
     bool event(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     class TypingRules;
     friend class TypingRules;
+
+    void typedOtherwise();
 
     KeyDownHandler m_keyDown;
     int m_limit = 0;
@@ -67,6 +77,8 @@ private:
     bool m_decimalComma = false;
     bool m_refused = false; // the edit under validation was refused
     QString m_accepted; // the text before the edit under validation
+    bool m_pasting = false; // keys of a paste: told once, at its end
+    bool m_pasteTypedOtherwise = false;
 };
 
 } // namespace tk

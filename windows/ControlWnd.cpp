@@ -3,6 +3,7 @@
 #include "AboutWnd.h"
 #include "Canvas.h"
 #include "Colours.h"
+#include "Guarded.h"
 #include "Label.h"
 #include "LiveRegion.h"
 #include "MenuItems.h"
@@ -108,6 +109,7 @@ void ControlWnd::Layout()
 void ControlWnd::CreateControls()
 {
     CreateControls0();
+    CreateAnnouncements();
     // The buttons take no focus, so the fields keep the Tab key to themselves; these keys
     // reach them instead (Return presses Calculate, the default button).
     addShortcut(
@@ -166,6 +168,14 @@ void ControlWnd::CreateControls0()
     ABFld()->setKeyDownHandler([this](const QString& key) { return ABFld_KeyDown(key); });
     Qbtn()->setActionHandler([this] { Qbtn_Action(); });
     Qbtn()->setMouseDownHandler([this](int x, int y) { return Qbtn_MouseDown(x, y); });
+}
+
+void ControlWnd::CreateAnnouncements()
+{
+    for (tk::TextField* field : {AFld(), BFld(), ABFld()}) {
+        connect(field, &tk::TextField::keyRefusedOrChanged, this,
+            [this, field] { tk::guarded([&] { Fld_KeyRefusedOrChanged(field); }); });
+    }
 }
 
 void ControlWnd::AddMenuHandlers()
@@ -301,6 +311,13 @@ bool ControlWnd::ABFld_KeyDown(const QString& key)
 {
     BFld()->setText(QString());
     return AFld_KeyDown(key);
+}
+
+void ControlWnd::Fld_KeyRefusedOrChanged(tk::TextField* field)
+{
+    // After the beep, or where the field made something else of the key: what it holds now.
+    if (!field->text().isEmpty())
+        Announcer()->announce(field->text());
 }
 
 void ControlWnd::Qbtn_Action() { }

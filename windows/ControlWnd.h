@@ -51,6 +51,8 @@ public:
     bool BFld_KeyDown(const QString& key);
     // Empties BFld first, so a reliability typed here leads to the backward calculation.
     bool ABFld_KeyDown(const QString& key);
+    // Speaks the field's value after a key it refused or made something else of.
+    void Fld_KeyRefusedOrChanged(tk::TextField* field);
     void Qbtn_Action();
     // Opens the help window on the press, before the button's click completes.
     bool Qbtn_MouseDown(int x, int y);
@@ -69,6 +71,8 @@ protected:
     void CreateControls() override;
     void CreateControls0();
     void AddMenuHandlers() override;
+    // What the window says of itself beyond its results: values after refused keys.
+    void CreateAnnouncements();
 
     void Event_Activate() override;
     void Event_Close() override;

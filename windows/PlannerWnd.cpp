@@ -13,6 +13,7 @@
 #include "PlannerReport.h"
 #include "Printing.h"
 #include "TextField.h"
+#include "Timer.h"
 #include "WholeItems.h"
 
 #include <QClipboard>
@@ -30,6 +31,8 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -237,10 +240,27 @@ void showCurve(tk::LinePlot* plot, const PlannerInputs& inputs)
     } else {
         plot->clearCrossing();
     }
-    plot->setReading([inputs](double x) { return readingAt(inputs, x); });
+    // The marker stops where the target is first reached, in whole items where they are
+    // given, and says so there.
+    std::optional<double> reached;
+    if (curve.crossing) {
+        reached = curve.crossingItems ? static_cast<double>(*curve.crossingItems)
+                                      : curve.crossing->length;
+    }
+    const QString reachedText = inputs.exactTarget
+        ? QStringLiteral(", target %1 reached").arg(qs(reliabilityText(*inputs.exactTarget)))
+        : QString();
+    plot->setReading([inputs, reached, reachedText](double x) {
+        QString reading = readingAt(inputs, x);
+        const bool there = reached
+            && (inputs.items ? std::lround(x) == std::lround(*reached)
+                             : std::abs(x - *reached) <= 1e-9 * *reached);
+        return there ? reading + reachedText : reading;
+    });
     const double step
         = inputs.items ? std::max(1.0, std::round(curve.high / 100)) : curve.high / 100;
     plot->setMarker(curve.current.length, step);
+    plot->setMarkerStops(reached ? std::vector{*reached} : std::vector<double>{});
     plot->setAccessibleDescription(
         description + QStringLiteral(" Left and Right move a marker along the curve."));
 }
@@ -271,8 +291,24 @@ void PlannerWnd::Layout()
 void PlannerWnd::CreateControls()
 {
     CreateControls0();
+    CreateAnnouncements();
     addShortcut(closeKeys(), [this] { close(); });
     Fld_TextChanged();
+}
+
+void PlannerWnd::CreateAnnouncements()
+{
+    // The finding is spoken once typing pauses, not at each key.
+    auto* timer = new tk::Timer(content());
+    timer->setObjectName(QStringLiteral("FindingTimer"));
+    timer->setSingleShot(true);
+    timer->setInterval(700);
+    timer->setActionHandler([this] { FindingTimer_Action(); });
+    for (tk::TextField* input : {RelFld(), ItemsFld(), TargetFld()}) {
+        connect(input, &QLineEdit::textEdited, this, [this] { FindingTimer()->start(); });
+        connect(input, &tk::TextField::keyRefusedOrChanged, this,
+            [this, input] { tk::guarded([&] { Fld_KeyRefusedOrChanged(input); }); });
+    }
 }
 
 void PlannerWnd::CreateControls0()
@@ -423,6 +459,11 @@ tk::LiveRegion* PlannerWnd::Announcer() const
     return control<tk::LiveRegion>(QStringLiteral("Announcer"));
 }
 
+tk::Timer* PlannerWnd::FindingTimer() const
+{
+    return control<tk::Timer>(QStringLiteral("FindingTimer"));
+}
+
 QTableView* PlannerWnd::LengthsTbl() const
 {
     return control<QTableView>(QStringLiteral("LengthsTbl"));
@@ -458,8 +499,11 @@ void PlannerWnd::Fld_TextChanged()
     const QString message = qs(reading.message);
     if (MessageTxt()->text() != message) {
         MessageTxt()->setText(message);
-        if (!message.isEmpty())
+        if (!message.isEmpty()) {
             Announcer()->announce(message);
+            // Heard as it appears: the pause after typing does not say it again.
+            m_spokenFinding = message;
+        }
     }
     const bool ready = reading.inputs.has_value();
     for (QWidget* part : std::initializer_list<QWidget*>{
@@ -482,6 +526,30 @@ void PlannerWnd::Curve_MarkerMoved(const QString& reading)
     Announcer()->announce(reading);
 }
 
+void PlannerWnd::FindingTimer_Action()
+{
+    if (isClosed())
+        return;
+    QString finding;
+    if (SentenceTxt()->isEnabled())
+        finding = SentenceTxt()->text();
+    else if (!MessageTxt()->text().isEmpty())
+        finding = MessageTxt()->text();
+    else
+        finding = QStringLiteral("Enter the reliability of the current test.");
+    if (finding == m_spokenFinding)
+        return;
+    m_spokenFinding = finding;
+    Announcer()->announce(finding);
+}
+
+void PlannerWnd::Fld_KeyRefusedOrChanged(tk::TextField* field)
+{
+    // After the beep, or where the field made something else of the key: what it holds now.
+    if (!field->text().isEmpty())
+        Announcer()->announce(field->text());
+}
+
 PlannerReport PlannerWnd::report() const
 {
     return PlannerReport(RelFld()->text(), ItemsFld()->text(), TargetFld()->text());
@@ -490,6 +558,7 @@ PlannerReport PlannerWnd::report() const
 bool PlannerWnd::EditCopy_Action()
 {
     QGuiApplication::clipboard()->setMimeData(report().mimeData(*Curve()));
+    Announcer()->announce(QStringLiteral("Planner copied"));
     return true;
 }
 

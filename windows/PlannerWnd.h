@@ -4,6 +4,7 @@
 #include "Window.h"
 
 #include <QRectF>
+#include <QString>
 
 class QTableView;
 
@@ -12,6 +13,7 @@ class Label;
 class LinePlot;
 class LiveRegion;
 class TextField;
+class Timer;
 } // namespace tk
 
 // The length planner: from the reliability of a test (and optionally its items and a target),
@@ -31,6 +33,8 @@ public:
     tk::LiveRegion* Announcer() const;
     QTableView* LengthsTbl() const;
     QTableView* TargetsTbl() const;
+    // Runs out once typing pauses.
+    tk::Timer* FindingTimer() const;
 
     // Fills the fields from the calculator's case: its reliability, and its target (or the
     // reliability its change gives).
@@ -41,6 +45,10 @@ public:
     // Everything below the fields, from the fields' texts.
     void Fld_TextChanged();
     void Curve_MarkerMoved(const QString& reading);
+    // Speaks the sentence, or why there is none, unless that was the last thing said of it.
+    void FindingTimer_Action();
+    // Speaks the field's value after a key it refused or made something else of.
+    void Fld_KeyRefusedOrChanged(tk::TextField* field);
 
     // What Copy and Print take: the fields' texts and what they give.
     PlannerReport report() const;
@@ -58,9 +66,14 @@ protected:
     void CreateControls0();
     void layOut();
     void AddMenuHandlers() override;
+    // What the planner says of itself: the finding after typing, values after refused keys.
+    void CreateAnnouncements();
 
     void Event_Close() override;
     void Event_EnableMenuItems() override;
+
+private:
+    QString m_spokenFinding; // the finding last spoken, so none is spoken twice over
 };
 
 // The one planner window, created when none is open.

@@ -1,10 +1,11 @@
 """What a blind person hears: the screen reader Orca itself runs on the session and the
 program is worked with real keys; its speech is read back from Orca's own record of what it
 said. The splash's name, results spoken after Return in both directions without the focus
-moving, whole values read when tabbing into fields, clearing heard (and silence when there
-is nothing to clear), Escape on the menu bar, menus opened with Alt and a letter (speaking
-their first item) or F10 without naming the window again (the Edit menu enabled in a field),
-a message box's text, and in the length planner its message line and the marker's reading."""
+moving, whole values read once, after the field's name, when tabbing into fields (and nothing
+said of the selection a field loses), clearing heard (and silence when there is nothing to
+clear), Escape on the menu bar, menus opened with Alt and a letter (speaking their first item)
+or F10 without naming the window again (the Edit menu enabled in a field), a message box's
+text, and in the length planner its message line and the marker's reading."""
 
 import harness as h
 
@@ -21,6 +22,16 @@ def starts(said, text):
 def reads(utterance, value):
     """Whether an utterance is the value read alone (Orca adds "selected" or a full stop)."""
     return utterance == value or utterance == value + "." or utterance.startswith(value + " ")
+
+
+def read_once_after_name(said, name, value):
+    """Whether the value is read once, after the field's name."""
+    readings = [i for i, u in enumerate(said) if reads(u, value)]
+    named = [i for i, u in enumerate(said) if u.startswith(name)]
+    return len(readings) == 1 and bool(named) and named[0] < readings[0]
+
+
+UNSELECTED = "Text unselected."
 
 
 def body(session, checks):
@@ -59,14 +70,18 @@ def body(session, checks):
     checks.equal("the result is spoken once", sum(u.startswith(f"{AB} .5714") for u in said), 1)
     checks.check("the focus stays in the change field", h.has_state(program.field(B), "FOCUSED"))
 
-    # Values are read whole when the focus comes to a field (a key in the modified field
-    # empties the change field, so the change field is visited from the first).
+    # Values are read whole when the focus comes to a field, once, after its name; leaving a
+    # field says nothing of its selection (a key in the modified field empties the change
+    # field, so the change field is visited from the first).
     for step, field, value in (("+shift+Tab", A, ".40"), ("+Tab", B, "2"), ("+Tab", AB, ".5714")):
         mark = keys(step)
         reader.wait_for(lambda s: starts(s, field), mark, 15)
         said = reader.settle(mark)
         checks.check(f"{step[1:]} into {field!r}: {value!r} is read whole",
                      any(reads(u, value) for u in said), said)
+        checks.check(f"{step[1:]} into {field!r}: {value!r} is read once, after the name",
+                     read_once_after_name(said, field, value), said)
+        checks.check(f"{step[1:]} into {field!r}: no {UNSELECTED!r}", UNSELECTED not in said, said)
         if len(value) > 1:
             checks.check(f"{step[1:]} into {field!r}: nothing is read cut short",
                          not any(reads(u, value[:-1]) for u in said), said)
@@ -76,7 +91,8 @@ def body(session, checks):
     heard("Escape: the first field's name is spoken", mark, A)
     checks.equal("Escape: the fields are empty",
                  [program.field_text(n) for n in (A, B, AB)], ["", "", ""])
-    reader.settle(mark)
+    said = reader.settle(mark)
+    checks.check(f"Escape: no {UNSELECTED!r}", UNSELECTED not in said, said)
     mark = keys("+Escape")
     said = reader.settle(mark, 2.0)
     checks.check("Escape with nothing to clear: nothing but the key is spoken",
@@ -85,6 +101,8 @@ def body(session, checks):
     # Backward: the change needed is spoken.
     mark = keys(".40", "+Tab", "+Tab", ".5714", "+Return")
     heard("Return: 'Proportional change in test length 2.00' is spoken", mark, f"{B} 2.00")
+    checks.check(f"typing and tabbing on: no {UNSELECTED!r}", UNSELECTED not in reader.since(mark),
+                 reader.since(mark))
     checks.check("the focus stays in the modified field", h.has_state(program.field(AB), "FOCUSED"))
     reader.settle(mark)
 
