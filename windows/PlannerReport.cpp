@@ -38,8 +38,8 @@ qreal drawTable(QPainter& painter, QPointF at, const TextTable& table)
     std::vector<qreal> widths;
     for (std::size_t r = 0; r < table.size(); ++r) {
         for (std::size_t c = 0; c < table[r].size(); ++c) {
-            const qreal width
-                = (r == 0 || c == 0 ? boldMetrics : plainMetrics).horizontalAdvance(cellText(table[r][c]))
+            const qreal width = (r == 0 || c == 0 ? boldMetrics : plainMetrics)
+                                    .horizontalAdvance(cellText(table[r][c]))
                 + 12;
             if (widths.size() <= c)
                 widths.push_back(width);
@@ -57,7 +57,8 @@ qreal drawTable(QPainter& painter, QPointF at, const TextTable& table)
             painter.setPen(Qt::black);
             painter.setFont(r == 0 || c == 0 ? bold : plain);
             painter.drawText(cell.adjusted(6, 0, -6, 0),
-                (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, cellText(table[r][c]));
+                (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
+                cellText(table[r][c]));
             x += widths[c];
         }
     }
