@@ -554,8 +554,15 @@ void TestPlannerWindow::tableCellsAreReadWithTheirUnits()
     // The row's label is a cell like the others, under a header of its own.
     const QList<QAccessibleInterface*> headers
         = cells->cellAt(row, 0)->tableCellInterface()->columnHeaderCells();
+    const QString header = headers.isEmpty() ? QString() : headers.first()->text(QAccessible::Name);
+    // Qt 6.4 makes header cells afresh for each call and leaves them to the caller; those the
+    // cache keeps (an id of their own) are the cache's.
+    for (QAccessibleInterface* made : headers) {
+        if (QAccessible::uniqueId(made) == 0)
+            QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(made));
+    }
     QCOMPARE(headers.size(), 1);
-    QCOMPARE(headers.first()->text(QAccessible::Name), firstHeader);
+    QCOMPARE(header, firstHeader);
 }
 
 void TestPlannerWindow::everyColumnShowsWhole_data()

@@ -19,9 +19,7 @@ def starts(said, text):
     return any(u.startswith(text) for u in said)
 
 
-def reads(utterance, value):
-    """Whether an utterance is the value read alone (Orca adds "selected" or a full stop)."""
-    return utterance == value or utterance == value + "." or utterance.startswith(value + " ")
+reads = h.reads_value
 
 
 def read_once_after_name(said, name, value):
@@ -49,22 +47,12 @@ def body(session, checks):
                    reader.wait_for(lambda s: starts(s, A), mark, 20), reader.since(mark))
     reader.settle(mark)
 
-    def keys(*steps):
-        """Types text and presses keys; returns the mark from before them."""
-        before = reader.mark()
-        for step in steps:
-            if step.startswith("+"):
-                session.key(step[1:])
-            else:
-                session.type(step)
-        return before
-
     def heard(description, mark, text, timeout=15):
         said = reader.wait_for(lambda s: starts(s, text), mark, timeout)
         return checks.check(description, said, reader.since(mark))
 
     # Forward: the result is spoken once, with what it is, and the focus stays.
-    mark = keys(".40", "+Tab", "2", "+Return")
+    mark = reader.keys(".40", "+Tab", "2", "+Return")
     heard("Return: 'Reliability of modified test .5714' is spoken", mark, f"{AB} .5714")
     said = reader.settle(mark)
     checks.equal("the result is spoken once", sum(u.startswith(f"{AB} .5714") for u in said), 1)
@@ -74,7 +62,7 @@ def body(session, checks):
     # field says nothing of its selection (a key in the modified field empties the change
     # field, so the change field is visited from the first).
     for step, field, value in (("+shift+Tab", A, ".40"), ("+Tab", B, "2"), ("+Tab", AB, ".5714")):
-        mark = keys(step)
+        mark = reader.keys(step)
         reader.wait_for(lambda s: starts(s, field), mark, 15)
         said = reader.settle(mark)
         checks.check(f"{step[1:]} into {field!r}: {value!r} is read whole",
@@ -87,19 +75,19 @@ def body(session, checks):
                          not any(reads(u, value[:-1]) for u in said), said)
 
     # Escape clears; Orca is left on the first field. Nothing to clear: nothing said.
-    mark = keys("+Escape")
+    mark = reader.keys("+Escape")
     heard("Escape: the first field's name is spoken", mark, A)
     checks.equal("Escape: the fields are empty",
                  [program.field_text(n) for n in (A, B, AB)], ["", "", ""])
     said = reader.settle(mark)
     checks.check(f"Escape: no {UNSELECTED!r}", UNSELECTED not in said, said)
-    mark = keys("+Escape")
+    mark = reader.keys("+Escape")
     said = reader.settle(mark, 2.0)
     checks.check("Escape with nothing to clear: nothing but the key is spoken",
                  set(said) <= {"escape"}, said)
 
     # Backward: the change needed is spoken.
-    mark = keys(".40", "+Tab", "+Tab", ".5714", "+Return")
+    mark = reader.keys(".40", "+Tab", "+Tab", ".5714", "+Return")
     heard("Return: 'Proportional change in test length 2.00' is spoken", mark, f"{B} 2.00")
     checks.check(f"typing and tabbing on: no {UNSELECTED!r}", UNSELECTED not in reader.since(mark),
                  reader.since(mark))
@@ -107,9 +95,9 @@ def body(session, checks):
     reader.settle(mark)
 
     # F10 and two Escapes: back in the field it came from, which keeps its text.
-    mark = keys("+F10")
+    mark = reader.keys("+F10")
     reader.wait_for(lambda s: starts(s, "File"), mark, 15)
-    mark = keys("+Escape", "+Escape")
+    mark = reader.keys("+Escape", "+Escape")
     heard("F10, Escape, Escape: the field the focus came from is spoken", mark, AB)
     checks.check("the focus is back in the modified field",
                  h.wait_until(lambda: h.has_state(program.field(AB), "FOCUSED"), 5))
@@ -121,14 +109,14 @@ def body(session, checks):
     # menu has Undo to act on: the field holds text.
     for opening, first in (("alt+f", "Quit"), ("alt+e", "Undo"), ("alt+w", "Length Planner"),
                            ("F10", "File")):
-        mark = keys("+" + opening)
+        mark = reader.keys("+" + opening)
         said = reader.wait_for(lambda s: starts(s, first), mark, 15)
         checks.check(f"{opening}: the menu opens on {first!r}", said, reader.since(mark))
         reader.settle(mark, 1.5)
         # Each Escape is given time to act, as a person's would be (a key sent while the menu
         # is still closing can go to it).
-        reader.settle(keys("+Escape"))
-        keys("+Escape")
+        reader.settle(reader.keys("+Escape"))
+        reader.keys("+Escape")
         checks.require(f"{opening}, Escape, Escape: the focus is back in the field",
                        h.wait_until(lambda: h.has_state(program.field(AB), "FOCUSED"), 10))
         said = reader.settle(mark, 1.5)
@@ -137,32 +125,32 @@ def body(session, checks):
     checks.equal("the menus left the modified field as it was", program.field_text(AB), ".5714")
 
     # A message box is read out.
-    mark = keys("+Escape")
+    mark = reader.keys("+Escape")
     checks.require("Escape clears the fields before Return",
                    h.wait_until(lambda: [program.field_text(n) for n in (A, B, AB)]
                                 == ["", "", ""], 10))
     reader.settle(mark)
-    mark = keys("+Return")
+    mark = reader.keys("+Return")
     heard("Return on empty fields: the message box's text is spoken", mark, INSTRUCTIONS)
     reader.settle(mark)
-    mark = keys("+Return")
+    mark = reader.keys("+Return")
     reader.settle(mark)
 
     # The length planner: its message line is heard as it appears, and the marker's reading
     # as the marker moves, the focus staying where it is.
-    mark = keys("+ctrl+l")
+    mark = reader.keys("+ctrl+l")
     checks.require("Ctrl+L opens the length planner",
                    h.wait_until(lambda: program.frame_named(PLANNER), 10))
     reader.wait_for(lambda s: starts(s, "Reliability of current test"), mark, 15)
     reader.settle(mark)
-    mark = keys(".7", "+Tab", "0")
+    mark = reader.keys(".7", "+Tab", "0")
     heard("an item count out of range: the planner's message line is spoken", mark,
           "Number of items must range from 1 to 100000.")
     reader.settle(mark)
-    mark = keys("+BackSpace", "20", "+Tab", "+Tab", "+Tab")
+    mark = reader.keys("+BackSpace", "20", "+Tab", "+Tab", "+Tab")
     heard("Tab reaches the curve, spoken by its name", mark, "Reliability curve")
     reader.settle(mark)
-    mark = keys("+Right")
+    mark = reader.keys("+Right")
     heard("Right on the curve: the marker's reading is spoken", mark,
           "21 items, reliability .7101")
     reader.settle(mark)

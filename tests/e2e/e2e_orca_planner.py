@@ -5,8 +5,6 @@ nothing said of the selection a field loses; Ctrl+C confirmed in words; the curv
 stopping where the target is reached and saying so; table cells heard with their row and
 column; and a field's value said after a key it refused or typed as something else."""
 
-import time
-
 import harness as h
 
 PLANNER = "Length Planner"
@@ -21,33 +19,14 @@ def says(text):
     return lambda said: any(text in u for u in said)
 
 
-def reads(utterance, value):
-    """Whether an utterance is the value read alone (Orca adds "selected" or a full stop)."""
-    return utterance == value or utterance == value + "." or utterance.startswith(value + " ")
+reads = h.reads_value
 
 
 def body(session, checks):
     reader = session.start_screen_reader()
-    mark = reader.mark()
-    program = session.launch()
-    launched = time.monotonic()
-    reader.wait_for(lambda s: any(u.startswith(h.ABOUT_NAME) for u in s), mark, 20)
-    reader.settle(mark, 0.5)
-    session.key("space")
-    if program.wait_calculator(20) is None:
-        raise h.Abort("the calculator window did not appear")
+    program, mark = reader.launch_past_splash()
     reader.wait_for(says(h.FIELD_A), mark, 20)
     reader.settle(mark)
-
-    def keys(*steps):
-        """Types text and presses keys ("+name"); returns the mark from before them."""
-        before = reader.mark()
-        for step in steps:
-            if step.startswith("+"):
-                session.key(step[1:])
-            else:
-                session.type(step)
-        return before
 
     def heard(description, mark, text, timeout=15):
         said = reader.wait_for(says(text), mark, timeout)
@@ -56,11 +35,7 @@ def body(session, checks):
     def focused(name):
         return h.wait_until(lambda: h.has_state(program.field(name), "FOCUSED"), 5)
 
-    # The splash hands over to the calculator on its own after 4 s, whatever is in front: the
-    # planner is opened after that.
-    h.sleep_until(launched + 5)
-    reader.settle(mark)
-    mark = keys("+ctrl+l")
+    mark = reader.keys("+ctrl+l")
     checks.require("Ctrl+L opens the length planner",
                    h.wait_until(lambda: program.frame_named(PLANNER), 10))
     checks.require("the planner's first field has the focus", focused(RELIABILITY))
@@ -68,24 +43,24 @@ def body(session, checks):
     reader.settle(mark)
 
     # The finding, once typing pauses: once, and the focus stays in the field.
-    mark = keys(".70", "+Tab", "20", "+Tab", ".90")
+    mark = reader.keys(".70", "+Tab", "20", "+Tab", ".90")
     heard("typing .70, 20, .90: '...needs 78 items...' is spoken", mark, "needs 78 items")
     said = reader.settle(mark, 1.5)
     checks.equal("the finding is spoken once", sum("needs 78 items" in u for u in said), 1)
     checks.check("the focus stays in the target field", focused(TARGET))
 
     # To the curve: Copy is confirmed; the marker walks to the crossing and says so there.
-    mark = keys("+Tab", "+Tab")
+    mark = reader.keys("+Tab", "+Tab")
     heard("Tab reaches the curve", mark, "Reliability curve")
     reader.settle(mark)
-    mark = keys("+ctrl+c")
+    mark = reader.keys("+ctrl+c")
     heard("Ctrl+C: 'Planner copied' is spoken", mark, "Planner copied")
     reader.settle(mark)
-    mark = keys("+End")
+    mark = reader.keys("+End")
     heard("End: the marker at the curve's end", mark, "100 items, reliability")
     reader.settle(mark)
-    keys(*["+Left"] * 21)
-    mark = keys("+Left")
+    reader.keys(*["+Left"] * 21)
+    mark = reader.keys("+Left")
     heard("Left to 78 items: 'target .90 reached' is spoken", mark,
           "78 items, reliability .9010, target .90 reached")
     reader.settle(mark)
@@ -93,13 +68,13 @@ def body(session, checks):
     # Table cells, heard with their row and column: Down goes row by row until the row's
     # words are heard together.
     def walk_table(name, row, expected):
-        mark = keys("+Tab")
+        mark = reader.keys("+Tab")
         reader.wait_for(says(name), mark, 15)
         reader.settle(mark)
         walked = []
         found = None
         for _ in range(7):
-            mark = keys("+Down")
+            mark = reader.keys("+Down")
             said = reader.settle(mark, 1.0)
             walked.append(said)
             if all(says(text)(said) for text in expected):
@@ -113,7 +88,7 @@ def body(session, checks):
     # Round to the fields: each value read once, after the field's name; nothing said of the
     # selection a field loses.
     for name, value in ((RELIABILITY, ".70"), (ITEMS, "20"), (TARGET, ".90")):
-        mark = keys("+Tab")
+        mark = reader.keys("+Tab")
         reader.wait_for(says(name), mark, 15)
         said = reader.settle(mark)
         readings = [i for i, u in enumerate(said) if reads(u, value)]
@@ -123,20 +98,20 @@ def body(session, checks):
         checks.check(f"Tab into {name!r}: no {UNSELECTED!r}", UNSELECTED not in said, said)
 
     # A changed target: the new finding.
-    mark = keys(".95")
+    mark = reader.keys(".95")
     heard("changing the target to .95: '...163 items...' is spoken", mark, "163 items")
     said = reader.settle(mark, 1.5)
     checks.check(f"typing: no {UNSELECTED!r}", UNSELECTED not in said, said)
 
     # Keys the field takes as something else, or refuses: its value is said after them.
-    mark = keys("+shift+Tab", "+shift+Tab")
+    mark = reader.keys("+shift+Tab", "+shift+Tab")
     reader.wait_for(says(RELIABILITY), mark, 15)
     reader.settle(mark)
-    mark = keys("1")
+    mark = reader.keys("1")
     heard("1 in the reliability field goes in as .1, which is spoken", mark, ".1")
     checks.equal("the field holds .1", program.wait_field_text(RELIABILITY, ".1"), ".1")
     reader.settle(mark)
-    mark = keys("5", ".")
+    mark = reader.keys("5", ".")
     said = reader.wait_for(lambda s: any(reads(u, ".15") for u in s), mark, 15)
     checks.check("a second point is refused and the value '.15' is spoken after it", said,
                  reader.since(mark))

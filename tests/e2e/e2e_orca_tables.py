@@ -2,8 +2,6 @@
 are reached with Tab and walked with Down, and each row is heard cell by cell, its label
 first and every number with its unit ("3 ×", "60 items", ".8750")."""
 
-import time
-
 import harness as h
 
 PLANNER = "Length Planner"
@@ -12,16 +10,7 @@ RELIABILITY = "Reliability of current test"
 
 def body(session, checks):
     reader = session.start_screen_reader()
-    mark = reader.mark()
-    program = session.launch()
-    reader.wait_for(lambda s: any(u.startswith(h.ABOUT_NAME) for u in s), mark, 20)
-    reader.settle(mark, 0.5)
-    session.key("space")
-    if program.wait_calculator(20) is None:
-        raise h.Abort("the calculator window did not appear")
-    # The splash hands over to the calculator 4 s after the start; past that, nothing brings
-    # the calculator back over the planner.
-    time.sleep(5)
+    program, mark = reader.launch_past_splash()
     session.type(".70")
     session.key("Tab", "Tab")
     session.type(".90")

@@ -539,6 +539,11 @@ sys.exit(launcher["main"]())
 """
 
 
+def reads_value(utterance, value):
+    """Whether an utterance is the value read alone (Orca adds "selected" or a full stop)."""
+    return utterance == value or utterance == value + "." or utterance.startswith(value + " ")
+
+
 class ScreenReader:
     """Orca, run as a person runs it, with its speech going to files instead of a sound card.
 
@@ -599,6 +604,28 @@ class ScreenReader:
         timeout)."""
         return wait_until(lambda: (lambda said: said if predicate(said) else None)(
             self.since(mark)), timeout, 0.1)
+
+    def keys(self, *steps):
+        """Types text and presses keys ("+name"); returns the mark from before them."""
+        before = self.mark()
+        for step in steps:
+            if step.startswith("+"):
+                self.session.key(step[1:])
+            else:
+                self.session.type(step)
+        return before
+
+    def launch_past_splash(self):
+        """Starts the program, waits for the splash to be spoken and hands it over to the
+        calculator with a key; returns the program and the mark from before the start."""
+        mark = self.mark()
+        program = self.session.launch()
+        self.wait_for(lambda said: any(u.startswith(ABOUT_NAME) for u in said), mark, 20)
+        self.settle(mark, 0.5)
+        self.session.key("space")
+        if program.wait_calculator(20) is None:
+            raise Abort("the calculator window did not appear")
+        return program, mark
 
     def settle(self, mark, quiet=1.0, timeout=10):
         """What Orca said since mark once it has been silent for quiet seconds."""
