@@ -1,0 +1,78 @@
+#pragma once
+
+#include "CoMoments.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The reliability of a test from its item scores: Cronbach's alpha with Feldt's interval,
+// standardized alpha, Guttman's lambda 2, two split halves and the statistics of each item,
+// all from the means and co-moments of the items (CoMoments), so that choosing and reversing
+// items needs no second look at the scores. Numbers and codes only: the words are the
+// windows' and the command line's.
+
+// How the chosen items enter: their columns in CoMoments, in the order chosen (the split
+// halves follow this order), and which of them are scored in reverse.
+struct ItemChoice
+{
+    std::vector<std::size_t> columns;
+    std::vector<bool> reversed; // one per chosen item; empty means none
+    // Lowest and highest possible score of each chosen item where known (a .sav file's value
+    // labels); a reversed item scores (lowest + highest) - score. Where not known, lowest and
+    // highest are those observed over all chosen items.
+    std::vector<std::optional<std::pair<double, double>>> scale; // empty means none known
+};
+
+struct SplitHalf
+{
+    std::optional<double> r; // correlation of the half scores
+    std::optional<double> spearmanBrown; // 2r / (1 + r)
+    std::optional<double> spearmanBrownUnequal; // Horst's, for halves of unequal length
+    std::optional<double> guttman; // 4 cov(A, B) / var(total)
+};
+
+struct ItemStatistic
+{
+    std::size_t column = 0; // in CoMoments
+    double mean = 0; // after reversal
+    double sd = 0; // n - 1
+    std::optional<double> itemRestR; // none for a zero-variance item (or rest)
+    std::optional<double> alphaIfDeleted; // none with fewer than three items
+};
+
+enum class ReliabilityWarning
+{
+    ZeroVariance, // the item's scores do not vary: it counts in k, its correlation is undefined
+    NegativeItemRest, // item-rest correlation below zero: perhaps to be reversed
+    NegativeAlpha, // alpha below zero: the items share little or are keyed in opposite ways
+};
+struct ItemWarning
+{
+    ReliabilityWarning warning;
+    std::size_t item = 0; // index into the chosen items (unused for NegativeAlpha)
+};
+
+struct ReliabilityReport
+{
+    long complete = 0; // persons with every chosen item present
+    std::size_t items = 0; // k
+    std::optional<double> alpha;
+    std::optional<std::pair<double, double>> alphaInterval; // 95 %, Feldt
+    std::optional<double> alphaStandardized;
+    std::optional<double> lambda2;
+    SplitHalf oddEven; // 1st, 3rd, ... against 2nd, 4th, ...
+    SplitHalf firstSecond; // the first ceil(k/2) against the rest
+    std::vector<ItemStatistic> itemStatistics; // in the chosen order
+    std::vector<ItemWarning> warnings;
+};
+
+// The report over moments gathered from complete rows. Undefined values are empty (a total
+// without variance, fewer than two persons for an interval, ...).
+ReliabilityReport analyseReliability(const CoMoments& moments, const ItemChoice& choice);
+
+// Feldt's 95 % interval of alpha from n persons and k items: 1 - (1 - alpha) * F quantiles
+// with n - 1 and (n - 1)(k - 1) degrees of freedom. Empty where n < 2 or k < 2.
+std::optional<std::pair<double, double>> feldtInterval(
+    double alpha, long persons, std::size_t items, double level = 0.95);
