@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "DataCommand.h"
 #include "LengthPlanner.h"
 #include "NumberText.h"
 #include "ProductTexts.h"
@@ -10,7 +11,9 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 
@@ -56,6 +59,13 @@ const QStringList kReliabilityNames = {QStringLiteral("r"), QStringLiteral("reli
 const QStringList kLengthNames = {QStringLiteral("k"), QStringLiteral("length")};
 const QStringList kTargetNames = {QStringLiteral("t"), QStringLiteral("target")};
 const QStringList kItemsNames = {QStringLiteral("n"), QStringLiteral("items")};
+// The reliability of item scores in a file; with it, --items and --reverse take item names,
+// --target plans the items needed, and --json chooses the output.
+const QStringList kCalculationNames[]
+    = {kReliabilityNames, kLengthNames, kTargetNames, kItemsNames};
+const QString kDataName = QStringLiteral("data");
+const QString kJsonName = QStringLiteral("json");
+const QString kReverseName = QStringLiteral("reverse");
 
 // A whole number of items from 1 to kMaxItems, written with digits only.
 std::optional<long> wholeItems(const QString& text)
@@ -90,6 +100,28 @@ QString optionName(const QString& argument)
     return name.section(QLatin1Char('='), 0, 0);
 }
 
+// Whether --data is among the options (before a "--"). Qt's -reverse takes no value, but
+// --data's --reverse takes item names; the program's windows never start with --data.
+bool asksForData(const QStringList& arguments)
+{
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument == QLatin1String("--"))
+            break;
+        if (argument.startsWith(QLatin1Char('-')) && optionName(argument) == kDataName)
+            return true;
+    }
+    return false;
+}
+
+// Names separated by commas, from each time the option is given.
+QStringList names(const QStringList& values)
+{
+    QStringList all;
+    for (const QString& value : values)
+        all += value.split(QLatin1Char(','));
+    return all;
+}
+
 } // namespace
 
 CommandLine::CommandLine(const QStringList& arguments)
@@ -104,7 +136,14 @@ CommandLine::CommandLine(const QStringList& arguments)
     m_parser.addOption(QCommandLineOption(kVersionNames));
     for (const QStringList& names : {kReliabilityNames, kLengthNames, kTargetNames, kItemsNames})
         m_parser.addOption(QCommandLineOption(names, QString(), QStringLiteral("value")));
+    m_readsData = asksForData(m_arguments);
+    m_parser.addOption(QCommandLineOption(kDataName, QString(), QStringLiteral("file")));
+    m_parser.addOption(QCommandLineOption(kJsonName));
+    if (m_readsData)
+        m_parser.addOption(QCommandLineOption(kReverseName, QString(), QStringLiteral("items")));
     for (const QtOption& option : kQtOptions) {
+        if (m_readsData && kReverseName == QLatin1String(option.name))
+            continue;
         QCommandLineOption qtOption(QString::fromLatin1(option.name));
         if (option.takesValue)
             qtOption.setValueName(QStringLiteral("value"));
@@ -125,14 +164,20 @@ std::optional<int> CommandLine::answer(QTextStream& out, QTextStream& err) const
             unknown.isEmpty() ? m_parser.errorText()
                               : QStringLiteral("unknown option '%1'").arg(unknown));
     }
-    if (!m_parser.positionalArguments().isEmpty())
-        return usageError(err,
-            QStringLiteral("unexpected argument '%1'").arg(m_parser.positionalArguments().first()));
+    // One file to open; a second, or one beside an option that prints its answer, is too many.
+    const QStringList positional = m_parser.positionalArguments();
+    const bool answers = m_parser.isSet(kDataName)
+        || std::any_of(std::begin(kCalculationNames), std::end(kCalculationNames),
+            [this](const QStringList& names) { return m_parser.isSet(names.last()); });
+    if (positional.size() > 1 || (!positional.isEmpty() && answers))
+        return usageError(
+            err, QStringLiteral("unexpected argument '%1'").arg(positional.at(answers ? 0 : 1)));
     if (m_parser.isSet(kHelpNames.first())) {
-        out << "Usage: " << m_programName << " [options]\n"
+        out << "Usage: " << m_programName << " [options] [FILE]\n"
             << "Estimates the reliability of a lengthened or shortened test, or the change in\n"
             << "length a wanted reliability needs, with the Spearman-Brown formula. With -r and\n"
-            << "-k or -t it prints the answer; without them it opens the calculator window.\n"
+            << "-k or -t it prints the answer; without them it opens the calculator window, and\n"
+            << "the item scores in FILE in the data window.\n"
             << "Numbers take a point or a comma: .40, 0.40 and 0,40 are the same.\n"
             << '\n'
             << "Options:\n"
@@ -147,6 +192,13 @@ std::optional<int> CommandLine::answer(QTextStream& out, QTextStream& err) const
             << ");\n"
             << "                       prints the fewest whole items that reach the target.\n"
             << "                         quendle -r .70 -t .90 -n 20  prints 78\n"
+            << "  --data FILE          Prints alpha with its interval, split halves and item\n"
+            << "                       statistics of the item scores in FILE (CSV, tab-separated,\n"
+            << "                       .sav, .xlsx, .ods: a row a person, a column an item).\n"
+            << "    --items A,B,...    Only these items, in this order.\n"
+            << "    --reverse A,...    These items scored in reverse.\n"
+            << "    --target R         Also the items needed to reach R, with their range.\n"
+            << "    --json             All of it as one JSON object, numbers unrounded.\n"
             << "  -h, --help           Show this help and exit.\n"
             << "  -v, --version        Show the version and exit.\n"
             << '\n'
@@ -159,6 +211,10 @@ std::optional<int> CommandLine::answer(QTextStream& out, QTextStream& err) const
         out.flush();
         return 0;
     }
+    if (m_parser.isSet(kDataName))
+        return data(out, err);
+    if (m_parser.isSet(kJsonName))
+        return usageError(err, QStringLiteral("--json goes with --data only"));
     return calculation(out, err);
 }
 
@@ -263,6 +319,61 @@ std::optional<int> CommandLine::calculation(QTextStream& out, QTextStream& err) 
     }
     out.flush();
     return 0;
+}
+
+// --data and what goes with it: the options are checked here, the file by DataCommand.
+int CommandLine::data(QTextStream& out, QTextStream& err) const
+{
+    for (const QStringList& names : {kReliabilityNames, kLengthNames}) {
+        if (m_parser.isSet(names.last()))
+            return usageError(
+                err, QStringLiteral("--%1 does not go with --data").arg(names.last()));
+    }
+    DataRequest request;
+    request.file = m_parser.value(kDataName);
+    if (request.file.isEmpty())
+        return usageError(err, QStringLiteral("--data takes the file of item scores"));
+    request.json = m_parser.isSet(kJsonName);
+    const QString items = kItemsNames.last();
+    for (const auto& [option, list] :
+        {std::pair{items, &request.items}, std::pair{kReverseName, &request.reversed}}) {
+        const QStringList values = m_parser.values(option);
+        for (const QString& name : names(values)) {
+            if (name.isEmpty())
+                return usageError(err,
+                    QStringLiteral("--%1 takes item names separated by commas, not '%2'")
+                        .arg(option, values.join(QLatin1Char(','))));
+            if (list->contains(name))
+                return usageError(err, QStringLiteral("--%1 names '%2' twice").arg(option, name));
+            *list << name;
+        }
+    }
+    const QString target = kTargetNames.last();
+    if (m_parser.isSet(target)) {
+        const QString text = m_parser.value(target);
+        const std::optional<ExactNumber> number = readWholeNumber(text.toStdString());
+        if (!number || number->negative || number->magnitude.isZero()
+            || number->magnitude >= Fraction(1))
+            return usageError(err,
+                QStringLiteral("--target takes a reliability above 0 and below 1 such as .90, "
+                               "not '%1'")
+                    .arg(text));
+        request.target = number->magnitude;
+        // The nearest double, read without the C locale.
+        std::string digits = text.toStdString();
+        std::replace(digits.begin(), digits.end(), ',', '.');
+        if (digits.front() == '+')
+            digits.erase(0, 1);
+        std::from_chars(digits.data(), digits.data() + digits.size(), request.targetValue);
+    }
+    return DataCommand(m_programName, request).run(out, err);
+}
+
+QString CommandLine::fileToOpen() const
+{
+    if (!m_parsed || m_parser.positionalArguments().size() != 1)
+        return {};
+    return m_parser.positionalArguments().first();
 }
 
 bool CommandLine::choosesPlatform() const

@@ -8,9 +8,9 @@
 class QTextStream;
 
 // The command line, read before the application object exists so that --help, --version,
-// a mistyped option and a calculation (--reliability with --length or --target) are
-// answered without a display. Qt's own options (-platform, -style, -geometry and the rest,
-// with one dash or two) are known here and left to Qt.
+// a mistyped option, a calculation (--reliability with --length or --target) and the
+// reliability of item scores (--data) are answered without a display. Qt's own options (-platform,
+// -style, -geometry and the rest, with one dash or two) are known here and left to Qt.
 class CommandLine
 {
 public:
@@ -24,6 +24,13 @@ public:
     // said in one line on standard error and fails the run.
     std::optional<int> answer() const;
 
+    // Whether the run reads item scores (--data): it answers without the windows, but the
+    // readers' modules are found beside the program, which takes an application object.
+    bool readsData() const { return m_readsData; }
+
+    // The file named to open in the data window once the program is up, or empty.
+    QString fileToOpen() const;
+
     // Whether -platform names the windowing system, so no display needs to be set.
     bool choosesPlatform() const;
 
@@ -31,9 +38,11 @@ private:
     QString firstUnknownOption() const;
     int usageError(QTextStream& err, const QString& problem) const;
     std::optional<int> calculation(QTextStream& out, QTextStream& err) const;
+    int data(QTextStream& out, QTextStream& err) const;
 
     QStringList m_arguments;
     QString m_programName;
     QCommandLineParser m_parser;
     bool m_parsed = false;
+    bool m_readsData = false;
 };

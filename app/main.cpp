@@ -1,10 +1,12 @@
 #include "CommandLine.h"
 #include "Startup.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -91,8 +93,17 @@ void startupMessages(QtMsgType type, const QMessageLogContext& context, const QS
 int main(int argc, char** argv)
 {
     const CommandLine commandLine(argc, argv);
-    if (const auto status = commandLine.answer())
-        return *status;
+    std::optional<int> answered;
+    if (commandLine.readsData()) {
+        // No window, but the modules that read spreadsheets are found beside the program,
+        // which Qt knows from its application object.
+        const QCoreApplication application(argc, argv);
+        answered = commandLine.answer();
+    } else {
+        answered = commandLine.answer();
+    }
+    if (answered)
+        return *answered;
     // Without a display Qt aborts with a page of advice; one line says it better.
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     if ((!platform || !*platform) && !commandLine.choosesPlatform() && !std::getenv("DISPLAY")

@@ -1,10 +1,21 @@
 #include "CommandLine.h"
+#include "JsonWriter.h"
 #include "LengthPlanner.h"
 #include "ProductVersion.h"
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+#include <vector>
 
 class TestCommandLine : public QObject
 {
@@ -18,6 +29,21 @@ private Q_SLOTS:
     void helpNamesTheOptions();
     void helpExamplesPrintWhatTheySay();
     void helpGivesTheItemsRangeTaken();
+    void opensAFile_data();
+    void opensAFile();
+    void jsonNumbersReadBack_data();
+    void jsonNumbersReadBack();
+    void jsonTextsReadBack_data();
+    void jsonTextsReadBack();
+    void dataJsonHasItsKeysInOrder();
+    void dataAgreesWithTheTextbook_data();
+    void dataAgreesWithTheTextbook();
+    void dataPlansTheItemsOverTheInterval();
+    void dataRefuses_data();
+    void dataRefuses();
+
+private:
+    QTemporaryDir m_folder;
 };
 
 // No application object exists in this test: the command line is read before there is one.
@@ -30,7 +56,7 @@ void TestCommandLine::answers_data()
     QTest::addColumn<bool>("choosesPlatform");
 
     const QString hint = QStringLiteral("Try 'quendle --help' for more information.\n");
-    const QString usage = QStringLiteral("Usage: quendle [options]");
+    const QString usage = QStringLiteral("Usage: quendle [options] [FILE]");
     const QString version = QStringLiteral("Quendle ") + QString::fromLatin1(product::kVersion);
 
     QTest::newRow("no arguments") << QStringList() << -1 << QString() << QString() << false;
@@ -53,9 +79,21 @@ void TestCommandLine::answers_data()
     QTest::newRow("unknown option after --help")
         << QStringList{"--help", "--frobnicate"} << 2 << QString()
         << "quendle: unknown option '--frobnicate'\n" + hint << false;
-    QTest::newRow("an argument that is no option")
-        << QStringList{"scores.txt"} << 2 << QString()
-        << "quendle: unexpected argument 'scores.txt'\n" + hint << false;
+    QTest::newRow("a file to open")
+        << QStringList{"scores.txt"} << -1 << QString() << QString() << false;
+    QTest::newRow("two files") << QStringList{"a.csv", "b.csv"} << 2 << QString()
+                               << "quendle: unexpected argument 'b.csv'\n" + hint << false;
+    QTest::newRow("a file beside a calculation")
+        << QStringList{"-r", ".4", "-k", "2", "a.csv"} << 2 << QString()
+        << "quendle: unexpected argument 'a.csv'\n" + hint << false;
+    QTest::newRow("a file beside --data")
+        << QStringList{"--data", "a.csv", "b.csv"} << 2 << QString()
+        << "quendle: unexpected argument 'b.csv'\n" + hint << false;
+    QTest::newRow("--json without --data")
+        << QStringList{"--json"} << 2 << QString()
+        << "quendle: --json goes with --data only\n" + hint << false;
+    QTest::newRow("--help beside --data")
+        << QStringList{"--data", "a.csv", "--help"} << 0 << usage << QString() << false;
     QTest::newRow("Qt option without its value")
         << QStringList{"-style"} << 2 << QString()
         << "quendle: Missing value after '-style'.\n" + hint << false;
@@ -260,7 +298,11 @@ void TestCommandLine::helpNamesTheOptions()
         QVERIFY2(output.contains(QLatin1String(line)), line);
     for (const QString& line : output.split(QLatin1Char('\n')))
         QVERIFY2(line.size() < 80, qPrintable(line));
-    QVERIFY2(output.count(QLatin1Char('\n')) <= 24, "the usage stays short");
+    for (const char* line :
+        {"--data FILE", "--items A,B,...", "--reverse A,...", "--target R", "--json"})
+        QVERIFY2(output.contains(QLatin1String(line)), line);
+    // Short enough to read in a terminal without scrolling back.
+    QVERIFY2(output.count(QLatin1Char('\n')) <= 32, "the usage stays short");
 }
 
 // Each example in the help, run as a person would copy it, prints what the help says.
@@ -310,6 +352,505 @@ void TestCommandLine::helpGivesTheItemsRangeTaken()
         QVERIFY2(answer.errors.contains(QStringLiteral("from %1 to %2").arg(least).arg(most)),
             qPrintable(answer.errors));
     }
+}
+
+// A file named on its own is opened once the program is up; beside an answer it is refused
+// (answers_ above).
+void TestCommandLine::opensAFile_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("file");
+
+    QTest::newRow("none") << QStringList() << QString();
+    QTest::newRow("a file") << QStringList{"scores.csv"} << "scores.csv";
+    QTest::newRow("after Qt's options")
+        << QStringList{"-style", "fusion", "-reverse", "My Scores.ods"} << "My Scores.ods";
+    QTest::newRow("after --") << QStringList{"--", "-scores.csv"} << "-scores.csv";
+    QTest::newRow("a Qt option's value is no file") << QStringList{"-style", "fusion"} << QString();
+}
+
+void TestCommandLine::opensAFile()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, file);
+
+    const CommandLine commandLine(QStringList{"quendle"} + arguments);
+    QString output;
+    QTextStream out(&output);
+    QCOMPARE(commandLine.answer(out, out), std::nullopt);
+    QCOMPARE(output, QString());
+    QCOMPARE(commandLine.fileToOpen(), file);
+}
+
+namespace {
+
+// A locale for the C library while it lives (none named: the one in force), so that a
+// decimal comma there would show in a number written or read.
+class LocaleInForce
+{
+public:
+    explicit LocaleInForce(const QByteArray& name)
+        : m_before(std::setlocale(LC_ALL, nullptr))
+        , m_ok(name.isEmpty() || std::setlocale(LC_ALL, name.constData()))
+    { }
+    ~LocaleInForce() { std::setlocale(LC_ALL, m_before.constData()); }
+    bool ok() const { return m_ok; }
+
+private:
+    QByteArray m_before;
+    bool m_ok;
+};
+
+} // namespace
+
+void TestCommandLine::jsonNumbersReadBack_data()
+{
+    QTest::addColumn<QByteArray>("locale");
+    for (const char* locale : {"C", "de_DE.UTF-8"})
+        QTest::newRow(locale) << QByteArray(locale);
+}
+
+// Numbers are written unrounded: a JSON reader gets the very same double back, whatever the
+// locale; what is not finite, or absent, is null.
+void TestCommandLine::jsonNumbersReadBack()
+{
+    QFETCH(QByteArray, locale);
+    const LocaleInForce inForce(locale);
+    QVERIFY2(inForce.ok(), locale.constData());
+
+    const std::vector<double> numbers = {0.7355, 0.1, 1.0 / 3, -2.0 / 3, 1e-5, 123456789.125, 1e21,
+        5e-324, std::numeric_limits<double>::max(), 0.0, -0.0, 3.0};
+    JsonWriter json;
+    json.beginArray();
+    for (const double number : numbers)
+        json.value(number);
+    json.value(std::numeric_limits<double>::quiet_NaN());
+    json.value(std::numeric_limits<double>::infinity());
+    json.value(std::optional<double>());
+    json.value(-12L);
+    json.endArray();
+
+    QJsonParseError error;
+    const QJsonDocument document
+        = QJsonDocument::fromJson(QByteArray::fromStdString(json.text()), &error);
+    QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
+    const QJsonArray array = document.array();
+    QCOMPARE(array.size(), qsizetype(numbers.size() + 4));
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        QVERIFY2(array[qsizetype(i)].isDouble(), json.text().c_str());
+        QCOMPARE(array[qsizetype(i)].toDouble(), numbers[i]);
+    }
+    for (qsizetype i = qsizetype(numbers.size()); i < qsizetype(numbers.size()) + 3; ++i)
+        QVERIFY2(array[i].isNull(), json.text().c_str());
+    QCOMPARE(array.last().toInteger(), -12);
+    // The shortest form, not seventeen digits: what a person reading the output sees.
+    for (const char* line : {"\n  0.7355,\n", "\n  0.1,\n", "\n  3,\n"})
+        QVERIFY2(json.text().find(line) != std::string::npos, json.text().c_str());
+}
+
+void TestCommandLine::jsonTextsReadBack_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plain") << QStringLiteral("q01");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("quotes and backslashes") << QStringLiteral("say \"yes\" \\ or \\\"no\"");
+    QTest::newRow("line breaks and tabs") << QStringLiteral("a\nb\r\nc\td");
+    QTest::newRow("control characters") << QString::fromUtf16(u"\u0001\u001f\u007f\u0000x", 5);
+    QTest::newRow("letters beyond ASCII") << QStringLiteral("Frage ü 問題 😀");
+    QTest::newRow("line separators") << QString::fromUtf16(u"a\u2028b\u2029c");
+    QTest::newRow("a lone surrogate") << QString::fromUtf16(u"x\xd800y", 3);
+}
+
+// Any item name or path makes valid JSON that reads back as the text.
+void TestCommandLine::jsonTextsReadBack()
+{
+    QFETCH(QString, text);
+
+    JsonWriter json;
+    json.beginObject();
+    json.key("name");
+    json.value(text);
+    json.key("names");
+    json.beginArray();
+    json.value(text);
+    json.value(text);
+    json.endArray();
+    json.endObject();
+
+    QJsonParseError error;
+    const QJsonObject object
+        = QJsonDocument::fromJson(QByteArray::fromStdString(json.text()), &error).object();
+    QVERIFY2(error.error == QJsonParseError::NoError,
+        qPrintable(error.errorString() + u'\n' + QString::fromStdString(json.text())));
+    // A lone surrogate is no character: it stands as U+FFFD.
+    const QString expected = QString::fromUtf8(text.toUtf8());
+    QCOMPARE(object.value(QLatin1String("name")).toString(), expected);
+    QCOMPARE(object.value(QLatin1String("names")).toArray(), QJsonArray({expected, expected}));
+    QVERIFY(QString::fromUtf8(QByteArray::fromStdString(json.text())).isValidUtf16());
+}
+
+namespace {
+
+// Scores as rows of a CSV table; NaN is an empty cell.
+struct Table
+{
+    QStringList names;
+    std::vector<std::vector<double>> rows;
+};
+
+constexpr double kMissing = std::numeric_limits<double>::quiet_NaN();
+
+// Six persons, four items and a column of labels.
+Table sixPersons(bool missingCell = false)
+{
+    Table table{{"a", "b", "c", "d"},
+        {{1, 2, 2, 3}, {2, 2, 3, 3}, {3, 4, 3, 5}, {4, 3, 5, 4}, {5, 5, 4, 5}, {2, 1, 1, 2}}};
+    if (missingCell)
+        table.rows[2][3] = kMissing;
+    return table;
+}
+
+// Forty persons, six items that hang together.
+Table fortyPersons()
+{
+    Table table{{"i1", "i2", "i3", "i4", "i5", "i6"}, {}};
+    for (int person = 0; person < 40; ++person) {
+        std::vector<double> row;
+        for (int item = 0; item < 6; ++item)
+            row.push_back(1 + (person % 4) + ((7 * person + 13 * item * item + item) % 5));
+        table.rows.push_back(row);
+    }
+    return table;
+}
+
+QString writeTable(const QTemporaryDir& folder, const QString& name, const Table& table)
+{
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    QByteArray text = "id," + table.names.join(QLatin1Char(',')).toUtf8() + '\n';
+    for (std::size_t row = 0; row < table.rows.size(); ++row) {
+        text += "p" + QByteArray::number(qulonglong(row + 1));
+        for (const double score : table.rows[row]) {
+            text += ',';
+            if (!std::isnan(score))
+                text += QByteArray::number(score);
+        }
+        text += '\n';
+    }
+    file.write(text);
+    return path;
+}
+
+struct Textbook
+{
+    long complete = 0;
+    double alpha = 0;
+    std::vector<double> means;
+    std::vector<double> sds;
+    std::vector<double> itemRest;
+};
+
+double mean(const std::vector<double>& values)
+{
+    double sum = 0;
+    for (const double value : values)
+        sum += value;
+    return sum / double(values.size());
+}
+
+double covariance(const std::vector<double>& x, const std::vector<double>& y)
+{
+    const double mx = mean(x);
+    const double my = mean(y);
+    double sum = 0;
+    for (std::size_t i = 0; i < x.size(); ++i)
+        sum += (x[i] - mx) * (y[i] - my);
+    return sum / double(x.size() - 1);
+}
+
+// Cronbach's alpha and the item statistics, two passes over the complete rows, as a textbook
+// writes them: alpha = k / (k - 1) * (1 - sum of item variances / variance of the total).
+Textbook textbook(const Table& table, const QStringList& items, const QStringList& reversed)
+{
+    std::vector<std::size_t> columns;
+    for (const QString& name : items)
+        columns.push_back(std::size_t(table.names.indexOf(name)));
+    std::vector<std::vector<double>> scores(columns.size());
+    for (const auto& row : table.rows) {
+        bool complete = true;
+        for (const std::size_t column : columns)
+            complete = complete && !std::isnan(row[column]);
+        if (!complete)
+            continue;
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            scores[i].push_back(row[columns[i]]);
+    }
+    double lowest = scores[0][0];
+    double highest = lowest;
+    for (const auto& item : scores) {
+        for (const double score : item) {
+            lowest = std::min(lowest, score);
+            highest = std::max(highest, score);
+        }
+    }
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (reversed.contains(items[qsizetype(i)])) {
+            for (double& score : scores[i])
+                score = lowest + highest - score;
+        }
+    }
+    Textbook result;
+    result.complete = long(scores[0].size());
+    std::vector<double> total(scores[0].size(), 0.0);
+    double variances = 0;
+    for (const auto& item : scores) {
+        for (std::size_t person = 0; person < item.size(); ++person)
+            total[person] += item[person];
+        variances += covariance(item, item);
+        result.means.push_back(mean(item));
+        result.sds.push_back(std::sqrt(covariance(item, item)));
+    }
+    const double k = double(scores.size());
+    result.alpha = k / (k - 1) * (1 - variances / covariance(total, total));
+    for (const auto& item : scores) {
+        std::vector<double> rest = total;
+        for (std::size_t person = 0; person < item.size(); ++person)
+            rest[person] -= item[person];
+        result.itemRest.push_back(
+            covariance(item, rest) / std::sqrt(covariance(item, item) * covariance(rest, rest)));
+    }
+    return result;
+}
+
+QJsonObject jsonAnswer(const QStringList& arguments, QString* text = nullptr)
+{
+    const Answer answer = answerTo(arguments);
+    if (text)
+        *text = answer.output;
+    if (answer.status != 0 || !answer.errors.isEmpty()) {
+        qWarning("status %d: %s", answer.status, qPrintable(answer.errors));
+        return {};
+    }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(answer.output.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError) {
+        qWarning("%s in\n%s", qPrintable(error.errorString()), qPrintable(answer.output));
+        return {};
+    }
+    return document.object();
+}
+
+bool near(double actual, double expected)
+{
+    return std::abs(actual - expected) <= 1e-12 * std::max(1.0, std::abs(expected));
+}
+
+} // namespace
+
+// The keys a script reads, in the order they are written, one object whatever the names.
+void TestCommandLine::dataJsonHasItsKeysInOrder()
+{
+    const QString path = writeTable(m_folder, "keys.csv", fortyPersons());
+    QString text;
+    const QJsonObject report = jsonAnswer({"--data", path, "--target", ".95", "--json"}, &text);
+    QVERIFY(!report.isEmpty());
+
+    QStringList topLevel;
+    static const QRegularExpression member(
+        QStringLiteral("^  \"(\\w+)\":"), QRegularExpression::MultilineOption);
+    for (auto match = member.globalMatch(text); match.hasNext();)
+        topLevel << match.next().captured(1);
+    QCOMPARE(topLevel,
+        QStringList({"file", "persons", "complete", "items", "alpha", "alpha_ci",
+            "alpha_standardized", "lambda2", "odd_even", "first_second", "item_statistics",
+            "left_out", "warnings", "target"}));
+    QCOMPARE(report.value("file").toString(), path);
+    QCOMPARE(report.value("persons").toInteger(), 40);
+    QCOMPARE(report.value("items").toInteger(), 6);
+    QCOMPARE(report.value("alpha_ci").toArray().size(), 2);
+    for (const char* half : {"odd_even", "first_second"}) {
+        QCOMPARE(report.value(half).toObject().keys(),
+            QStringList({"guttman", "r", "spearman_brown", "spearman_brown_unequal"}));
+    }
+    const QJsonArray items = report.value("item_statistics").toArray();
+    QCOMPARE(items.size(), 6);
+    QCOMPARE(items[0].toObject().keys(),
+        QStringList({"alpha_if_deleted", "item_rest_r", "mean", "name", "sd"}));
+    QCOMPARE(report.value("left_out").toArray(), QJsonArray({"id"}));
+    QVERIFY(report.value("warnings").isArray());
+    QCOMPARE(report.value("target").toObject().keys(),
+        QStringList({"items", "items_ci", "reliability"}));
+    // The order inside the objects too.
+    QVERIFY2(text.indexOf("\"r\"") < text.indexOf("\"spearman_brown\"")
+            && text.indexOf("\"spearman_brown\"") < text.indexOf("\"spearman_brown_unequal\"")
+            && text.indexOf("\"spearman_brown_unequal\"") < text.indexOf("\"guttman\"")
+            && text.indexOf("\"name\"") < text.indexOf("\"mean\"")
+            && text.indexOf("\"mean\"") < text.indexOf("\"sd\"")
+            && text.indexOf("\"sd\"") < text.indexOf("\"item_rest_r\"")
+            && text.indexOf("\"item_rest_r\"") < text.indexOf("\"alpha_if_deleted\"")
+            && text.indexOf("\"reliability\"") < text.indexOf("\"items_ci\""),
+        qPrintable(text));
+}
+
+void TestCommandLine::dataAgreesWithTheTextbook_data()
+{
+    QTest::addColumn<bool>("missingCell");
+    QTest::addColumn<QStringList>("items"); // empty: all
+    QTest::addColumn<QStringList>("reversed");
+    QTest::addColumn<QByteArray>("locale");
+
+    const QStringList all;
+    QTest::newRow("all items") << false << all << all << QByteArray();
+    QTest::newRow("items in an order of their own")
+        << false << QStringList{"c", "a", "d"} << all << QByteArray();
+    QTest::newRow("a reversed item") << false << all << QStringList{"b"} << QByteArray();
+    QTest::newRow("reversed among chosen items")
+        << false << QStringList{"d", "b", "c"} << QStringList{"d", "c"} << QByteArray();
+    QTest::newRow("a missing cell leaves its person out") << true << all << all << QByteArray();
+    QTest::newRow("a missing cell outside the chosen items leaves its person in")
+        << true << QStringList{"a", "b", "c"} << all << QByteArray();
+    QTest::newRow("a missing cell among the chosen items")
+        << true << QStringList{"d", "a", "b"} << all << QByteArray();
+    QTest::newRow("a decimal comma in the locale")
+        << false << all << QStringList{"a"} << QByteArray("de_DE.UTF-8");
+}
+
+// What --data prints is the file's own alpha and item statistics, for the items chosen, in
+// their order, reversed as asked, with missing cells left out over those items only.
+void TestCommandLine::dataAgreesWithTheTextbook()
+{
+    QFETCH(bool, missingCell);
+    QFETCH(QStringList, items);
+    QFETCH(QStringList, reversed);
+    QFETCH(QByteArray, locale);
+    const LocaleInForce inForce(locale);
+    QVERIFY2(inForce.ok(), locale.constData());
+
+    const Table table = sixPersons(missingCell);
+    const QString path = writeTable(m_folder, QStringLiteral("six.csv"), table);
+    QStringList arguments{"--data", path, "--json"};
+    if (!items.isEmpty())
+        arguments << "--items" << items.join(QLatin1Char(','));
+    if (!reversed.isEmpty())
+        arguments << "--reverse" << reversed.join(QLatin1Char(','));
+    const QJsonObject report = jsonAnswer(arguments);
+    QVERIFY(!report.isEmpty());
+
+    const QStringList chosen = items.isEmpty() ? table.names : items;
+    const Textbook expected = textbook(table, chosen, reversed);
+    QCOMPARE(report.value("persons").toInteger(), 6);
+    QCOMPARE(report.value("complete").toInteger(), expected.complete);
+    QCOMPARE(report.value("items").toInteger(), chosen.size());
+    QVERIFY2(near(report.value("alpha").toDouble(), expected.alpha),
+        qPrintable(QString::number(report.value("alpha").toDouble(), 'g', 17) + " against "
+            + QString::number(expected.alpha, 'g', 17)));
+    const QJsonArray statistics = report.value("item_statistics").toArray();
+    QCOMPARE(statistics.size(), chosen.size());
+    for (qsizetype i = 0; i < chosen.size(); ++i) {
+        const QJsonObject item = statistics[i].toObject();
+        QCOMPARE(item.value("name").toString(), chosen[i]);
+        QVERIFY(near(item.value("mean").toDouble(), expected.means[std::size_t(i)]));
+        QVERIFY(near(item.value("sd").toDouble(), expected.sds[std::size_t(i)]));
+        QVERIFY2(near(item.value("item_rest_r").toDouble(), expected.itemRest[std::size_t(i)]),
+            qPrintable(chosen[i]));
+    }
+}
+
+// --target: the fewest whole items whose Spearman-Brown prediction from alpha reaches the
+// target, and the same from each end of alpha's interval, fewest first.
+void TestCommandLine::dataPlansTheItemsOverTheInterval()
+{
+    const QString path = writeTable(m_folder, "forty.csv", fortyPersons());
+    const QJsonObject report = jsonAnswer({"--data", path, "--target", "0,95", "--json"});
+    QVERIFY(!report.isEmpty());
+    const double alpha = report.value("alpha").toDouble();
+    const QJsonArray interval = report.value("alpha_ci").toArray();
+    QVERIFY2(interval[0].toDouble() > 0 && interval[0].toDouble() < alpha
+            && alpha < interval[1].toDouble() && interval[1].toDouble() < .95,
+        "the table gives a useful interval below the target");
+
+    const auto needed = [](double reliability) {
+        for (long items = 1;; ++items) {
+            const double factor = double(items) / 6;
+            if (factor * reliability / (1 + (factor - 1) * reliability) >= .95)
+                return items;
+        }
+    };
+    const QJsonObject target = report.value("target").toObject();
+    QCOMPARE(target.value("reliability").toDouble(), .95);
+    QCOMPARE(target.value("items").toInteger(), needed(alpha));
+    QCOMPARE(target.value("items_ci").toArray(),
+        QJsonArray(
+            {qint64(needed(interval[1].toDouble())), qint64(needed(interval[0].toDouble()))}));
+}
+
+void TestCommandLine::dataRefuses_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // FILE: the file of six persons
+    QTest::addColumn<QString>("errors"); // FILE: its path
+
+    const QString hint = QStringLiteral("Try 'quendle --help' for more information.\n");
+    const auto notTarget = [&](const char* value) {
+        return QStringLiteral(
+                   "quendle: --target takes a reliability above 0 and below 1 such as .90, "
+                   "not '%1'\n")
+                   .arg(QLatin1String(value))
+            + hint;
+    };
+    const auto row = [](const char* name, const QStringList& arguments, const QString& errors) {
+        QTest::newRow(name) << arguments << errors;
+    };
+
+    // clang-format off
+    row("an item the file lacks", {"--data", "FILE", "--items", "a,z"},
+        "quendle: FILE has no item 'z'\n");
+    row("a column left out is no item", {"--data", "FILE", "--items", "id,a"},
+        "quendle: 'id' in FILE is no item: not all of its cells are numbers\n");
+    row("a reversed item the file lacks", {"--data", "FILE", "--reverse", "Z"},
+        "quendle: FILE has no item 'Z'\n");
+    row("names are case-sensitive", {"--data", "FILE", "--items", "A,b"},
+        "quendle: FILE has no item 'A'\n");
+    row("a reversed item not chosen", {"--data", "FILE", "--items", "a,b", "--reverse", "c"},
+        "quendle: --reverse names 'c', which --items leaves out\n");
+    row("one item", {"--data", "FILE", "--items", "b"},
+        "quendle: alpha needs at least 2 items, and --items names 1\n");
+    row("an item twice", {"--data", "FILE", "--items", "a,b,a"},
+        "quendle: --items names 'a' twice\n" + hint);
+    row("an item twice over two options", {"--data", "FILE", "--reverse", "a", "--reverse", "a"},
+        "quendle: --reverse names 'a' twice\n" + hint);
+    row("an empty name", {"--data", "FILE", "--items", "a,,b"},
+        "quendle: --items takes item names separated by commas, not 'a,,b'\n" + hint);
+    row("target 1", {"--data", "FILE", "--target", "1"}, notTarget("1"));
+    row("target 0", {"--data", "FILE", "--target", "0"}, notTarget("0"));
+    row("target below 0", {"--data", "FILE", "--target", "-.5"}, notTarget("-.5"));
+    row("target with letters", {"--data", "FILE", "--target", ".9x"}, notTarget(".9x"));
+    row("target as a fraction", {"--data", "FILE", "--target", "9/10"}, notTarget("9/10"));
+    row("target empty", {"--data", "FILE", "--target", ""}, notTarget(""));
+    row("--reliability beside --data", {"--data", "FILE", "-r", ".5", "-k", "2"},
+        "quendle: --reliability does not go with --data\n" + hint);
+    row("--length beside --data", {"--data", "FILE", "--length", "2"},
+        "quendle: --length does not go with --data\n" + hint);
+    row("--data without its file", {"--data"}, "quendle: Missing value after '--data'.\n" + hint);
+    row("--data with an empty name", {"--data", ""},
+        "quendle: --data takes the file of item scores\n" + hint);
+    // clang-format on
+}
+
+// A fault in the options or the items named: the message on standard error, status 2, and
+// nothing on standard output for a script to mistake for a result.
+void TestCommandLine::dataRefuses()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, errors);
+
+    const QString path = writeTable(m_folder, "refused.csv", sixPersons());
+    arguments.replaceInStrings(QRegularExpression("^FILE$"), path);
+    const Answer answer = answerTo(arguments);
+    QCOMPARE(answer.errors, QString(errors).replace("FILE", path));
+    QCOMPARE(answer.output, QString());
+    QCOMPARE(answer.status, 2);
 }
 
 QTEST_APPLESS_MAIN(TestCommandLine)

@@ -1,0 +1,276 @@
+#include "DataCommand.h"
+
+#include "ItemData.h"
+#include "JsonWriter.h"
+#include "LengthPlanner.h"
+#include "NumberText.h"
+#include "Reliability.h"
+#include "WholeItems.h"
+
+#include <QTextStream>
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+namespace {
+
+struct Chosen
+{
+    ItemData data;
+    std::vector<std::size_t> items; // indexes into data.items, in the order asked for
+    CoMoments moments; // over those items, in that order
+};
+
+// The items needed to reach target from a test of `items` items with that reliability.
+std::optional<long> itemsNeeded(
+    std::optional<double> reliability, std::size_t items, const Fraction& target)
+{
+    if (!reliability || !(*reliability > 0 && *reliability < 1))
+        return std::nullopt;
+    return wholeItemsNeeded(
+        shortestDecimal(*reliability), static_cast<long>(items), target, kMaxItems);
+}
+
+void writeOptional(JsonWriter& json, std::optional<long> number)
+{
+    if (number)
+        json.value(*number);
+    else
+        json.null();
+}
+
+void writeSplitHalf(JsonWriter& json, const SplitHalf& half)
+{
+    json.beginObject();
+    json.key("r");
+    json.value(half.r);
+    json.key("spearman_brown");
+    json.value(half.spearmanBrown);
+    json.key("spearman_brown_unequal");
+    json.value(half.spearmanBrownUnequal);
+    json.key("guttman");
+    json.value(half.guttman);
+    json.endObject();
+}
+
+QString warningText(const ItemWarning& warning, const QStringList& names)
+{
+    const QString name
+        = warning.item < std::size_t(names.size()) ? names[qsizetype(warning.item)] : QString();
+    switch (warning.warning) {
+    case ReliabilityWarning::ZeroVariance:
+        return QStringLiteral("%1 has the same score for every person: it counts as an item, "
+                              "but its correlation is undefined.")
+            .arg(name);
+    case ReliabilityWarning::NegativeItemRest:
+        return QStringLiteral("%1 correlates negatively with the rest of the test: perhaps it "
+                              "is to be scored in reverse.")
+            .arg(name);
+    case ReliabilityWarning::NegativeAlpha:
+        return QStringLiteral("Alpha is below zero: the items share little, or some are keyed "
+                              "the other way.");
+    }
+    return {};
+}
+
+} // namespace
+
+DataCommand::DataCommand(QString programName, DataRequest request)
+    : m_programName(std::move(programName))
+    , m_request(std::move(request))
+{ }
+
+int DataCommand::fail(QTextStream& err, const QString& message) const
+{
+    err << m_programName << ": " << message << '\n';
+    err.flush();
+    return 2;
+}
+
+int DataCommand::run(QTextStream& out, QTextStream& err) const
+{
+    const QString& file = m_request.file;
+    Chosen chosen;
+    ItemData& data = chosen.data;
+    // The reader's message names the file and where in it; it stands alone.
+    const auto read = [&](const std::optional<std::vector<std::size_t>>& only) -> int {
+        try {
+            data = readItemData(file, only);
+            return 0;
+        } catch (const ItemDataError& error) {
+            err << QString::fromUtf8(error.what()) << '\n';
+            err.flush();
+            return 2;
+        } catch (const std::exception& error) {
+            err << m_programName << ": " << QString::fromUtf8(error.what()) << '\n';
+            err.flush();
+            return 1;
+        }
+    };
+    if (const int status = read(std::nullopt))
+        return status;
+
+    QStringList allNames;
+    for (const ItemColumn& column : data.items)
+        allNames << column.name;
+    // Items by name: each must name exactly one item column.
+    std::vector<std::size_t> asked;
+    for (const QString& name : m_request.items) {
+        const qsizetype at = allNames.indexOf(name);
+        if (at < 0) {
+            if (data.leftOut.contains(name))
+                return fail(err,
+                    QStringLiteral("'%1' in %2 is no item: not all of its cells are numbers")
+                        .arg(name, file));
+            return fail(err, QStringLiteral("%1 has no item '%2'").arg(file, name));
+        }
+        if (allNames.indexOf(name, at + 1) >= 0)
+            return fail(err, QStringLiteral("%1 has more than one item '%2'").arg(file, name));
+        asked.push_back(std::size_t(at));
+    }
+    for (const QString& name : m_request.reversed) {
+        if (!allNames.contains(name)) {
+            if (data.leftOut.contains(name))
+                return fail(err,
+                    QStringLiteral("'%1' in %2 is no item: not all of its cells are numbers")
+                        .arg(name, file));
+            return fail(err, QStringLiteral("%1 has no item '%2'").arg(file, name));
+        }
+        if (!m_request.items.isEmpty() && !m_request.items.contains(name))
+            return fail(
+                err, QStringLiteral("--reverse names '%1', which --items leaves out").arg(name));
+    }
+
+    if (asked.empty()) {
+        chosen.items = data.gathered;
+        chosen.moments = data.moments;
+    } else if (data.complete == data.persons) {
+        // Nothing missing: the moments of the items asked for are among those gathered.
+        std::vector<std::size_t> columns;
+        for (const std::size_t item : asked) {
+            const auto at = std::find(data.gathered.begin(), data.gathered.end(), item);
+            columns.push_back(std::size_t(at - data.gathered.begin()));
+        }
+        chosen.items = asked;
+        chosen.moments = data.moments.subset(columns);
+    } else {
+        // Missing cells are left out listwise over the items asked for only: read again.
+        if (const int status = read(asked))
+            return status;
+        chosen.items = data.gathered;
+        chosen.moments = data.moments;
+    }
+
+    if (chosen.items.size() < 2)
+        return fail(err,
+            (m_request.items.isEmpty()
+                    ? QStringLiteral("alpha needs at least 2 items, and %2 has %1")
+                    : QStringLiteral("alpha needs at least 2 items, and --items names %1"))
+                .arg(chosen.items.size())
+                .arg(file));
+    if (chosen.moments.count() < 3)
+        return fail(err,
+            QStringLiteral("alpha needs at least 3 persons with every item chosen, and %1 has %2")
+                .arg(file)
+                .arg(chosen.moments.count()));
+
+    ItemChoice choice;
+    QStringList chosenNames;
+    for (std::size_t i = 0; i < chosen.items.size(); ++i) {
+        const ItemColumn& column = data.items[chosen.items[i]];
+        chosenNames << column.name;
+        choice.columns.push_back(i);
+        choice.reversed.push_back(m_request.reversed.contains(column.name));
+        choice.scale.push_back(column.scale);
+    }
+    const ReliabilityReport report = analyseReliability(chosen.moments, choice);
+
+    if (!m_request.json) {
+        // The text report comes with the data window's.
+        return fail(err, QStringLiteral("the text report is not there yet: add --json"));
+    }
+
+    JsonWriter json;
+    json.beginObject();
+    json.key("file");
+    json.value(file);
+    json.key("persons");
+    json.value(data.persons);
+    json.key("complete");
+    json.value(report.complete);
+    json.key("items");
+    json.value(static_cast<long>(report.items));
+    json.key("alpha");
+    json.value(report.alpha);
+    json.key("alpha_ci");
+    if (report.alphaInterval) {
+        json.beginArray();
+        json.value(report.alphaInterval->first);
+        json.value(report.alphaInterval->second);
+        json.endArray();
+    } else {
+        json.null();
+    }
+    json.key("alpha_standardized");
+    json.value(report.alphaStandardized);
+    json.key("lambda2");
+    json.value(report.lambda2);
+    json.key("odd_even");
+    writeSplitHalf(json, report.oddEven);
+    json.key("first_second");
+    writeSplitHalf(json, report.firstSecond);
+    json.key("item_statistics");
+    json.beginArray();
+    for (std::size_t i = 0; i < report.itemStatistics.size(); ++i) {
+        const ItemStatistic& item = report.itemStatistics[i];
+        json.beginObject();
+        json.key("name");
+        json.value(chosenNames[qsizetype(i)]);
+        json.key("mean");
+        json.value(item.mean);
+        json.key("sd");
+        json.value(item.sd);
+        json.key("item_rest_r");
+        json.value(item.itemRestR);
+        json.key("alpha_if_deleted");
+        json.value(item.alphaIfDeleted);
+        json.endObject();
+    }
+    json.endArray();
+    json.key("left_out");
+    json.beginArray();
+    for (const QString& name : data.leftOut)
+        json.value(name);
+    json.endArray();
+    json.key("warnings");
+    json.beginArray();
+    for (const ItemWarning& warning : report.warnings)
+        json.value(warningText(warning, chosenNames));
+    json.endArray();
+    if (m_request.target) {
+        json.key("target");
+        json.beginObject();
+        json.key("reliability");
+        json.value(m_request.targetValue);
+        json.key("items");
+        writeOptional(json, itemsNeeded(report.alpha, report.items, *m_request.target));
+        json.key("items_ci");
+        if (report.alphaInterval) {
+            // The upper end of alpha needs the fewest items.
+            json.beginArray();
+            writeOptional(
+                json, itemsNeeded(report.alphaInterval->second, report.items, *m_request.target));
+            writeOptional(
+                json, itemsNeeded(report.alphaInterval->first, report.items, *m_request.target));
+            json.endArray();
+        } else {
+            json.null();
+        }
+        json.endObject();
+    }
+    json.endObject();
+    out << QString::fromStdString(json.text());
+    out.flush();
+    return 0;
+}
