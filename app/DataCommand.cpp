@@ -162,13 +162,14 @@ int DataCommand::run(QTextStream& out, QTextStream& err) const
         chosen.moments = data.moments;
     }
 
-    if (chosen.items.size() < 2)
+    if (chosen.items.size() < 2) {
+        const QString where = m_request.items.isEmpty() ? QStringLiteral("%1 has").arg(file)
+                                                        : QStringLiteral("--items names");
         return fail(err,
-            (m_request.items.isEmpty()
-                    ? QStringLiteral("alpha needs at least 2 items, and %2 has %1")
-                    : QStringLiteral("alpha needs at least 2 items, and --items names %1"))
-                .arg(chosen.items.size())
-                .arg(file));
+            QStringLiteral("alpha needs at least 2 items, and %1 %2")
+                .arg(where)
+                .arg(chosen.items.size()));
+    }
     if (chosen.moments.count() < 3)
         return fail(err,
             QStringLiteral("alpha needs at least 3 persons with every item chosen, and %1 has %2")
