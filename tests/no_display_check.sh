@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Without a display, or with one named that is not there, the program (and the run command,
 # when none is set) says so in one line and stops with a non-zero status instead of hanging or
-# aborting; --version, --help, a mistyped option and a calculation from the command line are
-# answered all the same, and Qt's -platform option still chooses a platform that needs none.
+# aborting; --version, --help, a mistyped option, a calculation and the reliability of item
+# scores (--data) from the command line are answered all the same, and Qt's -platform option
+# still chooses a platform that needs none.
 # Usage: no_display_check.sh <quendle> <source folder> <version>
 set -uo pipefail
 program=$1
@@ -79,13 +80,68 @@ check "the Wayland platform plugin is installed (qt6-wayland)" \
 
 hint="Try 'quendle --help' for more information."
 expect_answer "--version prints the name and version" 0 "Quendle $version" "" -- "$program" --version
-expect_answer "--help prints the usage" 0 '^Usage: quendle \[options\]$' "" -- "$program" --help
+expect_answer "--help prints the usage" 0 '^Usage: quendle \[options\] \[FILE\]$' "" -- "$program" --help
 expect_answer "an unknown option is named, with the usage hint" 2 "" \
     "quendle: unknown option '--frobnicate'
 $hint" -- "$program" --frobnicate
-expect_answer "an argument that is no option is refused" 2 "" \
-    "quendle: unexpected argument 'scores.txt'
-$hint" -- "$program" scores.txt
+expect_answer "a second file is refused" 2 "" \
+    "quendle: unexpected argument 'b.csv'
+$hint" -- "$program" a.csv b.csv
+# A file to open is for the windows: without a display, the one line.
+expect_one_line "a file to open" "$program" scores.csv
+
+# The reliability of item scores, as a script runs it: the JSON alone on standard output, valid
+# for a JSON reader whatever the item names; a message on standard error with status 2.
+{
+    printf 'id,"say ""yes""",back\\slash,tab\there,été\n'
+    for person in 1 2 3 4 5 6 7 8; do
+        printf 'p%s,%s,%s,%s,%s\n' "$person" $((person % 5 + 1)) $(((person * 3) % 5 + 1)) \
+            $(((person + 1) % 4 + 1)) $(((person * 7) % 5 + 1))
+    done
+} >"$scratch/scores.csv"
+# json_check <what> <Python reading the JSON on its standard input> command...
+json_check() {
+    local what=$1 reader=$2
+    shift 2
+    run_bare "$@"
+    if [ "$status" -eq 0 ] && [ -z "$stderr" ] \
+        && printf '%s' "$stdout" | python3 -c "$reader" 2>"$scratch/json-error"; then
+        pass "$what (status $status)"
+    else
+        fail "$what (status $status):"
+        printf 'standard output:\n%s\nstandard error:\n%s\n' "$stdout" "$stderr"
+        cat "$scratch/json-error"
+    fi
+}
+# shellcheck disable=SC2016 # Python, not the shell, reads these
+read_names='import json, sys
+report = json.load(sys.stdin)
+names = [item["name"] for item in report["item_statistics"]]
+assert names == ["say \"yes\"", "back\\slash", "tab\there", "été"], names
+assert report["left_out"] == ["id"], report["left_out"]
+assert report["persons"] == 8 and report["complete"] == 8 and report["items"] == 4, report
+assert isinstance(report["alpha"], float) and len(report["alpha_ci"]) == 2, report
+assert "target" not in report'
+json_check "--data --json is valid JSON with the item names whole" "$read_names" \
+    env LC_ALL=C.UTF-8 "$program" --data "$scratch/scores.csv" --json
+json_check "... under a locale with a decimal comma too" "$read_names" \
+    env LC_ALL=de_DE.UTF-8 "$program" --data "$scratch/scores.csv" --json
+# shellcheck disable=SC2016
+read_target='import json, sys
+report = json.load(sys.stdin)
+target = report["target"]
+assert list(report)[-1] == "target" and target["reliability"] == 0.9, target
+assert [item["name"] for item in report["item_statistics"]] == ["été", "back\\slash"], report
+assert report["items"] == 2'
+json_check "--items, --reverse and --target take item names" "$read_target" \
+    env LC_ALL=C.UTF-8 "$program" --data "$scratch/scores.csv" --items "été,back\\slash" \
+    --reverse "été" --target .90 --json
+expect_answer "an item the file lacks: the message, status 2" 2 "" \
+    "quendle: $scratch/scores.csv has no item 'nosuch'" \
+    -- "$program" --data "$scratch/scores.csv" --items "été,nosuch" --json
+run_bare "$program" --data "$scratch/nosuch.csv" --json
+check "a file that is not there: status 2, a message naming it, nothing on standard output" \
+    test "$status" -eq 2 -a -z "$stdout" -a "$(printf '%s\n' "$stderr" | grep -c nosuch.csv)" -ge 1
 
 # The calculation from the command line, as a script runs it: the answer alone on standard
 # output, or one of the calculator's messages on standard error with status 2.
@@ -125,7 +181,8 @@ $hint" -- "$program" -r .70 -n 20
 
 # An answer that cannot be written is no success: one line says why, as other tools say it.
 full_error="quendle: write error: No space left on device"
-for arguments in "-r .40 -k 2" "--help" "--version" "-r .70 -t .90 -n 20"; do
+for arguments in "-r .40 -k 2" "--help" "--version" "-r .70 -t .90 -n 20" \
+    "--data $scratch/scores.csv --json"; do
     # shellcheck disable=SC2086 # the arguments are words
     env -i PATH=/usr/bin:/bin HOME="$HOME" "$program" $arguments >/dev/full 2>"$scratch/err"
     status=$?

@@ -615,11 +615,11 @@ class ScreenReader:
                 self.session.type(step)
         return before
 
-    def launch_past_splash(self):
+    def launch_past_splash(self, args=()):
         """Starts the program, waits for the splash to be spoken and hands it over to the
         calculator with a key; returns the program and the mark from before the start."""
         mark = self.mark()
-        program = self.session.launch()
+        program = self.session.launch(args=args)
         self.wait_for(lambda said: any(u.startswith(ABOUT_NAME) for u in said), mark, 20)
         self.settle(mark, 0.5)
         self.session.key("space")
@@ -803,15 +803,17 @@ class Session:
         return self._atspi
 
     # --- the program -----------------------------------------------------------------------
-    def launch(self, extra_env=None, binary=None):
-        """Starts the program under test, or another build of it (binary)."""
+    def launch(self, extra_env=None, binary=None, args=()):
+        """Starts the program under test, or another build of it (binary), with args on its
+        command line."""
         self._runs += 1
         env = dict(self.env)
         env.update({"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_QPA_PLATFORM": "xcb"})
         env.update(extra_env or {})
         log_path = os.path.join(self.output, f"quendle-{self._runs}.log")
         process = self._spawn(
-            f"quendle-{self._runs}", [binary or self.binary], env, stdout=open(log_path, "wb"))
+            f"quendle-{self._runs}", [binary or self.binary, *args], env,
+            stdout=open(log_path, "wb"))
         program = Program(self, process, log_path)
         self.programs.append(program)
         return program
