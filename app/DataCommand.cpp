@@ -15,13 +15,6 @@
 
 namespace {
 
-struct Chosen
-{
-    ItemData data;
-    std::vector<std::size_t> items; // indexes into data.items, in the order asked for
-    CoMoments moments; // over those items, in that order
-};
-
 // The items needed to reach target from a test of `items` items with that reliability.
 std::optional<long> itemsNeeded(
     std::optional<double> reliability, std::size_t items, const Fraction& target)
@@ -91,8 +84,7 @@ int DataCommand::fail(QTextStream& err, const QString& message) const
 int DataCommand::run(QTextStream& out, QTextStream& err) const
 {
     const QString& file = m_request.file;
-    Chosen chosen;
-    ItemData& data = chosen.data;
+    ItemData data;
     // The reader's message names the file and where in it; it stands alone.
     const auto read = [&](const std::optional<std::vector<std::size_t>>& only) -> int {
         try {
@@ -142,50 +134,40 @@ int DataCommand::run(QTextStream& out, QTextStream& err) const
                 err, QStringLiteral("--reverse names '%1', which --items leaves out").arg(name));
     }
 
-    if (asked.empty()) {
-        chosen.items = data.gathered;
-        chosen.moments = data.moments;
-    } else if (data.complete == data.persons) {
-        // Nothing missing: the moments of the items asked for are among those gathered.
-        std::vector<std::size_t> columns;
-        for (const std::size_t item : asked) {
-            const auto at = std::find(data.gathered.begin(), data.gathered.end(), item);
-            columns.push_back(std::size_t(at - data.gathered.begin()));
-        }
-        chosen.items = asked;
-        chosen.moments = data.moments.subset(columns);
-    } else {
-        // Missing cells are left out listwise over the items asked for only: read again.
+    // Missing cells are left out listwise over the chosen items only: where a cell was
+    // missing, the moments of fewer items may take in more persons, so they are read again.
+    if (!asked.empty() && data.complete < data.persons) {
         if (const int status = read(asked))
             return status;
-        chosen.items = data.gathered;
-        chosen.moments = data.moments;
     }
-
-    if (chosen.items.size() < 2) {
+    // The chosen items as columns of the moments gathered, in the order asked for.
+    ItemChoice choice;
+    QStringList chosenNames;
+    for (std::size_t i = 0; i < (asked.empty() ? data.gathered.size() : asked.size()); ++i) {
+        const std::size_t item = asked.empty() ? data.gathered[i] : asked[i];
+        const auto column = std::find(data.gathered.begin(), data.gathered.end(), item);
+        if (column == data.gathered.end())
+            return fail(err, QStringLiteral("%1: an item was not read").arg(file));
+        choice.columns.push_back(std::size_t(column - data.gathered.begin()));
+        chosenNames << data.items[item].name;
+        choice.reversed.push_back(m_request.reversed.contains(data.items[item].name));
+        choice.scale.push_back(data.items[item].scale);
+    }
+    if (choice.columns.size() < 2) {
         const QString where = m_request.items.isEmpty() ? QStringLiteral("%1 has").arg(file)
                                                         : QStringLiteral("--items names");
         return fail(err,
             QStringLiteral("alpha needs at least 2 items, and %1 %2")
                 .arg(where)
-                .arg(chosen.items.size()));
+                .arg(choice.columns.size()));
     }
-    if (chosen.moments.count() < 3)
+    if (data.moments.count() < 3)
         return fail(err,
             QStringLiteral("alpha needs at least 3 persons with every item chosen, and %1 has %2")
                 .arg(file)
-                .arg(chosen.moments.count()));
+                .arg(data.moments.count()));
 
-    ItemChoice choice;
-    QStringList chosenNames;
-    for (std::size_t i = 0; i < chosen.items.size(); ++i) {
-        const ItemColumn& column = data.items[chosen.items[i]];
-        chosenNames << column.name;
-        choice.columns.push_back(i);
-        choice.reversed.push_back(m_request.reversed.contains(column.name));
-        choice.scale.push_back(column.scale);
-    }
-    const ReliabilityReport report = analyseReliability(chosen.moments, choice);
+    const ReliabilityReport report = analyseReliability(data.moments, choice);
 
     if (!m_request.json) {
         // The text report comes with the data window's.
