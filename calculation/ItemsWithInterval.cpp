@@ -9,22 +9,22 @@ namespace {
 
 constexpr const char* kShownMask = ".0000";
 
-std::optional<long> neededAt(double reliability, long items, double target, long maxItems)
+std::optional<long> neededAt(double reliability, long items, const Fraction& target, long maxItems)
 {
-    if (!std::isfinite(reliability) || !std::isfinite(target) || target < 0)
+    if (!std::isfinite(reliability))
         return std::nullopt;
     // The digits shown, read back exactly: what a person would type into the planner.
     const std::optional<ExactNumber> shown
         = readExactNumber(formatWithMask(reliability, kShownMask));
     if (!shown || shown->negative)
         return std::nullopt;
-    return wholeItemsNeeded(shown->magnitude, items, shortestDecimal(target), maxItems);
+    return wholeItemsNeeded(shown->magnitude, items, target, maxItems);
 }
 
 } // namespace
 
 ItemsWithInterval wholeItemsWithInterval(double reliability,
-    const std::optional<std::pair<double, double>>& interval, long items, double target,
+    const std::optional<std::pair<double, double>>& interval, long items, const Fraction& target,
     long maxItems)
 {
     ItemsWithInterval result;
@@ -34,4 +34,13 @@ ItemsWithInterval wholeItemsWithInterval(double reliability,
         result.highest = neededAt(interval->first, items, target, maxItems);
     }
     return result;
+}
+
+ItemsWithInterval wholeItemsWithInterval(double reliability,
+    const std::optional<std::pair<double, double>>& interval, long items, double target,
+    long maxItems)
+{
+    if (!std::isfinite(target) || target < 0)
+        return {};
+    return wholeItemsWithInterval(reliability, interval, items, shortestDecimal(target), maxItems);
 }

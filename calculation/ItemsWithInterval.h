@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Fraction.h"
+
 #include <optional>
 #include <utility>
 
@@ -15,7 +17,11 @@ struct ItemsWithInterval
 };
 
 // wholeItemsNeeded() for each value rounded to four decimals; a value that rounds to 0 or
-// below, or to 1 or above, needs no count (empty). The target is taken as written.
+// below, or to 1 or above, needs no count (empty).
+ItemsWithInterval wholeItemsWithInterval(double reliability,
+    const std::optional<std::pair<double, double>>& interval, long items, const Fraction& target,
+    long maxItems = 100000);
+// The same with the target as the decimal the double stands for (its shortestDecimal).
 ItemsWithInterval wholeItemsWithInterval(double reliability,
     const std::optional<std::pair<double, double>>& interval, long items, double target,
     long maxItems = 100000);

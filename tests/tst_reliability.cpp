@@ -728,6 +728,7 @@ void TestReliability::itemsWithInterval_data()
     QTest::newRow("ends outside (0, 1)") << 0.5 << -0.2 << 0.99996 << 20 << 0.80 << 80 << -1 << -1;
     QTest::newRow("lower end rounding to zero")
         << 0.5 << 0.00004 << 0.6 << 20 << 0.80 << 80 << 54 << -1;
+    QTest::newRow("target of 1") << 0.7355 << 0.6793 << 0.7859 << 20 << 1.0 << -1 << -1 << -1;
 }
 
 void TestReliability::itemsWithInterval()
@@ -746,6 +747,12 @@ void TestReliability::itemsWithInterval()
     QCOMPARE(result.items, orNone(needed));
     QCOMPARE(result.lowest, orNone(lowest));
     QCOMPARE(result.highest, orNone(highest));
+    // The target given exactly plans alike.
+    const ItemsWithInterval exact = wholeItemsWithInterval(reliability, std::pair(lower, upper),
+        items, Fraction(static_cast<unsigned>(std::lround(target * 100)), 100u));
+    QCOMPARE(exact.items, result.items);
+    QCOMPARE(exact.lowest, result.lowest);
+    QCOMPARE(exact.highest, result.highest);
     // Without an interval, the count alone.
     const ItemsWithInterval alone
         = wholeItemsWithInterval(reliability, std::nullopt, items, target);
