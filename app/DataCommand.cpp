@@ -1,29 +1,20 @@
 #include "DataCommand.h"
 
 #include "ItemData.h"
+#include "ItemsWithInterval.h"
 #include "JsonWriter.h"
 #include "LengthPlanner.h"
 #include "NumberText.h"
 #include "Reliability.h"
-#include "WholeItems.h"
 
 #include <QTextStream>
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <utility>
 
 namespace {
-
-// The items needed to reach target from a test of `items` items with that reliability.
-std::optional<long> itemsNeeded(
-    std::optional<double> reliability, std::size_t items, const Fraction& target)
-{
-    if (!reliability || !(*reliability > 0 && *reliability < 1))
-        return std::nullopt;
-    return wholeItemsNeeded(
-        shortestDecimal(*reliability), static_cast<long>(items), target, kMaxItems);
-}
 
 void writeOptional(JsonWriter& json, std::optional<long> number)
 {
@@ -236,16 +227,17 @@ int DataCommand::run(QTextStream& out, QTextStream& err) const
         json.beginObject();
         json.key("reliability");
         json.value(m_request.targetValue);
+        // From alpha and its interval as shown, so the planner plans the same.
+        const ItemsWithInterval needed = wholeItemsWithInterval(
+            report.alpha.value_or(std::numeric_limits<double>::quiet_NaN()), report.alphaInterval,
+            static_cast<long>(report.items), *m_request.target, kMaxItems);
         json.key("items");
-        writeOptional(json, itemsNeeded(report.alpha, report.items, *m_request.target));
+        writeOptional(json, needed.items);
         json.key("items_ci");
         if (report.alphaInterval) {
-            // The upper end of alpha needs the fewest items.
             json.beginArray();
-            writeOptional(
-                json, itemsNeeded(report.alphaInterval->second, report.items, *m_request.target));
-            writeOptional(
-                json, itemsNeeded(report.alphaInterval->first, report.items, *m_request.target));
+            writeOptional(json, needed.lowest);
+            writeOptional(json, needed.highest);
             json.endArray();
         } else {
             json.null();

@@ -759,7 +759,8 @@ void TestCommandLine::dataAgreesWithTheTextbook()
 }
 
 // --target: the fewest whole items whose Spearman-Brown prediction from alpha reaches the
-// target, and the same from each end of alpha's interval, fewest first.
+// target, and the same from each end of alpha's interval, fewest first; alpha and its ends as
+// shown to four decimals, as the planner takes them.
 void TestCommandLine::dataPlansTheItemsOverTheInterval()
 {
     const QString path = writeTable(m_folder, "forty.csv", fortyPersons());
@@ -772,9 +773,10 @@ void TestCommandLine::dataPlansTheItemsOverTheInterval()
         "the table gives a useful interval below the target");
 
     const auto needed = [](double reliability) {
+        const double shown = std::round(reliability * 10000) / 10000;
         for (long items = 1;; ++items) {
             const double factor = double(items) / 6;
-            if (factor * reliability / (1 + (factor - 1) * reliability) >= .95)
+            if (factor * shown / (1 + (factor - 1) * shown) >= .95 - 1e-12)
                 return items;
         }
     };
