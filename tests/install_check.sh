@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs into a scratch prefix and starts the installed program, which must find its
-# pictures beside it and keep running until it is stopped; the desktop, manual and doc files
-# are installed beside it.
+# pictures beside it and keep running until it is stopped, and read item scores without a
+# display; the desktop, manual and doc files are installed beside it, and the desktop entry
+# offers the program, as GLib reads it, for each kind of file of item scores.
 set -euo pipefail
 build=$1
 prefix=$(mktemp -d)
@@ -25,4 +26,52 @@ status=$?
 set -e
 check "the installed program runs until it is stopped (status $status)" test "$status" -eq 124
 if [ "$status" -ne 124 ]; then cat "$prefix/stderr.txt"; fi
+
+# Item scores of every kind the program reads, as the tests have them.
+data=$(cd "$(dirname "$0")/data" && pwd)
+samples=()
+for kind in csv tsv sav xlsx ods; do
+    found=$(find "$data" -maxdepth 1 -name "*.$kind" | sort | head -n 1)
+    check "the tests' data hold a .$kind file" test -n "$found"
+    [ -z "$found" ] || samples+=("$found")
+done
+for sample in "${samples[@]}"; do
+    set +e
+    (cd / && env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/quendle" --data "$sample" --json \
+        >"$prefix/report.json" 2>"$prefix/stderr.txt")
+    status=$?
+    set -e
+    check "the installed program reads $(basename "$sample") without a display (status $status)" \
+        python3 -c 'import json, sys; json.load(open(sys.argv[1]))["alpha"]' "$prefix/report.json"
+    if [ "$status" -ne 0 ]; then cat "$prefix/stderr.txt"; fi
+done
+
+# The desktop entry as GLib reads it: each sample's type as GLib finds it lists the program,
+# and opening a sample through the entry hands the program its path. A stand-in records what
+# it is given, since GLib finds the program on PATH.
+if ! command -v gio >/dev/null || ! command -v update-desktop-database >/dev/null; then
+    fail "gio (libglib2.0-bin) or update-desktop-database (desktop-file-utils) missing: tools/deps test installs them"
+    finish
+fi
+desk=$prefix/desktop
+mkdir -p "$desk/bin" "$desk/share/applications"
+cp "$prefix/share/applications/quendle.desktop" "$desk/share/applications/"
+printf '#!/bin/sh\nprintf "%%s\\n" "$@" >"%s/opened"\n' "$desk" >"$desk/bin/quendle"
+chmod +x "$desk/bin/quendle"
+update-desktop-database "$desk/share/applications"
+glib() {
+    env PATH="$desk/bin:$PATH" XDG_DATA_HOME="$desk/share" XDG_DATA_DIRS=/usr/share \
+        XDG_CONFIG_HOME="$desk/config" "$@"
+}
+for sample in "${samples[@]}"; do
+    type=$(gio info -a standard::content-type "$sample" | sed -n 's/.*content-type: //p')
+    registered=$(glib gio mime "$type" 2>&1)
+    check "the desktop offers Quendle for $(basename "$sample") ($type)" \
+        grep -q "quendle.desktop" <<<"$registered"
+done
+rm -f "$desk/opened"
+glib gio launch "$desk/share/applications/quendle.desktop" "${samples[0]}" >/dev/null 2>&1
+for _ in $(seq 50); do [ -s "$desk/opened" ] && break; sleep 0.1; done
+check "opened through the desktop entry, the program is given the file's path" \
+    test "$(cat "$desk/opened" 2>/dev/null)" = "${samples[0]}"
 finish
