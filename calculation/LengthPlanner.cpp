@@ -1,5 +1,6 @@
 #include "LengthPlanner.h"
 
+#include "ItemsWithInterval.h"
 #include "NumberText.h"
 #include "SpearmanBrown.h"
 #include "WholeItems.h"
@@ -73,29 +74,37 @@ bool fitsReliabilityField(std::string_view text)
         && digits.find_first_not_of('0') != std::string_view::npos;
 }
 
+// An end as shown, to four decimals, so that every number planned from it is the one on
+// screen.
+ExactNumber asShown(const ExactNumber& end)
+{
+    return {.negative = end.negative,
+        .magnitude = textToFraction(formatWithMask(end.magnitude, ".0000"))};
+}
+
 std::optional<ReliabilityInterval> readInterval(std::string_view lower, std::string_view upper)
 {
-    const std::optional<ExactNumber> low = readWholeNumber(lower);
-    const std::optional<ExactNumber> high = readWholeNumber(upper);
-    if (!low || !high || high->negative || high->magnitude.isZero() || high->magnitude >= 1)
+    std::optional<ExactNumber> low = readWholeNumber(lower);
+    std::optional<ExactNumber> high = readWholeNumber(upper);
+    if (!low || !high)
+        return std::nullopt;
+    low = asShown(*low);
+    high = asShown(*high);
+    if (high->negative || high->magnitude.isZero() || high->magnitude >= 1)
         return std::nullopt;
     if (!low->negative && low->magnitude > high->magnitude)
         return std::nullopt;
     return ReliabilityInterval{.lower = *low, .upper = high->magnitude};
 }
 
-EndNeed endNeed(
-    const PlannerInputs& inputs, const std::optional<Fraction>& end, const Fraction& target)
+// The factor an end needs; its whole items come with the others (needOverInterval).
+EndNeed endNeed(const std::optional<Fraction>& end, const Fraction& target)
 {
     EndNeed need;
     if (!end)
         return need;
     need.reachable = true;
     need.factor = requiredFactor(*end, target);
-    if (inputs.items) {
-        need.items = wholeItemsNeeded(*end, *inputs.items, target, kMaxItems);
-        need.beyondMax = !need.items;
-    }
     return need;
 }
 
@@ -241,8 +250,20 @@ IntervalNeed needOverInterval(const PlannerInputs& inputs, const Fraction& targe
 {
     if (!inputs.interval)
         return {};
-    return {.fewest = endNeed(inputs, inputs.interval->upper, target),
-        .most = endNeed(inputs, inputs.interval->positiveLower(), target)};
+    const ReliabilityInterval& interval = *inputs.interval;
+    IntervalNeed need{.fewest = endNeed(interval.upper, target),
+        .most = endNeed(interval.positiveLower(), target)};
+    if (inputs.items) {
+        const double lower
+            = (interval.lower.negative ? -1.0 : 1.0) * interval.lower.magnitude.toDouble();
+        const ItemsWithInterval whole = wholeItemsWithInterval(inputs.reliability,
+            std::pair{lower, interval.upper.toDouble()}, *inputs.items, target, kMaxItems);
+        need.fewest.items = whole.lowest;
+        need.most.items = whole.highest;
+        for (EndNeed* end : {&need.fewest, &need.most})
+            end->beyondMax = end->reachable && !end->items;
+    }
+    return need;
 }
 
 std::vector<LengthRow> lengthRows(const PlannerInputs& inputs)

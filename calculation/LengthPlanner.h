@@ -16,8 +16,8 @@
 inline constexpr long kMaxItems = 100000;
 inline constexpr std::string_view kItemsRange = "Number of items must range from 1 to 100000.";
 
-// The 95 % interval of a reliability worked out from item scores, its ends as shown. The
-// lower end may be zero or below, where no length of test reaches any target.
+// The 95 % interval of a reliability worked out from item scores, its ends as shown, to four
+// decimals. The lower end may be zero or below, where no length of test reaches any target.
 struct ReliabilityInterval
 {
     ExactNumber lower;
@@ -55,8 +55,8 @@ PlannerReading readPlannerInputs(std::string_view reliability, std::string_view 
     std::string_view target, std::string_view lower = {}, std::string_view upper = {});
 
 // What it takes to reach a target from one end of the interval: the factor, and with a count
-// of items the fewest whole items (empty past kMaxItems, beyondMax set). From an end at or
-// below zero no length reaches it (reachable false).
+// of items the fewest whole items (wholeItemsWithInterval; empty past kMaxItems, beyondMax
+// set). From an end at or below zero no length reaches it (reachable false).
 struct EndNeed
 {
     bool reachable = false;

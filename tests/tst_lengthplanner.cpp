@@ -325,6 +325,11 @@ void TestLengthPlanner::intervalReading_data()
                                   << ".7859" << false << "";
     QTest::newRow("trailing text") << ".6793x"
                                    << ".7859" << false << "";
+    // Ends are taken as shown, to four decimals, whatever digits they come with.
+    QTest::newRow("more digits") << ".67934"
+                                 << ".78586" << true << ".6793";
+    QTest::newRow("upper end shown as one") << ".6793"
+                                            << ".99996" << false << "";
 }
 
 void TestLengthPlanner::intervalReading()
@@ -358,6 +363,9 @@ void TestLengthPlanner::intervalSentence_data()
     // clang-format off
     QTest::newRow("from item scores") << ".7355" << 20 << ".90" << ".6793" << ".7859"
         << "With alpha .7355 (95 % interval .6793 to .7859), 20 items need 65 items to reach .90 (50 to 85 over the interval).";
+    // .679248 itself would need 85 items (84.9996); shown, it is .6792, which needs 86.
+    QTest::newRow("an end planned as shown") << ".7355" << 20 << ".90" << ".679248" << ".7859"
+        << "With alpha .7355 (95 % interval .6792 to .7859), 20 items need 65 items to reach .90 (50 to 86 over the interval).";
     QTest::newRow("one item") << ".7355" << 1 << ".90" << ".6793" << ".7859"
         << "With alpha .7355 (95 % interval .6793 to .7859), 1 item needs 4 items to reach .90 (3 to 5 over the interval).";
     QTest::newRow("lower end past the most items") << ".02" << 20 << ".99" << ".01" << ".03"
@@ -379,6 +387,9 @@ void TestLengthPlanner::intervalSentence_data()
         << "With alpha .7355 (95 % interval .6793 to .7859), 20 items need 27 items to reach .7859 (20 to 35 over the interval; at its upper end the 20 items already reach it).";
     QTest::newRow("no items") << ".7355" << 0 << ".90" << ".6793" << ".7859"
         << QString::fromUtf8("With alpha .7355 (95 % interval .6793 to .7859), the test needs 3.24 × its length to reach .90 (2.45 to 4.25 × over the interval).");
+    // .67951 itself would need 4.2448 times the length; shown, it is .6795, which needs 4.2450.
+    QTest::newRow("no items, an end planned as shown") << ".7355" << 0 << ".90" << ".67951" << ".7859"
+        << QString::fromUtf8("With alpha .7355 (95 % interval .6795 to .7859), the test needs 3.24 × its length to reach .90 (2.45 to 4.25 × over the interval).");
     QTest::newRow("no items, reached at the upper end") << ".7355" << 0 << ".75" << ".6793" << ".7859"
         << QString::fromUtf8("With alpha .7355 (95 % interval .6793 to .7859), the test needs 1.08 × its length to reach .75 (.82 to 1.42 × over the interval; at its upper end the test already reaches it).");
     QTest::newRow("no items, lower end below zero") << ".20" << 0 << ".90" << "-.0412" << ".39"
