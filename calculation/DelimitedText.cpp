@@ -88,6 +88,12 @@ char DelimitedText::separator()
             content = true;
     }
     m_separator = tab ? '\t' : semicolon ? ';' : ',';
+    // The bytes the row scan must look at; all others only pass.
+    m_special.fill(false);
+    for (const char c : {'\0', '"', '\n', '\r', m_separator})
+        m_special[static_cast<unsigned char>(c)] = true;
+    for (std::size_t c = 0x80; c < 0x100; ++c)
+        m_special[c] = true;
     return m_separator;
 }
 
@@ -101,6 +107,12 @@ bool DelimitedText::scanRow(std::size_t& rowEnd, std::size_t& after)
         std::size_t p = m_begin + m_scanned;
         const char* buffer = m_buffer.data();
         while (p < m_end) {
+            // Most bytes are plain: past them at once.
+            if (m_utf8Pending == 0 && !m_special[static_cast<unsigned char>(buffer[p])]) {
+                while (++p < m_end && !m_special[static_cast<unsigned char>(buffer[p])]) { }
+                m_fieldStart = m_justClosed = false;
+                continue;
+            }
             const auto c = static_cast<unsigned char>(buffer[p]);
             if (m_utf8Pending > 0) {
                 if (c < m_utf8Low || c > m_utf8High)
@@ -224,13 +236,11 @@ void DelimitedText::splitRow(std::size_t rowEnd, std::vector<std::string_view>& 
                 throw DelimitedTextError(DelimitedTextError::Kind::AfterQuote, line,
                     static_cast<long>(fields.size()), m_offset + p);
         } else {
-            const char* start = buffer + p;
-            const void* found = std::memchr(start, separator, rowEnd - p);
-            const std::size_t stop = found
-                ? static_cast<std::size_t>(static_cast<const char*>(found) - buffer)
-                : rowEnd;
-            fields.emplace_back(start, stop - p);
-            p = stop;
+            // Fields are short: a plain loop beats memchr's set-up.
+            const std::size_t start = p;
+            while (p < rowEnd && buffer[p] != separator)
+                ++p;
+            fields.emplace_back(buffer + start, p - start);
         }
         if (p >= rowEnd)
             return;

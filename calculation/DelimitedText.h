@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -90,4 +91,5 @@ private:
     std::uint64_t m_utf8Lead = 0; // file offset of their lead byte
     unsigned char m_utf8Low = 0x80, m_utf8High = 0xBF; // range of the next continuation byte
     std::vector<long> m_fieldLines;
+    std::array<bool, 256> m_special{};
 };
