@@ -93,7 +93,7 @@ expect_one_line "a file to open" "$program" scores.csv
 # The reliability of item scores, as a script runs it: the JSON alone on standard output, valid
 # for a JSON reader whatever the item names; a message on standard error with status 2.
 {
-    printf 'id,"say ""yes""",back\\slash,tab\there,été\n'
+    printf 'id,"say ""yes""",back\\slash,"tab\there",été\n'
     for person in 1 2 3 4 5 6 7 8; do
         printf 'p%s,%s,%s,%s,%s\n' "$person" $((person % 5 + 1)) $(((person * 3) % 5 + 1)) \
             $(((person + 1) % 4 + 1)) $(((person * 7) % 5 + 1))
