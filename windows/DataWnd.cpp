@@ -184,13 +184,12 @@ QStringList itemSpokenColumns()
 }
 
 // Until the planner takes the interval itself: alpha and the items go into its fields.
-void planInPlanner(double alpha, std::size_t items, double lower, double upper)
+void planInPlanner(const QString& alpha, long items, const QString& lower, const QString& upper)
 {
     Q_UNUSED(lower);
     Q_UNUSED(upper);
     auto* planner = ::PlannerWnd();
-    planner->restoreInputs(
-        DataReport::reliabilityText(alpha), QString::number(items), planner->TargetFld()->text());
+    planner->restoreInputs(alpha, QString::number(items), planner->TargetFld()->text());
     planner->showWindow();
 }
 
@@ -784,9 +783,11 @@ void DataWnd::PlanBtn_Action()
 {
     if (!m_report || !m_report->alpha)
         return;
-    const double alpha = *m_report->alpha;
-    const auto interval = m_report->alphaInterval.value_or(std::pair{alpha, alpha});
-    planInPlanner(alpha, m_report->items, interval.first, interval.second);
+    // The texts as shown, so the planner plans from what the person sees.
+    const auto& interval = m_report->alphaInterval;
+    planInPlanner(DataReport::reliabilityText(m_report->alpha), long(m_report->items),
+        interval ? DataReport::reliabilityText(interval->first) : QString(),
+        interval ? DataReport::reliabilityText(interval->second) : QString());
 }
 
 bool DataWnd::EditCopy_Action()
