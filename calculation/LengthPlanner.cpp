@@ -1,5 +1,6 @@
 #include "LengthPlanner.h"
 
+#include "ItemsWithInterval.h"
 #include "NumberText.h"
 #include "SpearmanBrown.h"
 #include "WholeItems.h"
@@ -73,7 +74,130 @@ bool fitsReliabilityField(std::string_view text)
         && digits.find_first_not_of('0') != std::string_view::npos;
 }
 
+// An end as shown, to four decimals, so that every number planned from it is the one on
+// screen.
+ExactNumber asShown(const ExactNumber& end)
+{
+    return {.negative = end.negative,
+        .magnitude = textToFraction(formatWithMask(end.magnitude, ".0000"))};
+}
+
+std::optional<ReliabilityInterval> readInterval(std::string_view lower, std::string_view upper)
+{
+    std::optional<ExactNumber> low = readWholeNumber(lower);
+    std::optional<ExactNumber> high = readWholeNumber(upper);
+    if (!low || !high)
+        return std::nullopt;
+    low = asShown(*low);
+    high = asShown(*high);
+    if (high->negative || high->magnitude.isZero() || high->magnitude >= 1)
+        return std::nullopt;
+    if (!low->negative && low->magnitude > high->magnitude)
+        return std::nullopt;
+    return ReliabilityInterval{.lower = *low, .upper = high->magnitude};
+}
+
+// The factor an end needs; its whole items come with the others (needOverInterval).
+EndNeed endNeed(const std::optional<Fraction>& end, const Fraction& target)
+{
+    EndNeed need;
+    if (!end)
+        return need;
+    need.reachable = true;
+    need.factor = requiredFactor(*end, target);
+    return need;
+}
+
+// What a test of factor times the current length gives at the interval's ends.
+IntervalReliability reliabilityOverInterval(
+    const ReliabilityInterval& interval, const Fraction& factor)
+{
+    IntervalReliability range{.atUpper = predictedReliability(interval.upper, factor)};
+    if (const std::optional<Fraction> lower = interval.positiveLower())
+        range.atLower = predictedReliability(*lower, factor);
+    else if (interval.lower.magnitude.isZero())
+        range.atLower = Fraction(0);
+    return range;
+}
+
+// A range in the sentence: "50 to 85 over the interval", "2.45 to 4.25 × over the interval",
+// or where both ends read the same, "50 over the whole interval".
+std::string rangeText(const std::string& least, const std::string& most, const std::string& unit)
+{
+    if (least == most)
+        return least + unit + " over the whole interval";
+    return least + " to " + most + unit + " over the interval";
+}
+
+std::string endItemsText(const EndNeed& need)
+{
+    if (!need.reachable)
+        return "never";
+    if (need.items)
+        return std::to_string(*need.items);
+    if (need.beyondMax)
+        return "more than " + std::to_string(kMaxItems);
+    return formatWithMask(need.factor, "###.00");
+}
+
+// The sentence with an interval: the estimate first, then its range over the interval.
+std::string intervalSentence(const PlannerInputs& inputs)
+{
+    const ReliabilityInterval& interval = *inputs.interval;
+    const std::string head = "With alpha " + reliabilityResult(inputs.exactReliability)
+        + " (95 % interval " + resultText(interval.lower) + " to "
+        + reliabilityResult(interval.upper) + "), ";
+    const bool one = inputs.items == 1;
+    const std::string who = inputs.items ? itemsText(*inputs.items) : "the test";
+    const bool many = inputs.items && !one;
+    if (!inputs.exactTarget) {
+        // Doubling is the planner's example when there is no target.
+        const Fraction doubled = predictedReliability(inputs.exactReliability, 2);
+        const IntervalReliability range = reliabilityOverInterval(interval, 2);
+        const std::string over = range.atLower
+            ? rangeText(reliabilityResult(*range.atLower), reliabilityResult(range.atUpper), "")
+            : reliabilityResult(range.atUpper)
+                + " at the upper end; no prediction at the lower end";
+        if (inputs.items) {
+            return head + who + (many ? " give " : " gives ") + reliabilityResult(doubled) + " at "
+                + itemsText(2 * *inputs.items) + " (" + factorText(2) + "; " + over + ").";
+        }
+        return head + who + " gives " + reliabilityResult(doubled) + " at " + factorText(2)
+            + " its length (" + over + ").";
+    }
+    const Fraction& target = *inputs.exactTarget;
+    const IntervalNeed need = needOverInterval(inputs, target);
+    const std::string unit = inputs.items ? "" : " ×";
+    std::string over = need.most.reachable
+        ? rangeText(endItemsText(need.fewest), endItemsText(need.most), unit)
+        : endItemsText(need.fewest) + unit
+            + " at the upper end; at the lower end no length reaches it";
+    // Where an end already reaches the target, the test as it is does there.
+    const std::string reaches = many ? " already reach it" : " already reaches it";
+    const std::string asIs = inputs.items ? "the " + who : who;
+    const std::optional<Fraction> lower = interval.positiveLower();
+    if (lower && *lower >= target)
+        over += "; " + asIs + reaches + " over the whole interval";
+    else if (interval.upper >= target)
+        over += "; at its upper end " + asIs + reaches;
+    const std::string goal = " to reach " + reliabilityText(target) + " (" + over + ").";
+    if (!inputs.items) {
+        return head + who + " needs " + factorText(requiredFactor(inputs.exactReliability, target))
+            + " its length" + goal;
+    }
+    const auto whole = wholeItemsNeeded(inputs.exactReliability, *inputs.items, target, kMaxItems);
+    const std::string needed = whole ? itemsText(*whole) : "more than " + itemsText(kMaxItems);
+    return head + who + (many ? " need " : " needs ") + needed + goal;
+}
+
 } // namespace
+
+std::optional<Fraction> ReliabilityInterval::positiveLower() const
+{
+    if (lower.negative || lower.magnitude.isZero())
+        return std::nullopt;
+    return lower.magnitude;
+}
 
 PlannerInputs::PlannerInputs(
     Fraction current, std::optional<long> count, std::optional<Fraction> wanted)
@@ -86,8 +210,8 @@ PlannerInputs::PlannerInputs(
         target = exactTarget->toDouble();
 }
 
-PlannerReading readPlannerInputs(
-    std::string_view reliability, std::string_view items, std::string_view target)
+PlannerReading readPlannerInputs(std::string_view reliability, std::string_view items,
+    std::string_view target, std::string_view lower, std::string_view upper)
 {
     // Zero or nothing counts as absent, as in the calculator, so a field half typed
     // (".", ".0") is not yet a fault.
@@ -118,7 +242,28 @@ PlannerReading readPlannerInputs(
         wanted = typed;
     }
     reading.inputs.emplace(current, count, wanted);
+    reading.inputs->interval = readInterval(lower, upper);
     return reading;
+}
+
+IntervalNeed needOverInterval(const PlannerInputs& inputs, const Fraction& target)
+{
+    if (!inputs.interval)
+        return {};
+    const ReliabilityInterval& interval = *inputs.interval;
+    IntervalNeed need{.fewest = endNeed(interval.upper, target),
+        .most = endNeed(interval.positiveLower(), target)};
+    if (inputs.items) {
+        const double lower
+            = (interval.lower.negative ? -1.0 : 1.0) * interval.lower.magnitude.toDouble();
+        const ItemsWithInterval whole = wholeItemsWithInterval(inputs.reliability,
+            std::pair{lower, interval.upper.toDouble()}, *inputs.items, target, kMaxItems);
+        need.fewest.items = whole.lowest;
+        need.most.items = whole.highest;
+        for (EndNeed* end : {&need.fewest, &need.most})
+            end->beyondMax = end->reachable && !end->items;
+    }
+    return need;
 }
 
 std::vector<LengthRow> lengthRows(const PlannerInputs& inputs)
@@ -134,6 +279,10 @@ std::vector<LengthRow> lengthRows(const PlannerInputs& inputs)
             row.reliability = reliabilityOfItems(inputs, whole);
         } else {
             row.reliability = predictedReliability(inputs.exactReliability, row.factor);
+        }
+        if (inputs.interval) {
+            row.overInterval = reliabilityOverInterval(
+                *inputs.interval, row.items ? Fraction(*row.items, *inputs.items) : row.factor);
         }
         rows.push_back(row);
     }
@@ -152,6 +301,8 @@ std::vector<TargetRow> targetRows(const PlannerInputs& inputs)
             if (row.items)
                 row.reached = reliabilityOfItems(inputs, *row.items);
         }
+        if (inputs.interval)
+            row.overInterval = needOverInterval(inputs, target);
         rows.push_back(row);
     };
     for (const long hundredths : kTargetHundredths)
@@ -200,6 +351,17 @@ PlannerCurve plannerCurve(const PlannerInputs& inputs, int pointCount)
         const double length = curve.high * i / (count - 1);
         curve.points.push_back({length, predictedReliability(inputs.reliability, length / unit)});
     }
+    if (inputs.interval) {
+        // A lower end at or below zero gains nothing with length: its edge stays at zero.
+        const std::optional<Fraction> positive = inputs.interval->positiveLower();
+        const double lower = positive ? positive->toDouble() : 0.0;
+        const double upper = inputs.interval->upper.toDouble();
+        for (const CurvePoint& point : curve.points) {
+            const double factor = point.length / unit;
+            curve.lowerPoints.push_back({point.length, predictedReliability(lower, factor)});
+            curve.upperPoints.push_back({point.length, predictedReliability(upper, factor)});
+        }
+    }
     return curve;
 }
 
@@ -238,6 +400,8 @@ PlannerCase caseFromCalculator(
 
 std::string plannerSentence(const PlannerInputs& inputs)
 {
+    if (inputs.interval)
+        return intervalSentence(inputs);
     const std::string who = subject(inputs);
     const Fraction& reliability = inputs.exactReliability;
     if (!inputs.exactTarget) {
@@ -272,12 +436,21 @@ TextTable lengthsTable(const PlannerInputs& inputs)
         table.push_back({"Length", "Items", "Reliability"});
     else
         table.push_back({"Length", "Reliability"});
+    if (inputs.interval) {
+        table.front().push_back("From");
+        table.front().push_back("To");
+    }
     const std::vector<LengthRow> rows = lengthRows(inputs);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         std::vector<std::string> line{kLengthSteps[i].header};
         if (rows[i].items)
             line.push_back(std::to_string(*rows[i].items));
         line.push_back(reliabilityResult(rows[i].reliability));
+        if (const auto& range = rows[i].overInterval) {
+            // A lower end below zero predicts nothing.
+            line.push_back(range->atLower ? reliabilityResult(*range->atLower) : "–");
+            line.push_back(reliabilityResult(range->atUpper));
+        }
         table.push_back(std::move(line));
     }
     return table;
@@ -290,6 +463,10 @@ TextTable targetsTable(const PlannerInputs& inputs)
         table.push_back({"Target", "Factor", "Items", "Reliability", "Length"});
     else
         table.push_back({"Target", "Factor", "Length"});
+    // The range follows the items where they are given, else the factor.
+    const std::size_t rangeAt = inputs.items ? 3 : 2;
+    if (inputs.interval)
+        table.front().insert(table.front().begin() + rangeAt, {"From", "To"});
     for (const TargetRow& row : targetRows(inputs)) {
         std::string header = reliabilityText(row.target);
         if (row.own)
@@ -300,8 +477,13 @@ TextTable targetsTable(const PlannerInputs& inputs)
                 line.push_back("more than " + std::to_string(kMaxItems));
             else
                 line.push_back(std::to_string(*row.items));
-            line.push_back(row.reached ? reliabilityResult(*row.reached) : std::string());
         }
+        if (row.overInterval) {
+            line.push_back(endItemsText(row.overInterval->fewest));
+            line.push_back(endItemsText(row.overInterval->most));
+        }
+        if (inputs.items)
+            line.push_back(row.reached ? reliabilityResult(*row.reached) : std::string());
         line.push_back(changeText(row, inputs));
         table.push_back(std::move(line));
     }
@@ -326,4 +508,13 @@ std::string reliabilityText(const Fraction& reliability)
 std::string reliabilityText(double reliability)
 {
     return formatWithMask(reliability, ".00##");
+}
+
+std::string resultText(const ExactNumber& reliability)
+{
+    const std::string digits = reliabilityResult(reliability.magnitude);
+    // No minus before a value that rounds to zero.
+    if (reliability.negative && digits.find_first_not_of(".0") != std::string::npos)
+        return "-" + digits;
+    return digits;
 }

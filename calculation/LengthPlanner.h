@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Fraction.h"
+#include "NumberText.h"
 
 #include <optional>
 #include <string>
@@ -15,6 +16,16 @@
 inline constexpr long kMaxItems = 100000;
 inline constexpr std::string_view kItemsRange = "Number of items must range from 1 to 100000.";
 
+// The 95 % interval of a reliability worked out from item scores, its ends as shown, to four
+// decimals. The lower end may be zero or below, where no length of test reaches any target.
+struct ReliabilityInterval
+{
+    ExactNumber lower;
+    Fraction upper; // in (0, 1), at least the lower end
+    // The lower end where it is above zero.
+    std::optional<Fraction> positiveLower() const;
+};
+
 // The planner's inputs, exact as typed, with the nearest doubles for drawing.
 struct PlannerInputs
 {
@@ -26,18 +37,48 @@ struct PlannerInputs
     std::optional<Fraction> exactTarget; // in (0, 1)
     double reliability; // exactReliability as a double
     std::optional<double> target; // exactTarget as a double
+    // Where the reliability is an alpha from item scores: its interval.
+    std::optional<ReliabilityInterval> interval;
 };
 
 // The fields' texts read as the calculator reads them. An empty reliability gives neither
 // inputs nor a message (there is nothing to plan yet); a value out of range gives the message
-// of the first field at fault, in the fields' order.
+// of the first field at fault, in the fields' order. The interval's ends, where given, are
+// whole numbers as shown (".6793", "-.0412"); ends that are no interval (not numbers, the
+// upper one not in (0, 1), the lower one above it) give none.
 struct PlannerReading
 {
     std::optional<PlannerInputs> inputs;
     std::string message;
 };
-PlannerReading readPlannerInputs(
-    std::string_view reliability, std::string_view items, std::string_view target);
+PlannerReading readPlannerInputs(std::string_view reliability, std::string_view items,
+    std::string_view target, std::string_view lower = {}, std::string_view upper = {});
+
+// What it takes to reach a target from one end of the interval: the factor, and with a count
+// of items the fewest whole items (wholeItemsWithInterval; empty past kMaxItems, beyondMax
+// set). From an end at or below zero no length reaches it (reachable false).
+struct EndNeed
+{
+    bool reachable = false;
+    Fraction factor;
+    std::optional<long> items;
+    bool beyondMax = false;
+};
+// The fewest at the interval's upper end, the most at its lower end.
+struct IntervalNeed
+{
+    EndNeed fewest;
+    EndNeed most;
+};
+IntervalNeed needOverInterval(const PlannerInputs& inputs, const Fraction& target);
+
+// The reliability a length gives at each end of the interval, lower first; none from a lower
+// end below zero, which has no Spearman-Brown curve.
+struct IntervalReliability
+{
+    std::optional<Fraction> atLower;
+    Fraction atUpper;
+};
 
 // The lengths table: 1/2, 1, 1 1/2, 2, 3 and 4 times the current length. Where the count of
 // items is given each length is a whole number of items (at least one), and its reliability
@@ -47,6 +88,7 @@ struct LengthRow
     Fraction factor; // as asked: 1/2, 1, ...
     std::optional<long> items;
     Fraction reliability;
+    std::optional<IntervalReliability> overInterval; // with an interval
 };
 std::vector<LengthRow> lengthRows(const PlannerInputs& inputs);
 
@@ -63,12 +105,15 @@ struct TargetRow
     std::optional<long> items;
     bool beyondMax = false; // the count is given and more than kMaxItems are needed
     std::optional<Fraction> reached;
+    std::optional<IntervalNeed> overInterval; // with an interval
 };
 std::vector<TargetRow> targetRows(const PlannerInputs& inputs);
 
 // The curve of predicted reliability against length: in items where the count is given,
 // otherwise as the length factor. The range starts at 0 and ends at a round number far
-// enough out that the current test and the target's crossing both lie well inside.
+// enough out that the current test and the target's crossing both lie well inside. With an
+// interval, the curves of its ends at the same lengths bound a band (a lower end at or below
+// zero at zero).
 struct CurvePoint
 {
     double length = 0;
@@ -82,6 +127,8 @@ struct PlannerCurve
     std::optional<CurvePoint> crossing; // where the curve meets the target
     std::string crossingLabel; // "78 items", "3.86 ×"
     std::optional<long> crossingItems; // the fewest whole items that reach the target
+    std::vector<CurvePoint> lowerPoints; // with an interval
+    std::vector<CurvePoint> upperPoints;
 };
 PlannerCurve plannerCurve(const PlannerInputs& inputs, int pointCount = 201);
 
@@ -106,11 +153,14 @@ struct PlannerCase
 PlannerCase caseFromCalculator(
     std::string_view reliability, std::string_view change, std::string_view target);
 
-// The planner's finding in one sentence.
+// The planner's finding in one sentence; with an interval, with the range over it: "With
+// alpha .7355 (95 % interval .6793 to .7859), 20 items need 65 items to reach .90 (50 to 85
+// over the interval)."
 std::string plannerSentence(const PlannerInputs& inputs);
 
 // A table as text: the first row holds the column headers (its first cell names the row
-// headers), each later row starts with its row header.
+// headers), each later row starts with its row header. With an interval, the column of what
+// a row gives is followed by "From" and "To", its range over the interval, least first.
 using TextTable = std::vector<std::vector<std::string>>;
 TextTable lengthsTable(const PlannerInputs& inputs);
 TextTable targetsTable(const PlannerInputs& inputs);
@@ -122,3 +172,5 @@ std::string factorText(const Fraction& factor);
 // taken as the decimal it stands for.
 std::string reliabilityText(const Fraction& reliability);
 std::string reliabilityText(double reliability);
+// A reliability worked out (an alpha, an end of its interval) through ".0000", with its sign.
+std::string resultText(const ExactNumber& reliability);

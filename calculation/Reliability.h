@@ -65,7 +65,7 @@ struct ReliabilityReport
     SplitHalf oddEven; // 1st, 3rd, ... against 2nd, 4th, ...
     SplitHalf firstSecond; // the first ceil(k/2) against the rest
     std::vector<ItemStatistic> itemStatistics; // in the chosen order
-    std::vector<ItemWarning> warnings;
+    std::vector<ItemWarning> warnings; // the items' in their order, then NegativeAlpha
 };
 
 // The report over moments gathered from complete rows. Undefined values are empty (a total

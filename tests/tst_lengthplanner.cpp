@@ -38,6 +38,18 @@ PlannerInputs inputs(const QString& reliability, int items, const QString& targe
     return *reading.inputs;
 }
 
+// The inputs with an interval from item scores, its ends as shown.
+PlannerInputs inputs(const QString& reliability, int items, const QString& target,
+    const QString& lower, const QString& upper)
+{
+    const PlannerReading reading = readPlannerInputs(reliability.toStdString(),
+        items > 0 ? std::to_string(items) : std::string(), target.toStdString(),
+        lower.toStdString(), upper.toStdString());
+    if (!reading.inputs || !reading.inputs->interval)
+        qFatal("no interval from %s to %s", qPrintable(lower), qPrintable(upper));
+    return *reading.inputs;
+}
+
 // An exact fraction written "numerator/denominator" in decimal digits.
 Fraction fraction(const QString& text)
 {
@@ -59,6 +71,13 @@ private slots:
     void tables();
     void sentence_data();
     void sentence();
+    void intervalReading_data();
+    void intervalReading();
+    void intervalSentence_data();
+    void intervalSentence();
+    void intervalTables_data();
+    void intervalTables();
+    void intervalBand();
     void curveRange_data();
     void curveRange();
     void curvePoints();
@@ -268,6 +287,233 @@ void TestLengthPlanner::sentence()
     QFETCH(QString, sentence);
 
     QCOMPARE(QString::fromStdString(plannerSentence(inputs(reliability, items, target))), sentence);
+}
+
+void TestLengthPlanner::intervalReading_data()
+{
+    QTest::addColumn<QString>("lower");
+    QTest::addColumn<QString>("upper");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<QString>("shownLower"); // as the report shows the end
+
+    QTest::newRow("as the data window shows it") << ".6793"
+                                                 << ".7859" << true << ".6793";
+    QTest::newRow("fewer digits") << ".68"
+                                  << ".79" << true << ".6800";
+    QTest::newRow("lower end below zero") << "-.0412"
+                                          << ".39" << true << "-.0412";
+    // A minus before what rounds to nothing is no value below zero.
+    QTest::newRow("a hair below zero") << "-.00004"
+                                       << ".39" << true << ".0000";
+    QTest::newRow("lower end zero") << "0"
+                                    << ".39" << true << ".0000";
+    QTest::newRow("one point") << ".7"
+                               << ".7" << true << ".7000";
+    QTest::newRow("none given") << ""
+                                << "" << false << "";
+    QTest::newRow("one end only") << ".6793"
+                                  << "" << false << "";
+    QTest::newRow("ends swapped") << ".7859"
+                                  << ".6793" << false << "";
+    QTest::newRow("upper end one") << ".6793"
+                                   << "1" << false << "";
+    QTest::newRow("upper end zero") << "-.1"
+                                    << "0" << false << "";
+    QTest::newRow("upper end below zero") << "-.3"
+                                          << "-.1" << false << "";
+    QTest::newRow("not a number") << "abc"
+                                  << ".7859" << false << "";
+    QTest::newRow("trailing text") << ".6793x"
+                                   << ".7859" << false << "";
+    // Ends are taken as shown, to four decimals, whatever digits they come with.
+    QTest::newRow("more digits") << ".67934"
+                                 << ".78586" << true << ".6793";
+    QTest::newRow("upper end shown as one") << ".6793"
+                                            << ".99996" << false << "";
+}
+
+void TestLengthPlanner::intervalReading()
+{
+    QFETCH(QString, lower);
+    QFETCH(QString, upper);
+    QFETCH(bool, taken);
+    QFETCH(QString, shownLower);
+
+    const PlannerReading reading
+        = readPlannerInputs(".7355", "20", ".90", lower.toStdString(), upper.toStdString());
+    // Ends that are no interval leave the plan as it is without one, with no message.
+    QVERIFY(reading.inputs);
+    QVERIFY(reading.message.empty());
+    QCOMPARE(reading.inputs->interval.has_value(), taken);
+    if (taken)
+        QCOMPARE(QString::fromStdString(resultText(reading.inputs->interval->lower)), shownLower);
+    else
+        QVERIFY(QString::fromStdString(plannerSentence(*reading.inputs)).startsWith("A 20-item"));
+}
+
+void TestLengthPlanner::intervalSentence_data()
+{
+    QTest::addColumn<QString>("reliability");
+    QTest::addColumn<int>("items");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("lower");
+    QTest::addColumn<QString>("upper");
+    QTest::addColumn<QString>("sentence");
+
+    // clang-format off
+    QTest::newRow("from item scores") << ".7355" << 20 << ".90" << ".6793" << ".7859"
+        << "With alpha .7355 (95 % interval .6793 to .7859), 20 items need 65 items to reach .90 (50 to 85 over the interval).";
+    // .679248 itself would need 85 items (84.9996); shown, it is .6792, which needs 86.
+    QTest::newRow("an end planned as shown") << ".7355" << 20 << ".90" << ".679248" << ".7859"
+        << "With alpha .7355 (95 % interval .6792 to .7859), 20 items need 65 items to reach .90 (50 to 86 over the interval).";
+    QTest::newRow("one item") << ".7355" << 1 << ".90" << ".6793" << ".7859"
+        << "With alpha .7355 (95 % interval .6793 to .7859), 1 item needs 4 items to reach .90 (3 to 5 over the interval).";
+    QTest::newRow("lower end past the most items") << ".02" << 20 << ".99" << ".01" << ".03"
+        << "With alpha .0200 (95 % interval .0100 to .0300), 20 items need 97020 items to reach .99 (64020 to more than 100000 over the interval).";
+    QTest::newRow("all past the most items") << ".01" << 20 << ".99" << ".005" << ".01"
+        << "With alpha .0100 (95 % interval .0050 to .0100), 20 items need more than 100000 items to reach .99 (more than 100000 over the whole interval).";
+    QTest::newRow("ends that need the same") << ".70" << 20 << ".90" << ".6999" << ".7001"
+        << "With alpha .7000 (95 % interval .6999 to .7001), 20 items need 78 items to reach .90 (78 over the whole interval).";
+    QTest::newRow("lower end below zero") << ".20" << 10 << ".90" << "-.0412" << ".39"
+        << "With alpha .2000 (95 % interval -.0412 to .3900), 10 items need 360 items to reach .90 (141 at the upper end; at the lower end no length reaches it).";
+    QTest::newRow("lower end zero") << ".20" << 10 << ".90" << "0" << ".39"
+        << "With alpha .2000 (95 % interval .0000 to .3900), 10 items need 360 items to reach .90 (141 at the upper end; at the lower end no length reaches it).";
+    QTest::newRow("reached at the upper end") << ".7355" << 20 << ".75" << ".6793" << ".7859"
+        << "With alpha .7355 (95 % interval .6793 to .7859), 20 items need 22 items to reach .75 (17 to 29 over the interval; at its upper end the 20 items already reach it).";
+    QTest::newRow("reached over the whole interval") << ".7355" << 20 << ".60" << ".6793" << ".7859"
+        << "With alpha .7355 (95 % interval .6793 to .7859), 20 items need 11 items to reach .60 (9 to 15 over the interval; the 20 items already reach it over the whole interval).";
+    // A target met exactly at the upper end is reached there.
+    QTest::newRow("reached exactly at the upper end") << ".7355" << 20 << ".7859" << ".6793" << ".7859"
+        << "With alpha .7355 (95 % interval .6793 to .7859), 20 items need 27 items to reach .7859 (20 to 35 over the interval; at its upper end the 20 items already reach it).";
+    QTest::newRow("no items") << ".7355" << 0 << ".90" << ".6793" << ".7859"
+        << QString::fromUtf8("With alpha .7355 (95 % interval .6793 to .7859), the test needs 3.24 × its length to reach .90 (2.45 to 4.25 × over the interval).");
+    // .67951 itself would need 4.2448 times the length; shown, it is .6795, which needs 4.2450.
+    QTest::newRow("no items, an end planned as shown") << ".7355" << 0 << ".90" << ".67951" << ".7859"
+        << QString::fromUtf8("With alpha .7355 (95 % interval .6795 to .7859), the test needs 3.24 × its length to reach .90 (2.45 to 4.25 × over the interval).");
+    QTest::newRow("no items, reached at the upper end") << ".7355" << 0 << ".75" << ".6793" << ".7859"
+        << QString::fromUtf8("With alpha .7355 (95 % interval .6793 to .7859), the test needs 1.08 × its length to reach .75 (.82 to 1.42 × over the interval; at its upper end the test already reaches it).");
+    QTest::newRow("no items, lower end below zero") << ".20" << 0 << ".90" << "-.0412" << ".39"
+        << QString::fromUtf8("With alpha .2000 (95 % interval -.0412 to .3900), the test needs 36.00 × its length to reach .90 (14.08 × at the upper end; at the lower end no length reaches it).");
+    QTest::newRow("no target") << ".7355" << 20 << "" << ".6793" << ".7859"
+        << QString::fromUtf8("With alpha .7355 (95 % interval .6793 to .7859), 20 items give .8476 at 40 items (2.00 ×; .8090 to .8801 over the interval).");
+    QTest::newRow("no target, one item") << ".7355" << 1 << "" << ".6793" << ".7859"
+        << QString::fromUtf8("With alpha .7355 (95 % interval .6793 to .7859), 1 item gives .8476 at 2 items (2.00 ×; .8090 to .8801 over the interval).");
+    QTest::newRow("no target, no items") << ".7355" << 0 << "" << ".6793" << ".7859"
+        << QString::fromUtf8("With alpha .7355 (95 % interval .6793 to .7859), the test gives .8476 at 2.00 × its length (.8090 to .8801 over the interval).");
+    QTest::newRow("no target, lower end below zero") << ".20" << 10 << "" << "-.0412" << ".39"
+        << QString::fromUtf8("With alpha .2000 (95 % interval -.0412 to .3900), 10 items give .3333 at 20 items (2.00 ×; .5612 at the upper end; no prediction at the lower end).");
+    // clang-format on
+}
+
+void TestLengthPlanner::intervalSentence()
+{
+    QFETCH(QString, reliability);
+    QFETCH(int, items);
+    QFETCH(QString, target);
+    QFETCH(QString, lower);
+    QFETCH(QString, upper);
+    QFETCH(QString, sentence);
+
+    QCOMPARE(
+        QString::fromStdString(plannerSentence(inputs(reliability, items, target, lower, upper))),
+        sentence);
+}
+
+void TestLengthPlanner::intervalTables_data()
+{
+    QTest::addColumn<QString>("reliability");
+    QTest::addColumn<int>("items");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("lower");
+    QTest::addColumn<QString>("upper");
+    QTest::addColumn<QString>("lengths");
+    QTest::addColumn<QString>("targets");
+
+    QTest::newRow("20 items from item scores")
+        << ".7355" << 20 << ".90"
+        << ".6793"
+        << ".7859"
+        << QString::fromUtf8("Length|Items|Reliability|From|To;½ ×|10|.5817|.5143|.6473;"
+                             "1 ×|20|.7355|.6793|.7859;1½ ×|30|.8066|.7606|.8463;"
+                             "2 ×|40|.8476|.8090|.8801;3 ×|60|.8930|.8640|.9168;"
+                             "4 ×|80|.9175|.8944|.9362")
+        << "Target|Factor|Items|From|To|Reliability|Length;.70|.84|17|13|23|.7027|shorter;"
+           ".80|1.44|29|22|38|.8013|longer;.85|2.04|41|31|54|.8508|longer;"
+           ".90|3.24|65|50|85|.9004|longer;.95|6.83|137|104|180|.9501|longer;"
+           ".90 (your target)|3.24|65|50|85|.9004|longer";
+    QTest::newRow("no items")
+        << ".7355" << 0 << ""
+        << ".6793"
+        << ".7859"
+        << QString::fromUtf8("Length|Reliability|From|To;½ ×|.5817|.5143|.6473;"
+                             "1 ×|.7355|.6793|.7859;1½ ×|.8066|.7606|.8463;"
+                             "2 ×|.8476|.8090|.8801;3 ×|.8930|.8640|.9168;4 ×|.9175|.8944|.9362")
+        << "Target|Factor|From|To|Length;.70|.84|.64|1.10|shorter;.80|1.44|1.09|1.89|longer;"
+           ".85|2.04|1.54|2.68|longer;.90|3.24|2.45|4.25|longer;.95|6.83|5.18|8.97|longer";
+    // A lower end below zero predicts nothing and reaches no target.
+    QTest::newRow("lower end below zero")
+        << ".20" << 10 << ""
+        << "-.0412"
+        << ".39"
+        << QString::fromUtf8("Length|Items|Reliability|From|To;½ ×|5|.1111|–|.2422;"
+                             "1 ×|10|.2000|–|.3900;1½ ×|15|.2727|–|.4895;2 ×|20|.3333|–|.5612;"
+                             "3 ×|30|.4286|–|.6573;4 ×|40|.5000|–|.7189")
+        << "Target|Factor|Items|From|To|Reliability|Length;.70|9.33|94|37|never|.7015|longer;"
+           ".80|16.00|160|63|never|.8000|longer;.85|22.67|227|89|never|.8502|longer;"
+           ".90|36.00|360|141|never|.9000|longer;.95|76.00|760|298|never|.9500|longer";
+    QTest::newRow("lower end past the most items")
+        << ".02" << 20 << ".99"
+        << ".01"
+        << ".03"
+        << QString::fromUtf8("Length|Items|Reliability|From|To;½ ×|10|.0101|.0050|.0152;"
+                             "1 ×|20|.0200|.0100|.0300;1½ ×|30|.0297|.0149|.0443;"
+                             "2 ×|40|.0392|.0198|.0583;3 ×|60|.0577|.0294|.0849;"
+                             "4 ×|80|.0755|.0388|.1101")
+        << "Target|Factor|Items|From|To|Reliability|Length;"
+           ".70|114.33|2287|1509|4620|.7000|longer;.80|196.00|3920|2587|7920|.8000|longer;"
+           ".85|277.67|5554|3665|11220|.8500|longer;.90|441.00|8820|5820|17820|.9000|longer;"
+           ".95|931.00|18620|12287|37620|.9500|longer;"
+           ".99 (your target)|4851.00|97020|64020|more than 100000|.9900|longer";
+}
+
+void TestLengthPlanner::intervalTables()
+{
+    QFETCH(QString, reliability);
+    QFETCH(int, items);
+    QFETCH(QString, target);
+    QFETCH(QString, lower);
+    QFETCH(QString, upper);
+    QFETCH(QString, lengths);
+    QFETCH(QString, targets);
+
+    const PlannerInputs in = inputs(reliability, items, target, lower, upper);
+    QCOMPARE(joined(lengthsTable(in)), lengths);
+    QCOMPARE(joined(targetsTable(in)), targets);
+}
+
+void TestLengthPlanner::intervalBand()
+{
+    // .50 over 10 items, interval .25 to .75: at 40 items 4 x .25 / (1 + 3 x .25) = 4/7 and
+    // 4 x .75 / (1 + 3 x .75) = 12/13, at the same lengths as the curve.
+    const PlannerCurve curve = plannerCurve(inputs(".5", 10, "", ".25", ".75"), 11);
+    QCOMPARE(curve.lowerPoints.size(), curve.points.size());
+    QCOMPARE(curve.upperPoints.size(), curve.points.size());
+    for (std::size_t i = 0; i < curve.points.size(); ++i) {
+        QCOMPARE(curve.lowerPoints[i].length, curve.points[i].length);
+        QCOMPARE(curve.upperPoints[i].length, curve.points[i].length);
+    }
+    QCOMPARE(curve.lowerPoints[2].reliability, 0.25);
+    QCOMPARE(curve.upperPoints[2].reliability, 0.75);
+    QCOMPARE(curve.lowerPoints[8].reliability, 4.0 / 7);
+    QCOMPARE(curve.upperPoints[8].reliability, 12.0 / 13);
+    // The range is the curve's own, as without an interval.
+    QCOMPARE(curve.high, plannerCurve(inputs(".5", 10, ""), 11).high);
+    QVERIFY(plannerCurve(inputs(".5", 10, ""), 11).lowerPoints.empty());
+
+    // A lower end at or below zero keeps its edge at zero.
+    const PlannerCurve below = plannerCurve(inputs(".5", 10, "", "-.1", ".75"), 11);
+    for (const CurvePoint& point : below.lowerPoints)
+        QCOMPARE(point.reliability, 0.0);
 }
 
 void TestLengthPlanner::curveRange_data()

@@ -9,6 +9,7 @@
 #include "PlannerWnd.h"
 #include "PushButton.h"
 #include "TextField.h"
+#include "Timer.h"
 #include "WindowFixture.h"
 
 #include <QAbstractItemModel>
@@ -66,8 +67,39 @@ private slots:
     void escapeAndCtrlWCloseWithoutQuitting_data();
     void escapeAndCtrlWCloseWithoutQuitting();
     void keysAfterClosingActOnTheClosingWindow();
+    void plansFromDataWithTheInterval_data();
+    void plansFromDataWithTheInterval();
+    void typingTheReliabilityDropsTheInterval();
+    void copyCarriesTheRange_data();
+    void copyCarriesTheRange();
+    void curveShowsTheBand();
+    void printCarriesTheRange();
 
 private:
+    static constexpr const char* kFromData
+        = "With alpha .7355 (95 % interval .6793 to .7859), 20 items need 65 items to reach .90 "
+          "(50 to 85 over the interval).";
+    // The rows of the planner as copied: tab-separated cells, a line a row.
+    static QList<QStringList> copiedRows(class PlannerWnd* window)
+    {
+        QGuiApplication::clipboard()->clear();
+        window->EditCopy_Action();
+        QList<QStringList> rows;
+        for (const QString& line : QGuiApplication::clipboard()->text().split(u'\n'))
+            rows << line.split(u'\t');
+        return rows;
+    }
+    // The rows of a column of pixels in the colour.
+    static QList<int> rowsIn(const QImage& image, int x, const QColor& colour)
+    {
+        QList<int> rows;
+        for (int y = 0; y < image.height(); ++y) {
+            if (image.pixelColor(x, y) == colour)
+                rows << y;
+        }
+        return rows;
+    }
+
     static class PlannerWnd* planner()
     {
         if (!tk::findWindow<class PlannerWnd>())
@@ -963,6 +995,230 @@ void TestPlannerWindow::keysAfterClosingActOnTheClosingWindow()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(closing.isNull());
     QCOMPARE(fixture::countWindows<class PlannerWnd>(), 0);
+}
+
+void TestPlannerWindow::plansFromDataWithTheInterval_data()
+{
+    QTest::addColumn<QString>("typedTarget");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("sentence");
+
+    // The finding needs a target: none typed, .90.
+    QTest::newRow("no target typed") << ""
+                                     << ".90" << kFromData;
+    QTest::newRow("target kept")
+        << ".75"
+        << ".75"
+        << "With alpha .7355 (95 % interval .6793 to .7859), 20 items need 22 items to reach .75 "
+           "(17 to 29 over the interval; at its upper end the 20 items already reach it).";
+}
+
+void TestPlannerWindow::plansFromDataWithTheInterval()
+{
+    QFETCH(QString, typedTarget);
+    QFETCH(QString, target);
+    QFETCH(QString, sentence);
+
+    auto* window = planner();
+    typeInto(window->RelFld(), QStringLiteral(".5"));
+    typeInto(window->ItemsFld(), QStringLiteral("7"));
+    typeInto(window->TargetFld(), typedTarget);
+    window->planFromData(
+        QStringLiteral(".7355"), 20, QStringLiteral(".6793"), QStringLiteral(".7859"));
+    QCOMPARE(window->RelFld()->text(), QStringLiteral(".7355"));
+    QCOMPARE(window->ItemsFld()->text(), QStringLiteral("20"));
+    QCOMPARE(window->TargetFld()->text(), target);
+    QVERIFY(window->hasInterval());
+    QCOMPARE(window->SentenceTxt()->text(), sentence);
+    QVERIFY(window->SentenceTxt()->isEnabled());
+
+    // The targets table carries the range after the items, each end heard as items.
+    QTableView* targets = window->TargetsTbl();
+    QCOMPARE(header(targets, Qt::Horizontal, 3), QStringLiteral("From"));
+    QCOMPARE(header(targets, Qt::Horizontal, 4), QStringLiteral("To"));
+    QCOMPARE(cell(targets, 3, 0), QStringLiteral(".90"));
+    QCOMPARE(cell(targets, 3, 2), QStringLiteral("65"));
+    QCOMPARE(cell(targets, 3, 3), QStringLiteral("50"));
+    QCOMPARE(cell(targets, 3, 4), QStringLiteral("85"));
+    QCOMPARE(targets->model()->index(3, 3).data(Qt::AccessibleTextRole).toString(),
+        QStringLiteral("50 items"));
+    // The lengths table: the reliabilities at the interval's ends, no unit.
+    QTableView* lengths = window->LengthsTbl();
+    QCOMPARE(header(lengths, Qt::Horizontal, 3), QStringLiteral("From"));
+    QCOMPARE(cell(lengths, 3, 3), QStringLiteral(".8090"));
+    QCOMPARE(cell(lengths, 3, 4), QStringLiteral(".8801"));
+    QCOMPARE(lengths->model()->index(3, 4).data(Qt::AccessibleTextRole).toString(),
+        QStringLiteral(".8801"));
+    QVERIFY(cutCells(targets).isEmpty());
+    QVERIFY(cutCells(lengths).isEmpty());
+
+    // Once the window has come up, a screen reader hears the finding with its range.
+    QVERIFY(window->FindingTimer()->isActive());
+    window->FindingTimer_Action();
+    QCOMPARE(window->Announcer()->text(), sentence);
+
+    // Without a count of items, the range is in factors, heard as times.
+    window->planFromData(
+        QStringLiteral(".7355"), 0, QStringLiteral(".6793"), QStringLiteral(".7859"));
+    QCOMPARE(window->ItemsFld()->text(), QString());
+    QCOMPARE(header(targets, Qt::Horizontal, 2), QStringLiteral("From"));
+    QCOMPARE(cell(targets, 3, 2), QStringLiteral("2.45"));
+    QCOMPARE(targets->model()->index(3, 3).data(Qt::AccessibleTextRole).toString(),
+        QStringLiteral("4.25 times"));
+}
+
+void TestPlannerWindow::typingTheReliabilityDropsTheInterval()
+{
+    auto* window = planner();
+    window->planFromData(
+        QStringLiteral(".7355"), 20, QStringLiteral(".6793"), QStringLiteral(".7859"));
+    QCOMPARE(window->SentenceTxt()->text(), QString::fromLatin1(kFromData));
+    // The items and the target typed anew keep it: alpha is still the data's.
+    retype(window->ItemsFld(), QStringLiteral("20"));
+    retype(window->TargetFld(), QStringLiteral(".90"));
+    QVERIFY(window->hasInterval());
+    QCOMPARE(window->SentenceTxt()->text(), QString::fromLatin1(kFromData));
+    // The same case again from the data window keeps it too.
+    window->planFromData(
+        QStringLiteral(".7355"), 20, QStringLiteral(".6793"), QStringLiteral(".7859"));
+    QCOMPARE(window->SentenceTxt()->text(), QString::fromLatin1(kFromData));
+
+    // One key in the reliability makes it a typed value: no interval, and the finding, the
+    // tables and the curve as without one.
+    window->RelFld()->setFocus();
+    QTest::keyClick(window->RelFld(), Qt::Key_End);
+    QTest::keyClick(window->RelFld(), Qt::Key_Backspace);
+    QCOMPARE(window->RelFld()->text(), QStringLiteral(".735"));
+    QVERIFY(!window->hasInterval());
+    QCOMPARE(window->SentenceTxt()->text(),
+        QString::fromUtf8("A 20-item test with reliability .735 needs 65 items (3.24 ×) to "
+                          "reach .90; 65 items give .9001."));
+    QCOMPARE(window->TargetsTbl()->model()->columnCount(), 5);
+    QCOMPARE(window->LengthsTbl()->model()->columnCount(), 3);
+    QVERIFY(!window->Curve()->hasBand());
+    // Typing the same value back is still typed.
+    QTest::keyClick(window->RelFld(), Qt::Key_5);
+    QVERIFY(!window->hasInterval());
+    QVERIFY(window->SentenceTxt()->text().startsWith(QStringLiteral("A 20-item test")));
+    QCOMPARE(copiedRows(window).at(3), QStringList{QString()});
+    // Planned from the data again with the texts the fields already hold: the interval again.
+    window->planFromData(
+        QStringLiteral(".7355"), 20, QStringLiteral(".6793"), QStringLiteral(".7859"));
+    QCOMPARE(window->SentenceTxt()->text(), QString::fromLatin1(kFromData));
+}
+
+void TestPlannerWindow::copyCarriesTheRange_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany);
+}
+
+void TestPlannerWindow::copyCarriesTheRange()
+{
+    QFETCH(QLocale, locale);
+    QLocale::setDefault(locale);
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+    auto local = [&locale](QString number) { return number.replace(u'.', locale.decimalPoint()); };
+
+    auto* window = planner();
+    window->planFromData(
+        QStringLiteral(".7355"), 20, QStringLiteral(".6793"), QStringLiteral(".7859"));
+    const QList<QStringList> rows = copiedRows(window);
+    QCOMPARE(rows.at(0), QStringList({"Reliability of current test", local(".7355")}));
+    QCOMPARE(rows.at(3), QStringList({"Lower end of 95 % interval", local(".6793")}));
+    QCOMPARE(rows.at(4), QStringList({"Upper end of 95 % interval", local(".7859")}));
+    QCOMPARE(rows.at(6).join(QString()), QString::fromLatin1(kFromData));
+    QCOMPARE(rows.at(8), QStringList({"Length", "Items", "Reliability", "From", "To"}));
+    QCOMPARE(rows.at(12),
+        QStringList(
+            {QString::fromUtf8("2 ×"), "40", local(".8476"), local(".8090"), local(".8801")}));
+    QCOMPARE(rows.at(16),
+        QStringList({"Target", "Factor", "Items", "From", "To", "Reliability", "Length"}));
+    QCOMPARE(rows.at(22),
+        QStringList(
+            {".90 (your target)", local("3.24"), "65", "50", "85", local(".9004"), "longer"}));
+
+    // In the HTML the ends are numbers with their values, a minus kept.
+    QString html = QGuiApplication::clipboard()->mimeData()->html();
+    QVERIFY(
+        html.contains(QStringLiteral("<td align=\"right\" sdval=\"65\" sdnum=\"1033;\">65</td>"
+                                     "<td align=\"right\" sdval=\"50\" sdnum=\"1033;\">50</td>"
+                                     "<td align=\"right\" sdval=\"85\" sdnum=\"1033;\">85</td>")));
+    QVERIFY(html.contains(
+        QStringLiteral("<td>Upper end of 95 % interval</td><td align=\"right\" sdval=\"0.7859\" "
+                       "sdnum=\"1033;\">%1</td>")
+            .arg(local(".7859"))));
+    window->planFromData(
+        QStringLiteral(".20"), 10, QStringLiteral("-.0412"), QStringLiteral(".39"));
+    QCOMPARE(
+        copiedRows(window).at(3), QStringList({"Lower end of 95 % interval", local("-.0412")}));
+    html = QGuiApplication::clipboard()->mimeData()->html();
+    QVERIFY(html.contains(
+        QStringLiteral("sdval=\"-0.0412\" sdnum=\"1033;\">%1</td>").arg(local("-.0412"))));
+    QVERIFY(html.contains(QStringLiteral("<td>never</td>")));
+}
+
+void TestPlannerWindow::curveShowsTheBand()
+{
+    auto* window = planner();
+    window->planFromData(
+        QStringLiteral(".7355"), 20, QStringLiteral(".6793"), QStringLiteral(".7859"));
+    const QColor band = tk::LinePlot::bandColor();
+    const QColor curve(0x1F, 0x4E, 0x9A);
+    QVERIFY(window->Curve()->accessibleDescription().contains(
+        QStringLiteral("A band spans the curves of the 95 % interval, .6793 to .7859.")));
+    // Without a target no line or label lies over the band (the band does not depend on the
+    // target).
+    retype(window->TargetFld(), QString());
+    QVERIFY(window->hasInterval());
+    const QImage with = window->Curve()->image(QSize(720, 280), 1);
+    // Columns right of the current test's label: where the curve is drawn, the band lies
+    // above and below it.
+    int columns = 0;
+    for (int x = 300; x <= 600; x += 25) {
+        const QList<int> line = rowsIn(with, x, curve);
+        const QList<int> filled = rowsIn(with, x, band);
+        if (line.isEmpty())
+            continue;
+        ++columns;
+        QVERIFY2(!filled.isEmpty(), qPrintable(QString::number(x)));
+        QVERIFY2(filled.first() < line.first() && filled.last() > line.last(),
+            qPrintable(QString::number(x)));
+    }
+    QVERIFY(columns > 0);
+
+    // Typed, there is no interval and no band.
+    retype(window->RelFld(), QStringLiteral(".7355"));
+    const QImage without = window->Curve()->image(QSize(720, 280), 1);
+    for (int x = 0; x < without.width(); ++x)
+        QVERIFY2(rowsIn(without, x, band).isEmpty(), qPrintable(QString::number(x)));
+    QVERIFY(!window->Curve()->accessibleDescription().contains(QStringLiteral("band")));
+}
+
+void TestPlannerWindow::printCarriesTheRange()
+{
+    auto* window = planner();
+    window->planFromData(
+        QStringLiteral(".7355"), 20, QStringLiteral(".6793"), QStringLiteral(".7859"));
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("planner.pdf"));
+    QVERIFY(window->printToPdf(pdf));
+    const QString text = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (text.isEmpty())
+        QSKIP("pdftotext (poppler-utils, tools/deps test) is needed");
+    QProcess process;
+    process.start(text, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QVERIFY(process.waitForFinished());
+    const QString words = QString::fromUtf8(process.readAllStandardOutput()).simplified();
+    QVERIFY2(words.contains(QString::fromLatin1(kFromData)), qPrintable(words));
+    QVERIFY2(
+        words.contains(QStringLiteral("Lower end of 95 % interval: .6793")), qPrintable(words));
+    QVERIFY2(words.contains(QStringLiteral("Target Factor Items From To Reliability Length")),
+        qPrintable(words));
+    QVERIFY2(words.contains(QStringLiteral(".90 (your target) 3.24 65 50 85 .9004 longer")),
+        qPrintable(words));
+    QVERIFY2(words.contains(QStringLiteral("40 .8476 .8090 .8801")), qPrintable(words));
 }
 
 QTEST_MAIN(TestPlannerWindow)

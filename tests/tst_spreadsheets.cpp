@@ -59,6 +59,9 @@ private:
         QString reliability;
         QString items;
         QString target;
+        // An interval from item scores, put in as the data window puts it; none where empty.
+        QString lower;
+        QString upper;
     };
 
     void copyFromTheWindow(const Case& planned);
@@ -74,7 +77,7 @@ private:
     static bool readsAsNumber(const QString& text) { return s_numberForm.match(text).hasMatch(); }
     static QString describe(const Grid& grid);
 
-    inline static const QRegularExpression s_numberForm{QStringLiteral("^\\d*\\.?\\d+$")};
+    inline static const QRegularExpression s_numberForm{QStringLiteral("^-?\\d*\\.?\\d+$")};
     QTemporaryDir m_folder;
     bool m_failed = false;
     QList<Case> m_cases;
@@ -109,11 +112,14 @@ void TestSpreadsheets::initTestCase()
     AboutWnd()->hide();
     ::ControlWnd()->showWindow();
     QVERIFY(QTest::qWaitForWindowActive(::ControlWnd()));
-    // The worked case, and one whose targets lie past the largest count of items.
+    // The worked case, one whose targets lie past the largest count of items, and one from
+    // item scores whose interval starts below zero.
     m_cases = {{QStringLiteral("20 items"), QStringLiteral(".70"), QStringLiteral("20"),
                    QStringLiteral(".90")},
         {QStringLiteral("100000 items"), QStringLiteral(".70"), QStringLiteral("100000"),
-            QStringLiteral(".90")}};
+            QStringLiteral(".90")},
+        {QStringLiteral("interval"), QStringLiteral(".20"), QStringLiteral("10"),
+            QStringLiteral(".90"), QStringLiteral("-.0412"), QStringLiteral(".3900")}};
     for (const Case& planned : std::as_const(m_cases)) {
         copyFromTheWindow(planned);
         if (QTest::currentTestFailed())
@@ -230,6 +236,10 @@ void TestSpreadsheets::copyFromTheWindow(const Case& planned)
         QTest::keyClicks(field, keys);
         QCOMPARE(field->text(), keys);
     }
+    if (!planned.lower.isEmpty()) {
+        window->planFromData(
+            planned.reliability, planned.items.toLong(), planned.lower, planned.upper);
+    }
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(window->TargetFld(), Qt::Key_C, Qt::ControlModifier);
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
@@ -256,10 +266,17 @@ void TestSpreadsheets::copyFromTheWindow(const Case& planned)
         put(row, 0, names.at(i));
         put(row++, 1, fields.at(i).first->text());
     }
+    if (!planned.lower.isEmpty()) {
+        put(row, 0, QStringLiteral("Lower end of 95 % interval"));
+        put(row++, 1, planned.lower);
+        put(row, 0, QStringLiteral("Upper end of 95 % interval"));
+        put(row++, 1, planned.upper);
+    }
     put(++row, 0, window->SentenceTxt()->text());
     row += 2;
-    const PlannerReading reading = readPlannerInputs(planned.reliability.toStdString(),
-        planned.items.toStdString(), planned.target.toStdString());
+    const PlannerReading reading
+        = readPlannerInputs(planned.reliability.toStdString(), planned.items.toStdString(),
+            planned.target.toStdString(), planned.lower.toStdString(), planned.upper.toStdString());
     QVERIFY(reading.inputs);
     for (const TextTable& table : {lengthsTable(*reading.inputs), targetsTable(*reading.inputs)}) {
         for (const auto& line : table) {
@@ -272,8 +289,10 @@ void TestSpreadsheets::copyFromTheWindow(const Case& planned)
     for (auto& [place, cell] : grid) {
         if (cell.number) {
             bool ok = false;
-            cell.value = QLocale::c().toDouble(
-                cell.text.startsWith(u'.') ? u'0' + cell.text : cell.text, &ok);
+            QString digits = cell.text;
+            if (digits.startsWith(u'.') || digits.startsWith(QStringLiteral("-.")))
+                digits.insert(digits.indexOf(u'.'), u'0');
+            cell.value = QLocale::c().toDouble(digits, &ok);
             QVERIFY(ok);
         }
     }
@@ -508,6 +527,14 @@ void TestSpreadsheets::workedCells_data()
     QTest::newRow("1.71") << "20 items" << 16 << 1 << "" << 1.71;
     QTest::newRow("your target") << "20 items" << 20 << 0 << ".90 (your target)" << text;
     QTest::newRow("more than the most") << "100000 items" << 16 << 2 << "more than 100000" << text;
+    // With the interval's two ends among the inputs, everything after starts two rows further
+    // down: lengths 8-14, targets 16-22.
+    QTest::newRow("below zero") << "interval" << 3 << 1 << "" << -0.0412;
+    QTest::newRow("upper end") << "interval" << 4 << 1 << "" << 0.39;
+    QTest::newRow("no prediction") << "interval" << 9 << 3 << "–" << text;
+    // .39 over 10 items to .90: .90 × .61 / (.10 × .39) = 14.08 times, 141 items.
+    QTest::newRow("141") << "interval" << 20 << 3 << "" << 141.0;
+    QTest::newRow("never") << "interval" << 20 << 4 << "never" << text;
 }
 
 // A few cells worked out by hand, in every program and form: the worked case of the

@@ -16,6 +16,8 @@ namespace {
 
 const QColor kCurveColor(0x1F, 0x4E, 0x9A);
 const QColor kLineColor(0xB0, 0x30, 0x30);
+// Opaque, so the grid does not show through and the band reads as one area.
+const QColor kBandColor(0xD4, 0xDF, 0xF0);
 const QColor kGridColor(0xDD, 0xDD, 0xDD);
 const QColor kTextColor(0x33, 0x33, 0x33);
 constexpr qreal kGap = 6;
@@ -58,6 +60,25 @@ void LinePlot::setPoints(std::vector<QPointF> points)
 {
     m_points = std::move(points);
     update();
+}
+
+void LinePlot::setBand(std::vector<QPointF> lower, std::vector<QPointF> upper)
+{
+    m_bandLower = std::move(lower);
+    m_bandUpper = std::move(upper);
+    update();
+}
+
+void LinePlot::clearBand()
+{
+    m_bandLower.clear();
+    m_bandUpper.clear();
+    update();
+}
+
+QColor LinePlot::bandColor()
+{
+    return kBandColor;
 }
 
 void LinePlot::setRanges(double xLow, double xHigh, double yLow, double yHigh)
@@ -284,6 +305,20 @@ void LinePlot::render(QPainter& painter, const QRectF& target, RenderOptions opt
 
     painter.save();
     painter.setClipRect(f.area.adjusted(-6, -6, 6, 6));
+    if (hasBand()) {
+        // Along the lower series and back along the upper one.
+        QPolygonF band;
+        for (const QPointF& p : m_bandLower)
+            band << f.map(p);
+        for (auto p = m_bandUpper.rbegin(); p != m_bandUpper.rend(); ++p)
+            band << f.map(*p);
+        painter.save();
+        painter.setClipRect(f.area);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(kBandColor);
+        painter.drawPolygon(band);
+        painter.restore();
+    }
     if (m_line) {
         QPen dashed(kLineColor, 1.5, Qt::DashLine);
         painter.setPen(dashed);

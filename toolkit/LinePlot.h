@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPointF>
 #include <QWidget>
 
@@ -19,7 +20,8 @@ struct LinePlotRenderOptions
 };
 
 // A line plot drawn with QPainter: one curve through points, axes with titles, ticks at round
-// numbers and grid lines, a mark, a horizontal line and a labelled crossing. A marker moves
+// numbers and grid lines, a filled band between two more series, a mark, a horizontal line and
+// a labelled crossing. A marker moves
 // along the x axis with Left and Right (Home and End: the ends); the mouse shows a reading
 // wherever it hovers. What a reading says is the owner's business: the plot asks for it.
 class LinePlot : public QWidget
@@ -36,6 +38,12 @@ public:
     void setRanges(double xLow, double xHigh, double yLow, double yHigh);
     void setAxisTitles(const QString& x, const QString& y);
     void setTickText(TickText x, TickText y);
+    // A band filled between two series (e.g. the curves of an interval's ends), under the
+    // curve and the lines; each series runs left to right.
+    void setBand(std::vector<QPointF> lower, std::vector<QPointF> upper);
+    void clearBand();
+    bool hasBand() const { return !m_bandLower.empty() && !m_bandUpper.empty(); }
+    static QColor bandColor();
     // A dot with a label, e.g. where the data stands today; no label, no mark.
     void setMark(QPointF at, const QString& label);
     void clearMark();
@@ -86,6 +94,7 @@ private:
     double nextMarkerX(int direction) const;
 
     std::vector<QPointF> m_points;
+    std::vector<QPointF> m_bandLower, m_bandUpper;
     double m_xLow = 0, m_xHigh = 1, m_yLow = 0, m_yHigh = 1;
     QString m_xTitle, m_yTitle;
     TickText m_xTickText, m_yTickText;

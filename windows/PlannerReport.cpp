@@ -66,12 +66,14 @@ qreal drawTable(QPainter& painter, QPointF at, const TextTable& table)
 }
 
 // A cell that reads as a number: digits with at most one decimal point, as the planner shows
-// its counts, factors and reliabilities (".5385", "1.71", "20").
+// its counts, factors and reliabilities (".5385", "1.71", "20"), and a minus before an
+// interval's lower end ("-.0412").
 bool isNumber(const QString& text)
 {
     qsizetype digits = 0;
     qsizetype points = 0;
-    for (const QChar c : text) {
+    const QStringView unsignedPart = QStringView(text).sliced(text.startsWith(u'-') ? 1 : 0);
+    for (const QChar c : unsignedPart) {
         if (c == u'.')
             ++points;
         else if (c >= u'0' && c <= u'9')
@@ -112,7 +114,9 @@ QString htmlCell(const QString& text, bool header, const QLocale& locale)
     const QString tag = header ? QStringLiteral("th") : QStringLiteral("td");
     if (!isNumber(text))
         return QStringLiteral("<%1>%2</%1>").arg(tag, text.toHtmlEscaped());
-    const QString value = text.startsWith(u'.') ? u'0' + text : text;
+    QString value = text;
+    if (value.startsWith(u'.') || value.startsWith(QStringLiteral("-.")))
+        value.insert(value.indexOf(u'.'), u'0');
     return QStringLiteral("<%1 align=\"right\" sdval=\"%2\" sdnum=\"1033;\">%3</%1>")
         .arg(tag, value, pastedText(text, locale));
 }
@@ -139,14 +143,21 @@ QString htmlRows(const TextTable& table, const QLocale& locale)
 
 } // namespace
 
-PlannerReport::PlannerReport(
-    const QString& reliability, const QString& items, const QString& target)
+PlannerReport::PlannerReport(const QString& reliability, const QString& items,
+    const QString& target, const QString& lower, const QString& upper)
 {
     const std::array<QString, 3> values{reliability, items, target};
     for (std::size_t i = 0; i < values.size(); ++i)
         m_inputs.emplace_back(QString::fromLatin1(kInputNames[i]), values[i]);
-    const PlannerReading reading
-        = readPlannerInputs(reliability.toStdString(), items.toStdString(), target.toStdString());
+    const PlannerReading reading = readPlannerInputs(reliability.toStdString(), items.toStdString(),
+        target.toStdString(), lower.toStdString(), upper.toStdString());
+    if (reading.inputs && reading.inputs->interval) {
+        const ReliabilityInterval& interval = *reading.inputs->interval;
+        m_inputs.emplace_back(
+            QStringLiteral("Lower end of 95 % interval"), cellText(resultText(interval.lower)));
+        m_inputs.emplace_back(QStringLiteral("Upper end of 95 % interval"),
+            cellText(resultText(ExactNumber{.magnitude = interval.upper})));
+    }
     m_message = cellText(reading.message);
     if (reading.inputs) {
         m_sentence = cellText(plannerSentence(*reading.inputs));

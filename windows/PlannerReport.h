@@ -21,7 +21,9 @@ class LinePlot;
 class PlannerReport
 {
 public:
-    PlannerReport(const QString& reliability, const QString& items, const QString& target);
+    // The interval's ends, where the reliability has one from item scores, as shown.
+    PlannerReport(const QString& reliability, const QString& items, const QString& target,
+        const QString& lower = {}, const QString& upper = {});
 
     // Tab-separated text and HTML tables, for the clipboard.
     QString plainText() const;

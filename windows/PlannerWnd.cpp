@@ -31,6 +31,7 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -82,15 +83,24 @@ QString qs(const std::string& text)
 
 // What a screen reader says for a cell: its text with the unit of its column, the same in
 // every row ("78 items", "3.86 times").
+// "From" and "To", the range over an interval, take the unit of the column they follow.
 QString spokenCell(const std::string& column, const std::string& text)
 {
     if (text.empty())
         return {};
+    // Words ("never", "longer") carry no unit; "more than 100000" does.
+    if (!std::isdigit(static_cast<unsigned char>(text.back())))
+        return qs(text);
     if (column == "Items")
         return qs(text) + (text == "1" ? QStringLiteral(" item") : QStringLiteral(" items"));
     if (column == "Factor")
         return qs(text) + QStringLiteral(" times");
     return qs(text);
+}
+
+bool isRangeColumn(const std::string& column)
+{
+    return column == "From" || column == "To";
 }
 
 // The most rows either table holds. Both tables keep room for as many from the start, so
@@ -140,11 +150,15 @@ void fillTable(QTableView* view, const TextTable& table)
     model->setHorizontalHeaderLabels(headers);
     QFont rowLabel = view->font();
     rowLabel.setBold(true);
+    // The unit of each column: a range's is that of the column before it.
+    std::vector<std::string> units;
+    for (const std::string& column : columns)
+        units.push_back(isRangeColumn(column) && !units.empty() ? units.back() : column);
     for (std::size_t r = 1; r < table.size(); ++r) {
         for (std::size_t c = 0; c < table[r].size() && c < columns.size(); ++c) {
             auto* item = new QStandardItem(qs(table[r][c]));
             item->setEditable(false);
-            item->setData(spokenCell(columns[c], table[r][c]), Qt::AccessibleTextRole);
+            item->setData(spokenCell(units[c], table[r][c]), Qt::AccessibleTextRole);
             if (c == 0) {
                 item->setFont(rowLabel);
                 item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -212,6 +226,18 @@ void showCurve(tk::LinePlot* plot, const PlannerInputs& inputs)
     for (const CurvePoint& point : curve.points)
         points.emplace_back(point.length, point.reliability);
     plot->setPoints(std::move(points));
+    if (inputs.interval) {
+        auto series = [](const std::vector<CurvePoint>& from) {
+            std::vector<QPointF> to;
+            to.reserve(from.size());
+            for (const CurvePoint& point : from)
+                to.emplace_back(point.length, point.reliability);
+            return to;
+        };
+        plot->setBand(series(curve.lowerPoints), series(curve.upperPoints));
+    } else {
+        plot->clearBand();
+    }
     plot->setRanges(0, curve.high, 0, 1);
     const QString unit
         = inputs.items ? QStringLiteral("items") : QStringLiteral("times the length");
@@ -234,6 +260,11 @@ void showCurve(tk::LinePlot* plot, const PlannerInputs& inputs)
                                             .arg(target, qs(itemsText(kMaxItems)));
     } else {
         plot->clearHorizontalLine();
+    }
+    if (inputs.interval) {
+        description += QStringLiteral(" A band spans the curves of the 95 % interval, %1 to %2.")
+                           .arg(qs(resultText(inputs.interval->lower)),
+                               qs(resultText(ExactNumber{.magnitude = inputs.interval->upper})));
     }
     if (curve.crossing) {
         plot->setCrossing(
@@ -363,6 +394,9 @@ void PlannerWnd::CreateControls0()
         connect(input, &QLineEdit::textChanged, this,
             [this] { tk::guarded([this] { Fld_TextChanged(); }); });
     }
+    // Only the person's edits: planFromData's own setText keeps the interval.
+    connect(RelFld(), &QLineEdit::textEdited, this,
+        [this] { tk::guarded([this] { RelFld_TextEdited(); }); });
     connect(plot, &tk::LinePlot::markerMoved, this,
         [this](const QString& reading) { tk::guarded([&] { Curve_MarkerMoved(reading); }); });
 }
@@ -494,10 +528,36 @@ void PlannerWnd::restoreInputs(
     TargetFld()->setText(target);
 }
 
+void PlannerWnd::planFromData(
+    const QString& alpha, long items, const QString& lower, const QString& upper)
+{
+    // The interval first, so that the fields' changes below plan with it.
+    m_intervalLower = lower;
+    m_intervalUpper = upper;
+    RelFld()->setText(alpha);
+    ItemsFld()->setText(items > 0 ? QString::number(items) : QString());
+    if (TargetFld()->text().isEmpty())
+        TargetFld()->setText(QStringLiteral(".90"));
+    // The same texts as before change nothing, but the interval may have.
+    Fld_TextChanged();
+    showWindow();
+    // Spoken once the window is in front, as after typing.
+    FindingTimer()->start();
+}
+
+void PlannerWnd::RelFld_TextEdited()
+{
+    if (!hasInterval())
+        return;
+    m_intervalLower.clear();
+    m_intervalUpper.clear();
+    Fld_TextChanged();
+}
+
 void PlannerWnd::Fld_TextChanged()
 {
-    const PlannerReading reading
-        = readPlannerInputs(text(RelFld()), text(ItemsFld()), text(TargetFld()));
+    const PlannerReading reading = readPlannerInputs(text(RelFld()), text(ItemsFld()),
+        text(TargetFld()), m_intervalLower.toStdString(), m_intervalUpper.toStdString());
     const QString message = qs(reading.message);
     if (MessageTxt()->text() != message) {
         MessageTxt()->setText(message);
@@ -554,7 +614,8 @@ void PlannerWnd::Fld_KeyRefusedOrChanged(tk::TextField* field)
 
 PlannerReport PlannerWnd::report() const
 {
-    return PlannerReport(RelFld()->text(), ItemsFld()->text(), TargetFld()->text());
+    return PlannerReport(RelFld()->text(), ItemsFld()->text(), TargetFld()->text(), m_intervalLower,
+        m_intervalUpper);
 }
 
 bool PlannerWnd::EditCopy_Action()

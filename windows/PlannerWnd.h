@@ -41,9 +41,18 @@ public:
     void takeCase(const QString& reliability, const QString& change, const QString& target);
     // Fills the fields with what a planner closed earlier held.
     void restoreInputs(const QString& reliability, const QString& items, const QString& target);
+    // Plans from item scores: their alpha and count of items (none below 1), with alpha's 95 %
+    // interval, texts as shown (".7355", ".6793", ".7859"). The target stays as typed; an empty
+    // one becomes .90, since the finding needs one. The interval holds until the person edits
+    // the reliability.
+    void planFromData(const QString& alpha, long items, const QString& lower, const QString& upper);
+    // Whether the finding carries an interval from item scores.
+    bool hasInterval() const { return !m_intervalLower.isEmpty(); }
 
     // Everything below the fields, from the fields' texts.
     void Fld_TextChanged();
+    // An edit by the person: the reliability is a typed value now, without an interval.
+    void RelFld_TextEdited();
     void Curve_MarkerMoved(const QString& reading);
     // Speaks the sentence, or why there is none, unless that was the last thing said of it.
     void FindingTimer_Action();
@@ -74,6 +83,9 @@ protected:
 
 private:
     QString m_spokenFinding; // the finding last spoken, so none is spoken twice over
+    // The interval of the reliability from item scores, ends as shown; empty without one.
+    QString m_intervalLower;
+    QString m_intervalUpper;
 };
 
 // The one planner window, created when none is open.

@@ -1,0 +1,233 @@
+#include "Reliability.h"
+
+#include <boost/math/distributions/fisher_f.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Quantiles that give NaN instead of throwing where Boost finds no answer.
+using QuietPolicy = boost::math::policies::policy<
+    boost::math::policies::domain_error<boost::math::policies::errno_on_error>,
+    boost::math::policies::overflow_error<boost::math::policies::errno_on_error>,
+    boost::math::policies::evaluation_error<boost::math::policies::errno_on_error>>;
+
+// The chosen items' covariances after reversal (n - 1), k × k, and their means.
+struct Scored
+{
+    std::size_t k = 0;
+    std::vector<double> mean;
+    std::vector<double> cov;
+    double at(std::size_t i, std::size_t j) const { return cov[i * k + j]; }
+};
+
+Scored scoredItems(const CoMoments& moments, const ItemChoice& choice)
+{
+    Scored s;
+    s.k = choice.columns.size();
+    const std::size_t k = s.k;
+    auto isReversed
+        = [&](std::size_t i) { return i < choice.reversed.size() && choice.reversed[i]; };
+
+    // Where an item's scale is not known, that of all chosen items as observed.
+    double lowest = 0, highest = 0;
+    for (std::size_t i = 0; i < k; ++i) {
+        const std::size_t c = choice.columns[i];
+        lowest = i == 0 ? moments.lowest(c) : std::min(lowest, moments.lowest(c));
+        highest = i == 0 ? moments.highest(c) : std::max(highest, moments.highest(c));
+    }
+
+    // Reversal is linear, (lowest + highest) - x: the mean is mirrored and the covariances
+    // with that item change sign.
+    s.mean.resize(k);
+    for (std::size_t i = 0; i < k; ++i) {
+        const double m = moments.mean(choice.columns[i]);
+        if (!isReversed(i)) {
+            s.mean[i] = m;
+            continue;
+        }
+        const auto& known = i < choice.scale.size() ? choice.scale[i] : std::nullopt;
+        s.mean[i] = known ? known->first + known->second - m : lowest + highest - m;
+    }
+    s.cov.resize(k * k);
+    for (std::size_t i = 0; i < k; ++i) {
+        for (std::size_t j = i; j < k; ++j) {
+            double c = moments.covariance(choice.columns[i], choice.columns[j]);
+            if (isReversed(i) != isReversed(j))
+                c = -c;
+            s.cov[i * k + j] = s.cov[j * k + i] = c;
+        }
+    }
+    return s;
+}
+
+// The correlation of two sums from their covariance and variances; none where either sum
+// does not vary.
+std::optional<double> correlation(double covariance, double varianceA, double varianceB)
+{
+    if (!(varianceA > 0) || !(varianceB > 0))
+        return std::nullopt;
+    return std::clamp(covariance / std::sqrt(varianceA * varianceB), -1.0, 1.0);
+}
+
+// Alpha of k items from the sum of their variances and the variance of their total.
+std::optional<double> alphaOf(std::size_t k, double itemVariances, double totalVariance)
+{
+    if (k < 2 || !(totalVariance > 0))
+        return std::nullopt;
+    const double kk = static_cast<double>(k);
+    return kk / (kk - 1) * (1 - itemVariances / totalVariance);
+}
+
+// Horst's correction for halves with proportions p and q of the items: the reliability of the
+// whole for which two parts of these lengths correlate r, the root of
+// pq(1 - r²)ρ² + r²ρ - r² = 0 that has the sign of r, so that it is 2r / (1 + r) at p = q.
+std::optional<double> horst(double r, double p, double q)
+{
+    const double r2 = r * r;
+    const double root = std::sqrt(r2 * r2 + 4 * r2 * (1 - r2) * p * q);
+    // The positive root with its numerator rationalised: no cancellation as r nears 1.
+    if (r >= 0)
+        return r2 == 0 ? 0.0 : 2 * r2 / (root + r2);
+    if (r2 >= 1)
+        return std::nullopt;
+    return -(root + r2) / (2 * p * q * (1 - r2));
+}
+
+SplitHalf splitHalf(const Scored& s, const std::vector<bool>& inFirst, double totalVariance)
+{
+    SplitHalf half;
+    double varA = 0, varB = 0, covAB = 0;
+    std::size_t sizeA = 0;
+    for (std::size_t i = 0; i < s.k; ++i) {
+        sizeA += inFirst[i] ? 1 : 0;
+        for (std::size_t j = 0; j < s.k; ++j) {
+            const double c = s.at(i, j);
+            if (inFirst[i] && inFirst[j])
+                varA += c;
+            else if (!inFirst[i] && !inFirst[j])
+                varB += c;
+            else if (inFirst[i])
+                covAB += c;
+        }
+    }
+    if (sizeA == 0 || sizeA == s.k)
+        return half;
+    half.r = correlation(covAB, varA, varB);
+    if (totalVariance > 0)
+        half.guttman = 4 * covAB / totalVariance;
+    if (!half.r)
+        return half;
+    const double r = *half.r;
+    if (r > -1)
+        half.spearmanBrown = 2 * r / (1 + r);
+    const double p = static_cast<double>(sizeA) / static_cast<double>(s.k);
+    half.spearmanBrownUnequal = horst(r, p, 1 - p);
+    return half;
+}
+
+} // namespace
+
+ReliabilityReport analyseReliability(const CoMoments& moments, const ItemChoice& choice)
+{
+    ReliabilityReport report;
+    report.complete = moments.count();
+    report.items = choice.columns.size();
+    const Scored s = scoredItems(moments, choice);
+    const std::size_t k = s.k;
+    const double kk = static_cast<double>(k);
+    // With fewer than two persons nothing varies: every coefficient is undefined.
+    const bool varies = moments.count() >= 2;
+
+    double itemVariances = 0, totalVariance = 0;
+    std::vector<double> rowSums(k, 0.0); // each item's covariance with the total
+    for (std::size_t i = 0; i < k; ++i) {
+        itemVariances += s.at(i, i);
+        for (std::size_t j = 0; j < k; ++j)
+            rowSums[i] += s.at(i, j);
+        totalVariance += rowSums[i];
+    }
+
+    if (varies) {
+        report.alpha = alphaOf(k, itemVariances, totalVariance);
+        if (report.alpha)
+            report.alphaInterval = feldtInterval(*report.alpha, moments.count(), k);
+    }
+
+    // Standardized alpha from the mean correlation between items; Guttman's lambda 2 from the
+    // squared covariances between them.
+    if (varies && k >= 2) {
+        bool allVary = true;
+        double correlations = 0, squaredCovariances = 0;
+        for (std::size_t i = 0; i < k; ++i) {
+            allVary = allVary && s.at(i, i) > 0;
+            for (std::size_t j = i + 1; j < k; ++j) {
+                squaredCovariances += 2 * s.at(i, j) * s.at(i, j);
+                if (allVary && s.at(j, j) > 0)
+                    correlations += s.at(i, j) / std::sqrt(s.at(i, i) * s.at(j, j));
+            }
+        }
+        if (allVary) {
+            const double meanR = correlations / (kk * (kk - 1) / 2);
+            const double denominator = 1 + (kk - 1) * meanR;
+            if (denominator != 0)
+                report.alphaStandardized = kk * meanR / denominator;
+        }
+        if (totalVariance > 0) {
+            report.lambda2
+                = (totalVariance - itemVariances + std::sqrt(kk / (kk - 1) * squaredCovariances))
+                / totalVariance;
+        }
+    }
+
+    if (varies) {
+        std::vector<bool> odd(k), first(k);
+        for (std::size_t i = 0; i < k; ++i) {
+            odd[i] = i % 2 == 0;
+            first[i] = i < (k + 1) / 2;
+        }
+        report.oddEven = splitHalf(s, odd, totalVariance);
+        report.firstSecond = splitHalf(s, first, totalVariance);
+    }
+
+    report.itemStatistics.resize(k);
+    for (std::size_t i = 0; i < k; ++i) {
+        ItemStatistic& item = report.itemStatistics[i];
+        item.column = choice.columns[i];
+        item.mean = s.mean[i];
+        item.sd = std::sqrt(std::max(0.0, s.at(i, i)));
+        if (!varies)
+            continue;
+        // The rest: the total without this item.
+        const double restCovariance = rowSums[i] - s.at(i, i);
+        const double restVariance = totalVariance - 2 * rowSums[i] + s.at(i, i);
+        if (k >= 2)
+            item.itemRestR = correlation(restCovariance, s.at(i, i), restVariance);
+        if (k >= 3)
+            item.alphaIfDeleted = alphaOf(k - 1, itemVariances - s.at(i, i), restVariance);
+        if (!(s.at(i, i) > 0))
+            report.warnings.push_back({ReliabilityWarning::ZeroVariance, i});
+        else if (item.itemRestR && *item.itemRestR < 0)
+            report.warnings.push_back({ReliabilityWarning::NegativeItemRest, i});
+    }
+    if (report.alpha && *report.alpha < 0)
+        report.warnings.push_back({ReliabilityWarning::NegativeAlpha, 0});
+    return report;
+}
+
+std::optional<std::pair<double, double>> feldtInterval(
+    double alpha, long persons, std::size_t items, double level)
+{
+    if (persons < 2 || items < 2 || !std::isfinite(alpha) || !(level > 0 && level < 1))
+        return std::nullopt;
+    const double df1 = static_cast<double>(persons - 1);
+    const double df2 = df1 * static_cast<double>(items - 1);
+    const boost::math::fisher_f_distribution<double, QuietPolicy> f(df1, df2);
+    const double tail = (1 - level) / 2;
+    const double lower = 1 - (1 - alpha) * boost::math::quantile(f, 1 - tail);
+    const double upper = 1 - (1 - alpha) * boost::math::quantile(f, tail);
+    if (!std::isfinite(lower) || !std::isfinite(upper))
+        return std::nullopt;
+    return std::pair(lower, upper);
+}

@@ -1,0 +1,53 @@
+# Reference values for tst_reliability from R's psych, on complete rows (listwise), printed
+# with 10 significant digits. Run from this folder: Rscript reference.R
+suppressMessages(library(psych))
+options(digits = 10)
+cat(R.version.string, "\npsych", as.character(packageVersion("psych")), "\n")
+
+report <- function(label, x, keys = NULL) {
+    x <- na.omit(x)
+    cat("\n==", label, "==  n =", nrow(x), " k =", ncol(x), "\n")
+    a <- alpha(x, keys = keys, check.keys = FALSE, warnings = FALSE)
+    print(a$total[, c("raw_alpha", "std.alpha")])
+    ci <- alpha.ci(a$total$raw_alpha, nrow(x), ncol(x))
+    cat("Feldt:", ci$lower.ci, ci$upper.ci, "\n")
+    scored <- x
+    if (!is.null(keys)) for (key in keys) scored[[key]] <- min(x) + max(x) - scored[[key]]
+    # Guttman's lambda 2 on the covariances (psych's splitHalf works on correlations unless told)
+    s <- splitHalf(scored, covar = TRUE, check.keys = FALSE, use = "complete")
+    cat("lambda2:", s$lambda2, "\n")
+    if (ncol(x) <= 30)
+        print(cbind(a$item.stats[, c("mean", "sd", "r.drop")], alpha_if_deleted = a$alpha.drop$raw_alpha))
+    # The halves' correlation, by cor() on the half sums
+    k <- ncol(x)
+    halves <- list(odd_even = list(seq(1, k, 2), seq(2, k, 2)),
+                   first_second = list(1:ceiling(k / 2), (ceiling(k / 2) + 1):k))
+    for (h in names(halves)) {
+        A <- rowSums(scored[, halves[[h]][[1]], drop = FALSE])
+        B <- rowSums(scored[, halves[[h]][[2]], drop = FALSE])
+        r <- cor(A, B)
+        cat(h, ": r", r, " spearman_brown", 2 * r / (1 + r),
+            " guttman", 4 * cov(A, B) / var(A + B), "\n")
+    }
+}
+
+items20 <- read.csv("items20.csv")
+report("items20, q07 reversed", items20, keys = "q07")
+report("items20, as scored", items20)
+report("items20, q01 to q19, q07 reversed", items20[, 1:19], keys = "q07")
+report("two_persons", read.csv("two_persons.csv"))
+zero <- read.csv("zero_variance.csv")
+report("zero_variance", zero)
+# PSPP keeps the constant item c in k (alpha .6193490054); Feldt's interval for that alpha
+ci <- alpha.ci(0.6193490054, nrow(zero), ncol(zero))
+cat("zero_variance, c counted: Feldt", ci$lower.ci, ci$upper.ci, "\n")
+# R's qf misses at large degrees of freedom (pf of its quantile is not the level asked for):
+# the quantiles found by uniroot on pf instead, for alpha .95, 100000 persons, 50 items
+d1 <- 99999; d2 <- 99999 * 49
+q <- function(p) uniroot(function(x) pf(x, d1, d2) - p, c(0.9, 1.1), tol = 1e-15)$root
+cat("Feldt at 100000 x 50:", 1 - 0.05 * q(0.975), 1 - 0.05 * q(0.025), "\n")
+# Feldt at other sizes
+for (a in list(c(0.8, 50, 10), c(0.5, 3, 2), c(-0.2, 30, 5), c(0.7355, 200, 20))) {
+    ci <- alpha.ci(a[1], a[2], a[3])
+    cat("Feldt", a, ":", ci$lower.ci, ci$upper.ci, "\n")
+}
