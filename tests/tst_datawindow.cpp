@@ -738,6 +738,14 @@ void TestDataWindow::planLengthReachesThePlanner()
     QTRY_VERIFY(planner->isActiveWindow());
     QCOMPARE(planner->RelFld()->text(), four(report.alpha));
     QCOMPARE(planner->ItemsFld()->text(), QStringLiteral("5"));
+    // The interval comes along: the sentence gives the range of items over it.
+    QVERIFY(planner->hasInterval());
+    const QString sentence = planner->SentenceTxt()->text();
+    const QString start = QStringLiteral("With alpha %1 (95 % interval %2 to %3), 5 items need ")
+                              .arg(four(report.alpha), four(report.alphaInterval->first),
+                                  four(report.alphaInterval->second));
+    QVERIFY2(sentence.startsWith(start), qPrintable(sentence));
+    QVERIFY2(sentence.contains(QStringLiteral(" over the interval")), qPrintable(sentence));
 }
 
 void TestDataWindow::menuItemsFollowTheData()

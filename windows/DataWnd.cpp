@@ -183,16 +183,6 @@ QStringList itemSpokenColumns()
         DataWnd::tr("alpha if deleted"), DataWnd::tr("include"), DataWnd::tr("reverse")};
 }
 
-// Until the planner takes the interval itself: alpha and the items go into its fields.
-void planInPlanner(const QString& alpha, long items, const QString& lower, const QString& upper)
-{
-    Q_UNUSED(lower);
-    Q_UNUSED(upper);
-    auto* planner = ::PlannerWnd();
-    planner->restoreInputs(alpha, QString::number(items), planner->TargetFld()->text());
-    planner->showWindow();
-}
-
 } // namespace
 
 class DataWnd* DataWnd()
@@ -785,8 +775,8 @@ void DataWnd::PlanBtn_Action()
         return;
     // The texts as shown, so the planner plans from what the person sees.
     const auto& interval = m_report->alphaInterval;
-    planInPlanner(DataReport::reliabilityText(m_report->alpha), long(m_report->items),
-        interval ? DataReport::reliabilityText(interval->first) : QString(),
+    ::PlannerWnd()->planFromData(DataReport::reliabilityText(m_report->alpha),
+        long(m_report->items), interval ? DataReport::reliabilityText(interval->first) : QString(),
         interval ? DataReport::reliabilityText(interval->second) : QString());
 }
 
