@@ -386,9 +386,10 @@ void TestDataWindow::sortsByEachHeaderAndKeepsRowsWhole()
     const std::vector<std::size_t> all{0, 1, 2, 3, 4};
     const ReliabilityReport report = expected(kClean, all);
     // The value each item sorts by, as the analysis gives it (the file's order for the names).
+    const ReliabilityReport* sortedBy = &report;
     auto key = [&](const QString& name) -> double {
         const auto i = std::size_t(kClean.names.indexOf(name));
-        const ItemStatistic& statistic = report.itemStatistics[i];
+        const ItemStatistic& statistic = sortedBy->itemStatistics[i];
         switch (column) {
         case 1:
             return statistic.mean;
@@ -426,10 +427,15 @@ void TestDataWindow::sortsByEachHeaderAndKeepsRowsWhole()
         // Each row still shows its own item's values.
         compareShown(window, kClean, all, report);
     }
-    // A change keeps the order chosen.
+    // A change keeps the order chosen, by the new values.
     toggle(items, QStringLiteral("q5"), 6);
     const ReliabilityReport reversed = expected(kClean, all, {false, false, false, false, true});
     compareShown(window, kClean, all, reversed);
+    sortedBy = &reversed;
+    for (int row = 1; row < items->model()->rowCount(); ++row) {
+        QVERIFY2(key(cell(items, row - 1, 0)) >= key(cell(items, row, 0)),
+            qPrintable(cell(items, row - 1, 0) + u' ' + cell(items, row, 0)));
+    }
 }
 
 void TestDataWindow::cellsAreHeardWithItemAndColumn()
