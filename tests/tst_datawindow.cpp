@@ -152,6 +152,7 @@ private slots:
     void copyPutsTextAndHtml_data();
     void copyPutsTextAndHtml();
     void printsOnePagePdf();
+    void manyItemsPrintOnOnePage();
     void pastedCellsOpen();
     void dropOpensTheFile_data();
     void dropOpensTheFile();
@@ -574,6 +575,48 @@ void TestDataWindow::printsOnePagePdf()
                      .arg(two(q2.mean), two(q2.sd), four(q2.itemRestR), four(q2.alphaIfDeleted))),
         qPrintable(words));
     QVERIFY2(words.contains(QStringLiteral("7 persons, 7 complete")), qPrintable(words));
+}
+
+// A page holds what it can of many items, smaller, and counts the rest.
+void TestDataWindow::manyItemsPrintOnOnePage()
+{
+    constexpr int kItems = 300;
+    QString text;
+    for (int i = 1; i <= kItems; ++i)
+        text += QStringLiteral("i%1").arg(i, 3, 10, QChar(u'0')) + (i < kItems ? u',' : u'\n');
+    for (int person = 0; person < 40; ++person) {
+        QStringList row;
+        for (int i = 0; i < kItems; ++i)
+            row << QString::number(person % 5 + (person + i) % 2);
+        text += row.join(u',') + u'\n';
+    }
+    auto* window = opened(write(QStringLiteral("many.csv"), text));
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("many.pdf"));
+    QVERIFY(window->printToPdf(pdf));
+    const QString info = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (info.isEmpty() || tool.isEmpty())
+        QSKIP("pdfinfo and pdftotext (poppler-utils, tools/deps test) are needed");
+    QProcess process;
+    process.start(info, {pdf});
+    QVERIFY(process.waitForFinished());
+    const QString details = QString::fromUtf8(process.readAllStandardOutput());
+    QVERIFY2(
+        details.contains(QRegularExpression(QStringLiteral("\nPages: +1\n"))), qPrintable(details));
+    process.start(tool, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QVERIFY(process.waitForFinished());
+    const QString words = QString::fromUtf8(process.readAllStandardOutput()).simplified();
+    // The rows drawn and the items counted make every item, the first ones drawn.
+    const qsizetype rows = words.count(QRegularExpression(QStringLiteral("\\bi\\d{3} \\d")));
+    const QRegularExpressionMatch more
+        = QRegularExpression(QStringLiteral("and (\\d+) more items; Copy takes them all"))
+              .match(words);
+    QVERIFY2(more.hasMatch(), qPrintable(words));
+    QVERIFY2(rows > 20, qPrintable(words));
+    QCOMPARE(rows + more.captured(1).toInt(), kItems);
+    QVERIFY(words.contains(QStringLiteral("i001 ")));
+    QVERIFY(words.contains(QStringLiteral("tau-equivalent")));
 }
 
 void TestDataWindow::pastedCellsOpen()

@@ -388,8 +388,15 @@ void DataReport::renderPage(QPainter& painter, const QRectF& page) const
     y += drawCellTable(painter, {page.left(), y}, m_coefficients, 11) + 12;
     y += drawCellTable(painter, {page.left(), y}, m_halves, 11) + 12;
 
-    // What follows the items is measured first, so the items take the room that is left.
-    QString after = m_warnings.join(u'\n');
+    // What follows the items is measured first, so the items take the room that is left; many
+    // warnings are counted past the first few.
+    constexpr qsizetype kWarningsOnPage = 6;
+    QStringList warnings = m_warnings.mid(0, kWarningsOnPage);
+    if (m_warnings.size() > kWarningsOnPage) {
+        warnings << tr("… and %1 more warnings; Copy takes them all.")
+                        .arg(m_warnings.size() - kWarningsOnPage);
+    }
+    QString after = warnings.join(u'\n');
     if (!after.isEmpty())
         after += QStringLiteral("\n\n");
     after += notes();
@@ -415,7 +422,9 @@ void DataReport::renderPage(QPainter& painter, const QRectF& page) const
     y += drawCellTable(painter, {page.left(), y}, items, fontSize) + 4;
     if (more > 0) {
         y += drawWords(painter, QRectF(page.left(), y, page.width(), 40),
-            tr("… and %1 more; Copy takes them all.").arg(itemsText(more)), fontSize);
+            more == 1 ? tr("… and 1 more item; Copy takes it.")
+                      : tr("… and %1 more items; Copy takes them all.").arg(more),
+            fontSize);
     }
     y += 12;
     drawWords(painter, QRectF(page.left(), y, page.width(), page.bottom() - y), after, 10);
