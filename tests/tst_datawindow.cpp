@@ -145,6 +145,7 @@ private slots:
     void choosingAndReversingRecompute();
     void anotherChoiceReadsAgainListwise();
     void fewerThanTwoItemsSaySo();
+    void aConstantItemIsNamedAndCounts();
     void sortsByEachHeaderAndKeepsRowsWhole_data();
     void sortsByEachHeaderAndKeepsRowsWhole();
     void cellsAreHeardWithItemAndColumn();
@@ -369,6 +370,26 @@ void TestDataWindow::fewerThanTwoItemsSaySo()
     toggle(window->ItemsTbl(), QStringLiteral("q1"), 5);
     QVERIFY(window->PlanBtn()->isEnabled() == (expected(kClean, {0, 4}).alpha.value_or(0) > 0));
     QVERIFY(!window->WarningsTxt()->text().contains(QStringLiteral("Choose at least two items.")));
+}
+
+void TestDataWindow::aConstantItemIsNamedAndCounts()
+{
+    const Scores constant{{"x", "y", "same", "z"},
+        {{1, 2, 3, 2}, {2, 2, 3, 3}, {4, 3, 3, 4}, {3, 5, 3, 4}, {5, 4, 3, 5}}};
+    auto* window = opened(write(QStringLiteral("constant.csv"), csvText(constant)));
+    const std::vector<std::size_t> all{0, 1, 2, 3};
+    const ReliabilityReport report = expected(constant, all);
+    // It stays among the items: k is four.
+    QCOMPARE(report.items, std::size_t(4));
+    compareShown(window, constant, all, report);
+    QVERIFY2(window->WarningsTxt()->text().contains(QStringLiteral("same does not vary")),
+        qPrintable(window->WarningsTxt()->text()));
+    const int row = itemRow(window->ItemsTbl(), QStringLiteral("same"));
+    QCOMPARE(cell(window->ItemsTbl(), row, 3), QStringLiteral("–"));
+    QCOMPARE(window->ItemsTbl()->model()->index(row, 3).data(Qt::AccessibleTextRole).toString(),
+        QStringLiteral("same, item-rest r undefined"));
+    QCOMPARE(window->Announcer()->text(),
+        QStringLiteral("5 persons, 4 items: alpha %1").arg(four(report.alpha)));
 }
 
 void TestDataWindow::sortsByEachHeaderAndKeepsRowsWhole_data()
