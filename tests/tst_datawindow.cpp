@@ -334,6 +334,17 @@ void TestDataWindow::anotherChoiceReadsAgainListwise()
         qPrintable(window->CountsTxt()->text()));
     compareShown(window, kMissingCells, {0, 1, 2, 3}, expected(kMissingCells, {0, 1, 2, 3}));
 
+    // b out and in again before the read for the first change is back: the moments at hand
+    // answer the second, and the first read is dropped.
+    toggle(window->ItemsTbl(), QStringLiteral("b"), 5);
+    QVERIFY(window->isReading());
+    toggle(window->ItemsTbl(), QStringLiteral("b"), 5);
+    QVERIFY(!window->isReading());
+    QTest::qWait(100);
+    QVERIFY2(window->CountsTxt()->text().contains(QStringLiteral("7 persons, 5 complete")),
+        qPrintable(window->CountsTxt()->text()));
+    compareShown(window, kMissingCells, {0, 1, 2, 3}, expected(kMissingCells, {0, 1, 2, 3}));
+
     // Without b, the person who missed only b is complete again.
     toggle(window->ItemsTbl(), QStringLiteral("b"), 5);
     QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 20000);

@@ -596,6 +596,11 @@ void DataWnd::recompute()
             startReading(m_source, chosen, Purpose::Rechoose);
             return;
         }
+        // The moments at hand answer: a read for an earlier choice is no longer wanted.
+        if (m_reading && m_reading->purpose == Purpose::Rechoose) {
+            cancelReading();
+            showReading(false);
+        }
         m_choice = {};
         m_choice.columns = columns;
         for (const std::size_t item : chosen) {
