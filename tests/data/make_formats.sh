@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Remakes the item-score fixtures from scores.csv with the programs people use: the
+# semicolon and tab-separated texts, PSPP's .sav (with a user-missing code and value labels)
+# LibreOffice's .xlsx, Gnumeric's .ods, and Gnumeric's .xlsx, whose text liborcus cannot
+# read. Needs pspp, soffice (libreoffice-calc) and ssconvert (gnumeric).
+set -euo pipefail
+cd "$(dirname "$0")"
+
+# Semicolons between cells and a comma as the decimal point, as a German spreadsheet saves.
+sed -e 's/,/;/g' -e 's/\([0-9]\)\.\([0-9]\)/\1,\2/g' scores.csv >scores-semicolon.csv
+tr ',' '\t' <scores.csv >scores.tsv
+
+# The empty q3 of the second person becomes the user-missing code 9; the others stay
+# system-missing. The labels run from 1 to 5, with 9 labelled but missing.
+script=$(mktemp --suffix=.sps)
+trap 'rm -f "$script"' EXIT
+cat >"$script" <<'SPS'
+GET DATA /TYPE=TXT /FILE="scores.csv" /ARRANGEMENT=DELIMITED /FIRSTCASE=2 /DELIMITERS=","
+  /VARIABLES=id A3 q1 F4.1 q2 F4.1 q3 F4.1 q4 F4.1 q5 F4.1.
+IF ($CASENUM = 2) q3 = 9.
+MISSING VALUES q1 TO q5 (9).
+VALUE LABELS q1 TO q5 1 'never' 5 'always' 9 'no answer'.
+SAVE OUTFILE="scores.sav".
+SPS
+pspp "$script" >/dev/null
+
+out=$(mktemp -d)
+trap 'rm -f "$script"; rm -rf "$out"' EXIT
+soffice --headless -env:UserInstallation=file://"$out"/profile --convert-to xlsx --outdir "$out" \
+    scores.csv >/dev/null
+mv "$out"/scores.xlsx scores.xlsx
+ssconvert --export-type=Gnumeric_Excel:xlsx2 scores.csv scores-gnumeric.xlsx 2>/dev/null
+ssconvert --export-type=Gnumeric_OpenCalc:odf scores.csv scores.ods 2>/dev/null

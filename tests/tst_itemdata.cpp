@@ -1,0 +1,626 @@
+#include "DelimitedText.h"
+#include "ItemData.h"
+#include "ScoreTable.h"
+#include "Tables.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+// Item scores read from every kind of file give the same persons, items and moments; each
+// fault in a file is named with its place; the libraries of the binary formats are loaded at
+// the first such file only.
+class TestItemData : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void tableLibrariesLoadAtTheFirstTableFile();
+    void everyFormatGivesTheSameScores_data();
+    void everyFormatGivesTheSameScores();
+    void rowsAndFieldsOfText_data();
+    void rowsAndFieldsOfText();
+    void separatorIsDetected_data();
+    void separatorIsDetected();
+    void badInputIsNamedWhereItLies_data();
+    void badInputIsNamedWhereItLies();
+    void libraryRejectionsGiveTheirMessage_data();
+    void libraryRejectionsGiveTheirMessage();
+    void aModuleThatCannotLoadIsSaid();
+    void columnsThatAreNoItemsAreLeftOut();
+    void aColumnDecidedLateReadsInASecondPass();
+    void pendingRowsOverflowGivesTheSameAsOnePass();
+    void listwiseOverTheItemsAskedFor();
+    void namesFromTheFirstRowOrNumbered();
+    void cancelStopsTheReading_data();
+    void cancelStopsTheReading();
+    void pastedCellsFromASpreadsheet();
+
+private:
+    QString write(const QString& name, const QByteArray& content);
+    QTemporaryDir m_dir;
+};
+
+namespace {
+
+constexpr double NA = std::numeric_limits<double>::quiet_NaN();
+
+// tests/data/scores.csv, written out: 12 persons, 5 items; persons 2, 4 and 8 lack one.
+const std::vector<std::vector<double>> kScores = {
+    {4, 3, 5, 4, 2.5},
+    {3, 3, NA, 4, 3},
+    {5, 4, 4, 5, 4.5},
+    {2, 1, 2, NA, 1.5},
+    {4, 4, 5, 4, 3.5},
+    {3, 2, 3, 3, 2},
+    {1, 2, 1, 2, 1},
+    {5, 5, 4, 5, NA},
+    {4, 3, 4, 3, 3},
+    {2, 2, 3, 2, 2.5},
+    {3, 4, 3, 4, 3},
+    {5, 4, 5, 5, 4},
+};
+
+QString dataFile(const char* name)
+{
+    return QStringLiteral(QUENDLE_TEST_DATA "/") + QLatin1String(name);
+}
+
+bool mapped(const char* library)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    return maps.readAll().contains(library);
+}
+
+// Means and covariances of the complete rows over the columns given, by the textbook's two
+// passes (sums, then squared deviations from the means).
+struct Expected
+{
+    long complete = 0;
+    std::vector<double> mean;
+    std::vector<std::vector<double>> covariance;
+};
+
+Expected expectedMoments(
+    const std::vector<std::vector<double>>& rows, const std::vector<std::size_t>& columns)
+{
+    Expected e;
+    const std::size_t k = columns.size();
+    std::vector<std::vector<double>> complete;
+    for (const auto& row : rows) {
+        bool whole = true;
+        for (const std::size_t c : columns)
+            whole = whole && !std::isnan(row[c]);
+        if (whole)
+            complete.push_back(row);
+    }
+    e.complete = static_cast<long>(complete.size());
+    e.mean.assign(k, 0);
+    for (const auto& row : complete) {
+        for (std::size_t i = 0; i < k; ++i)
+            e.mean[i] += row[columns[i]];
+    }
+    for (double& mean : e.mean)
+        mean /= double(complete.size());
+    e.covariance.assign(k, std::vector<double>(k, 0));
+    for (const auto& row : complete) {
+        for (std::size_t i = 0; i < k; ++i) {
+            for (std::size_t j = 0; j < k; ++j)
+                e.covariance[i][j] += (row[columns[i]] - e.mean[i]) * (row[columns[j]] - e.mean[j]);
+        }
+    }
+    for (auto& line : e.covariance) {
+        for (double& value : line)
+            value /= double(complete.size() - 1);
+    }
+    return e;
+}
+
+// To 1e-12; a long file's sums carry more rounding, in the oracle as in the code.
+void compareMoments(const CoMoments& moments, const Expected& expected, double tolerance = 1e-12)
+{
+    QCOMPARE(moments.count(), expected.complete);
+    QCOMPARE(moments.columns(), expected.mean.size());
+    for (std::size_t i = 0; i < expected.mean.size(); ++i) {
+        QVERIFY2(std::abs(moments.mean(i) - expected.mean[i]) < tolerance,
+            qPrintable(QStringLiteral("mean %1: %2, expected %3")
+                           .arg(i)
+                           .arg(moments.mean(i), 0, 'g', 17)
+                           .arg(expected.mean[i], 0, 'g', 17)));
+        for (std::size_t j = 0; j < expected.mean.size(); ++j)
+            QVERIFY2(std::abs(moments.covariance(i, j) - expected.covariance[i][j]) < tolerance,
+                qPrintable(QStringLiteral("covariance %1, %2").arg(i).arg(j)));
+    }
+}
+
+QStringList itemNames(const ItemData& data)
+{
+    QStringList names;
+    for (const ItemColumn& item : data.items)
+        names << item.name;
+    return names;
+}
+
+// A source that hands out one byte a call, so that every row, quote and line end is split
+// between reads.
+ByteSource byteByByte(const std::string& text)
+{
+    return [text, at = std::size_t(0)](char* buffer, std::size_t) mutable -> std::size_t {
+        if (at == text.size())
+            return 0;
+        buffer[0] = text[at++];
+        return 1;
+    };
+}
+
+ByteSource whole(const std::string& text)
+{
+    return [text, at = std::size_t(0)](char* buffer, std::size_t size) mutable -> std::size_t {
+        const std::size_t count = std::min(size, text.size() - at);
+        std::copy_n(text.data() + at, count, buffer);
+        at += count;
+        return count;
+    };
+}
+
+} // namespace
+
+QString TestItemData::write(const QString& name, const QByteArray& content)
+{
+    const QString path = m_dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || file.write(content) != content.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+void TestItemData::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+}
+
+void TestItemData::tableLibrariesLoadAtTheFirstTableFile()
+{
+    // What the program links is loaded at its start; these must not be.
+    QVERIFY(!mapped("libreadstat"));
+    QVERIFY(!mapped("liborcus"));
+    readItemData(dataFile("scores.csv"));
+    QVERIFY(!mapped("libreadstat"));
+    readItemData(dataFile("scores.sav"));
+    QVERIFY(mapped("libreadstat"));
+    QVERIFY(mapped("liborcus"));
+}
+
+void TestItemData::everyFormatGivesTheSameScores_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("labelled"); // the .sav file's value labels give the scale
+    for (const char* name : {"scores.csv", "scores-semicolon.csv", "scores.tsv", "scores.sav",
+             "scores.xlsx", "scores.ods"})
+        QTest::newRow(name) << dataFile(name) << (QByteArray(name).endsWith(".sav"));
+}
+
+void TestItemData::everyFormatGivesTheSameScores()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, labelled);
+    const ItemData data = readItemData(file);
+    QCOMPARE(data.file, file);
+    QCOMPARE(data.persons, 12);
+    QCOMPARE(data.complete, 9);
+    QCOMPARE(itemNames(data),
+        QStringList({QStringLiteral("q1"), QStringLiteral("q2"), QStringLiteral("q3"),
+            QStringLiteral("q4"), QStringLiteral("q5")}));
+    QCOMPARE(data.leftOut, QStringList{QStringLiteral("id")});
+    QCOMPARE(data.gathered, (std::vector<std::size_t>{0, 1, 2, 3, 4}));
+    compareMoments(data.moments, expectedMoments(kScores, {0, 1, 2, 3, 4}));
+    for (const ItemColumn& item : data.items) {
+        // 9 is labelled "no answer" but missing: no part of the scale.
+        if (labelled)
+            QCOMPARE(item.scale, std::make_optional(std::make_pair(1.0, 5.0)));
+        else
+            QVERIFY(!item.scale);
+    }
+}
+
+void TestItemData::rowsAndFieldsOfText_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("rows"); // fields joined by |, then @ and each field's line
+
+    // clang-format off
+    QTest::newRow("LF") << QByteArray("a,b\n1,2\n")
+                        << QStringList{"a|b@1,1", "1|2@2,2"};
+    QTest::newRow("CRLF, no last line end") << QByteArray("a,b\r\n1,2")
+                                            << QStringList{"a|b@1,1", "1|2@2,2"};
+    QTest::newRow("lone CR") << QByteArray("a,b\r1,2\r") << QStringList{"a|b@1,1", "1|2@2,2"};
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBFx,y\n3,4\n")
+                                     << QStringList{"x|y@1,1", "3|4@2,2"};
+    QTest::newRow("empty lines are no rows") << QByteArray("\na,b\n\n\r\n1,2\n\n")
+                                             << QStringList{"a|b@2,2", "1|2@5,5"};
+    QTest::newRow("quoted separator and quotes") << QByteArray("\"a,b\",\"say \"\"hi\"\"\"\n")
+                                                 << QStringList{"a,b|say \"hi\"@1,1"};
+    QTest::newRow("line breaks in quotes") << QByteArray("\"x\ny\",\"p\r\nq\"\n1,2\n")
+                                           << QStringList{"x\ny|p\r\nq@1,2", "1|2@4,4"};
+    QTest::newRow("empty fields") << QByteArray(",,\n\"\",1,\n")
+                                  << QStringList{"||@1,1,1", "|1|@2,2,2"};
+    QTest::newRow("quote inside a plain field") << QByteArray("5\" screen,2\n")
+                                                << QStringList{"5\" screen|2@1,1"};
+    QTest::newRow("UTF-8 text") << QByteArray("Größe,€\n") << QStringList{"Größe|€@1,1"};
+    // clang-format on
+}
+
+void TestItemData::rowsAndFieldsOfText()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, rows);
+    for (const bool split : {false, true}) {
+        const std::string bytes = text.toStdString();
+        DelimitedText reader(split ? byteByByte(bytes) : whole(bytes));
+        QStringList read;
+        std::vector<std::string_view> fields;
+        while (reader.next(fields)) {
+            QStringList texts, lines;
+            for (std::size_t i = 0; i < fields.size(); ++i) {
+                texts << QString::fromUtf8(fields[i].data(), qsizetype(fields[i].size()));
+                lines << QString::number(reader.fieldLines()[i]);
+            }
+            read << texts.join(u'|') + u'@' + lines.join(u',');
+        }
+        QCOMPARE(read, rows);
+        QCOMPARE(reader.bytesRead(), std::uint64_t(bytes.size()));
+    }
+}
+
+void TestItemData::separatorIsDetected_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<int>("fields");
+    QTest::newRow("comma") << QByteArray("1,2,3\n") << QStringLiteral(",") << 3;
+    QTest::newRow("semicolon with decimal commas")
+        << QByteArray("1,5;2,5;3\n") << QStringLiteral(";") << 3;
+    QTest::newRow("tab") << QByteArray("a;b\tc,d\n") << QStringLiteral("\t") << 2;
+    QTest::newRow("quoted separators do not count")
+        << QByteArray("\"a;b\",c\n") << QStringLiteral(",") << 2;
+    QTest::newRow("after empty lines") << QByteArray("\n\n1;2\n") << QStringLiteral(";") << 2;
+}
+
+void TestItemData::separatorIsDetected()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, separator);
+    QFETCH(int, fields);
+    DelimitedText reader(byteByByte(text.toStdString()));
+    QCOMPARE(QString(QChar(reader.separator())), separator);
+    std::vector<std::string_view> row;
+    QVERIFY(reader.next(row));
+    QCOMPARE(int(row.size()), fields);
+}
+
+void TestItemData::badInputIsNamedWhereItLies_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message");
+
+    QByteArray manyItems = "1";
+    for (int i = 0; i < 1000; ++i)
+        manyItems += ",1";
+    manyItems += '\n';
+
+    // clang-format off
+    QTest::newRow("empty file") << "data.csv" << QByteArray()
+        << "data.csv: there are no rows of scores.";
+    QTest::newRow("only empty lines") << "data.csv" << QByteArray("\n\r\n\n")
+        << "data.csv: there are no rows of scores.";
+    QTest::newRow("a header only") << "data.csv" << QByteArray("a,b,c\n")
+        << "data.csv: there are names but no rows of scores.";
+    QTest::newRow("ragged row") << "data.csv" << QByteArray("a,b,c\n1,2,3\n1,2,3\n4,5\n")
+        << "data.csv, line 4: the row has 2 cells where the first row has 3.";
+    QTest::newRow("text in an item column")
+        << "data.csv" << QByteArray("a,b,c\n1,2,3\n1,2,3\n1,2,3\n1,2,3\n1,2,3\n1,2,abc\n")
+        << "data.csv, line 7, column 3: 'abc' is not a score.";
+    QTest::newRow("text after a cell with a line break")
+        << "data.csv" << QByteArray("id,b,c\n\"x\ny\",2,3\n1,2,3\n1,x,3\n")
+        << "data.csv, line 5, column 2: 'x' is not a score.";
+    QTest::newRow("infinity is no score") << "data.csv" << QByteArray("1,2\n3,inf\n")
+        << "data.csv, line 2, column 2: 'inf' is not a score.";
+    QTest::newRow("a comma in a comma file")
+        << "data.csv" << QByteArray("a,b\n1,2\n\"1,5\",2\n")
+        << "data.csv, line 3, column 1: '1,5' is not a score.";
+    QTest::newRow("zero byte") << "data.csv" << QByteArray("a,b\n1,2\n3,\0" "4\n", 13)
+        << "data.csv, line 3, column 2: this is no text file of scores (a zero byte at byte 11).";
+    QTest::newRow("not UTF-8") << "data.csv" << QByteArray("a,b\n1,2\nx\xFF,4\n")
+        << "data.csv, line 3, column 1: the text is not UTF-8 (byte 10).";
+    QTest::newRow("overlong UTF-8") << "data.csv" << QByteArray("a,\xC0\xAF\n")
+        << "data.csv, line 1, column 2: the text is not UTF-8 (byte 3).";
+    QTest::newRow("UTF-8 cut at the end") << "data.csv" << QByteArray("a,b\n1,\xE2\x82")
+        << "data.csv, line 2, column 2: the text is not UTF-8 (byte 7).";
+    QTest::newRow("quote not closed") << "data.csv" << QByteArray("a,b\n1,\"2\n3,4\n")
+        << "data.csv, line 2, column 2: a quoted cell has no closing quote before the end.";
+    QTest::newRow("text after a closing quote") << "data.csv" << QByteArray("a,b\n1,\"2\"x\n")
+        << "data.csv, line 2, column 2: a quoted cell goes on after its closing quote.";
+    QTest::newRow("one item") << "data.csv" << QByteArray("id,a\nx,1\ny,2\nz,3\n")
+        << "data.csv: there is only 1 item; at least 2 are needed.";
+    QTest::newRow("two complete persons") << "data.csv" << QByteArray("a,b\n1,2\n2,NA\n3,.\n4,5\n")
+        << "data.csv: complete persons (with a score on every item): 2 of 4; at least 3 are needed.";
+    QTest::newRow("more than 1000 items") << "data.csv" << manyItems
+        << "data.csv: there are 1001 items; at most 1000 can be read.";
+    QTest::newRow("text in a spreadsheet's item column") << "pasted.tsv"
+        << QByteArray("a\tb\n1\t2\n3\tabc\n")
+        << "pasted.tsv, line 3, column 2: 'abc' is not a score.";
+    // clang-format on
+}
+
+void TestItemData::badInputIsNamedWhereItLies()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    const QString path = write(name, content);
+    try {
+        readItemData(path);
+        QFAIL("no error");
+    } catch (const ItemDataError& error) {
+        QCOMPARE(QString::fromStdString(error.what()), message);
+    }
+}
+
+void TestItemData::libraryRejectionsGiveTheirMessage_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("start"); // the message begins so; the library's words follow
+
+    const QString folder = m_dir.filePath(QStringLiteral("folder.csv"));
+    QDir().mkpath(folder);
+    // clang-format off
+    QTest::newRow("no such file") << m_dir.filePath("missing.csv")
+        << QDir::toNativeSeparators(m_dir.filePath("missing.csv")) + ": there is no such file.";
+    QTest::newRow("a folder") << folder
+        << QDir::toNativeSeparators(folder) + " is a folder, not a file of scores.";
+    // Opens, but no byte of it can be read.
+    QTest::newRow("unreadable") << QStringLiteral("/proc/self/mem") << "mem cannot be read: ";
+    QTest::newRow("not a .sav") << write("bad.sav", "id,q1\n1,2\n") << "bad.sav could not be read: ";
+    QTest::newRow("cut .sav") << write("cut.sav", [] {
+        QFile file(dataFile("scores.sav"));
+        file.open(QIODevice::ReadOnly);
+        return file.read(file.size() / 2);
+    }()) << "cut.sav could not be read: ";
+    QTest::newRow("not an .xlsx") << write("bad.xlsx", "id,q1\n1,2\n") << "bad.xlsx could not be read: ";
+    QTest::newRow("Gnumeric's .xlsx, text in the cells") << dataFile("scores-gnumeric.xlsx")
+        << "scores-gnumeric.xlsx could not be read: its cells keep their text";
+    QTest::newRow("not an .ods") << write("bad.ods", QByteArray("PK\x03\x04garbage", 11))
+        << "bad.ods could not be read: ";
+    // clang-format on
+}
+
+void TestItemData::libraryRejectionsGiveTheirMessage()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, start);
+    try {
+        readItemData(path);
+        QFAIL("no error");
+    } catch (const ItemDataError& error) {
+        const QString message = QString::fromStdString(error.what());
+        QVERIFY2(message.startsWith(start), qPrintable(message));
+        if (start.endsWith(QLatin1String(": ")))
+            QVERIFY2(message.size() > start.size() + 3, qPrintable(message)); // their reason
+    }
+}
+
+void TestItemData::aModuleThatCannotLoadIsSaid()
+{
+    tk::setTableModule(m_dir.filePath(QStringLiteral("missing/tktables")));
+    QString why;
+    tk::TableSink sink;
+    sink.row = [](const std::vector<tk::TableCell>&, long) { return true; };
+    QCOMPARE(tk::readTable(dataFile("scores.sav"), sink, &why), tk::TableRead::Failed);
+    QVERIFY2(why.contains(QLatin1String("could not be loaded")), qPrintable(why));
+    QVERIFY2(why.contains(QLatin1String("tktables")), qPrintable(why));
+    // The reading of items names the module beside the program again.
+    QCOMPARE(readItemData(dataFile("scores.xlsx")).complete, 9);
+}
+
+void TestItemData::columnsThatAreNoItemsAreLeftOut()
+{
+    // An ID, a column with no cell, a column whose text comes after missing cells, and one
+    // whose first score comes after missing cells (an item).
+    const QString path = write(QStringLiteral("left.csv"),
+        "id,a,empty,late text,b,late score\n"
+        "p1,1,,,2,\n"
+        "p2,2,,NA,3,\n"
+        "p3,3,,later,5,4\n"
+        "p4,4,,x,4,2\n"
+        "p5,2,,,1,1\n");
+    const ItemData data = readItemData(path);
+    QCOMPARE(itemNames(data),
+        QStringList({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("late score")}));
+    QCOMPARE(data.leftOut,
+        QStringList({QStringLiteral("id"), QStringLiteral("empty"), QStringLiteral("late text")}));
+    QCOMPARE(data.persons, 5);
+    compareMoments(data.moments,
+        expectedMoments({{1, 2, NA}, {2, 3, NA}, {3, 5, 4}, {4, 4, 2}, {2, 1, 1}}, {0, 1, 2}));
+}
+
+void TestItemData::aColumnDecidedLateReadsInASecondPass()
+{
+    // More rows than are kept while a column's kind is open: the late column is known only at
+    // the end, and the rows are read again.
+    for (const bool text : {false, true}) {
+        QByteArray content = "a,b,late\n";
+        std::vector<std::vector<double>> rows;
+        const int count = 400000;
+        for (int i = 0; i < count; ++i) {
+            const int a = i % 5, b = (i * 7) % 3;
+            const bool last = i == count - 1;
+            content += QByteArray::number(a) + ',' + QByteArray::number(b) + ','
+                + (last ? (text ? "x" : "4") : "") + '\n';
+            rows.push_back({double(a), double(b), last ? 4.0 : NA});
+        }
+        const QString path = write(QStringLiteral("late%1.csv").arg(text), content);
+        if (!text) {
+            // The late column is an item: one person of 400000 has every item.
+            try {
+                readItemData(path);
+                QFAIL("no error");
+            } catch (const ItemDataError& error) {
+                QVERIFY2(QByteArray(error.what()).contains(": 1 of 400000;"), error.what());
+            }
+            continue;
+        }
+        const ItemData data = readItemData(path);
+        QCOMPARE(data.persons, count);
+        QCOMPARE(data.leftOut, QStringList{QStringLiteral("late")});
+        compareMoments(data.moments, expectedMoments(rows, {0, 1}), 1e-9);
+    }
+}
+
+void TestItemData::pendingRowsOverflowGivesTheSameAsOnePass()
+{
+    // The ID comes only in the sixth row, after the rows kept while its kind is open.
+    const std::string text = "x,a,b\n,1,2\n,2,2\n,3,5\nNA,4,1\n,.,3\nid7,2,2\n,5,4\n";
+    const auto read
+        = [&](std::size_t pending, const std::optional<std::vector<ScoreColumnKind>>& kinds) {
+              ScoreTableOptions options;
+              options.pendingCells = pending;
+              options.kinds = kinds;
+              auto table = std::make_unique<ScoreTable>(options);
+              DelimitedText reader(whole(text));
+              std::vector<std::string_view> fields;
+              while (reader.next(fields))
+                  table->addFields(fields, reader.fieldLines());
+              return table;
+          };
+    const auto once = read(1000, std::nullopt);
+    QVERIFY(once->finish());
+    const auto first = read(6, std::nullopt);
+    QVERIFY(!first->finish());
+    const auto second = read(6, first->kinds());
+    QVERIFY(second->finish());
+    QCOMPARE(second->items(), (std::vector<std::size_t>{1, 2}));
+    QCOMPARE(second->items(), once->items());
+    QCOMPARE(second->complete(), once->complete());
+    QCOMPARE(second->persons(), once->persons());
+    compareMoments(second->moments(),
+        expectedMoments(
+            {{NA, 1, 2}, {NA, 2, 2}, {NA, 3, 5}, {NA, 4, 1}, {NA, NA, 3}, {7, 2, 2}, {NA, 5, 4}},
+            {1, 2}));
+}
+
+void TestItemData::listwiseOverTheItemsAskedFor()
+{
+    // Only q5 and q1, in that order: person 2 (no q3) and 4 (no q4) count now; 8 (no q5) not.
+    const ItemData data = readItemData(dataFile("scores.csv"), std::vector<std::size_t>{4, 0});
+    QCOMPARE(data.persons, 12);
+    QCOMPARE(data.complete, 11);
+    QCOMPARE(data.items.size(), std::size_t(5));
+    QCOMPARE(data.gathered, (std::vector<std::size_t>{4, 0}));
+    compareMoments(data.moments, expectedMoments(kScores, {4, 0}));
+
+    const ItemData sav = readItemData(dataFile("scores.sav"), std::vector<std::size_t>{2, 1});
+    QCOMPARE(sav.complete, 11);
+    compareMoments(sav.moments, expectedMoments(kScores, {2, 1}));
+
+    for (const auto& only : {std::vector<std::size_t>{3}, std::vector<std::size_t>{1, 5}}) {
+        try {
+            readItemData(dataFile("scores.csv"), only);
+            QFAIL("no error");
+        } catch (const ItemDataError& error) {
+            QCOMPARE(QString::fromUtf8(error.what()),
+                only.size() == 1
+                    ? QStringLiteral("scores.csv: there is only 1 item; at least 2 are needed.")
+                    : QStringLiteral("scores.csv: there is no item 6; there are 5."));
+        }
+    }
+}
+
+void TestItemData::namesFromTheFirstRowOrNumbered()
+{
+    // All numbers or missing: the first row is a person.
+    ItemData data = readItemData(write(QStringLiteral("plain.csv"), "1,2,3\n2,,4\n3,3,5\n4,5,5\n"));
+    QCOMPARE(data.persons, 4);
+    QCOMPARE(itemNames(data),
+        QStringList(
+            {QStringLiteral("item 1"), QStringLiteral("item 2"), QStringLiteral("item 3")}));
+    QCOMPARE(data.complete, 3);
+    // One name among numbers makes it a row of names; the others are named by their place.
+    data = readItemData(write(QStringLiteral("named.csv"), "1,,x\n1,2,3\n2,1,4\n3,3,5\n4,5,5\n"));
+    QCOMPARE(data.persons, 4);
+    QCOMPARE(itemNames(data),
+        QStringList({QStringLiteral("1"), QStringLiteral("item 2"), QStringLiteral("x")}));
+    // Names are taken without the spaces around them, quoted or not.
+    data = readItemData(write(QStringLiteral("spaced.csv"), " a ,\" b, c \"\n1,2\n2,3\n4,4\n"));
+    QCOMPARE(itemNames(data), QStringList({QStringLiteral("a"), QStringLiteral("b, c")}));
+}
+
+void TestItemData::cancelStopsTheReading_data()
+{
+    QTest::addColumn<QString>("file");
+    QByteArray content = "a,b,c\n";
+    for (int i = 0; i < 300000; ++i)
+        content += "1,2,3\n";
+    QTest::newRow("text") << write(QStringLiteral("long.csv"), content);
+    QTest::newRow(".sav") << dataFile("scores.sav");
+    QTest::newRow(".xlsx") << dataFile("scores.xlsx");
+}
+
+void TestItemData::cancelStopsTheReading()
+{
+    QFETCH(QString, file);
+    // Cancelled before the start, and at the first word of progress.
+    std::atomic<bool> cancelled = true;
+    QVERIFY_THROWS_EXCEPTION(ReadCancelled, readItemData(file, {}, {{}, &cancelled}));
+    cancelled = false;
+    std::vector<double> seen;
+    ReadControl control{[&](double fraction) {
+                            seen.push_back(fraction);
+                            cancelled = true;
+                        },
+        &cancelled};
+    if (file.endsWith(QLatin1String(".xlsx")))
+        return; // a spreadsheet tells no share read
+    QVERIFY_THROWS_EXCEPTION(ReadCancelled, readItemData(file, {}, control));
+    QCOMPARE(seen.size(), std::size_t(1));
+    QVERIFY(seen[0] >= 0 && seen[0] < 1);
+    // Uncancelled, the progress reaches the whole.
+    cancelled = false;
+    seen.clear();
+    control.progress = [&](double fraction) { seen.push_back(fraction); };
+    readItemData(file, {}, control);
+    QVERIFY(!seen.empty());
+    QVERIFY(std::is_sorted(seen.begin(), seen.end()));
+    QCOMPARE(seen.back(), 1.0);
+}
+
+void TestItemData::pastedCellsFromASpreadsheet()
+{
+    // What a German spreadsheet puts on the clipboard: tabs between cells, decimal commas.
+    const ItemData data = readItemText(QStringLiteral("Name\tq1\tq2\nA\t1,5\t2\nB\t2\t2,5\n"
+                                                      "C\t3\t3\nD\t4,5\t3\n"));
+    QVERIFY(data.file.isEmpty());
+    QCOMPARE(itemNames(data), QStringList({QStringLiteral("q1"), QStringLiteral("q2")}));
+    QCOMPARE(data.leftOut, QStringList{QStringLiteral("Name")});
+    compareMoments(data.moments, expectedMoments({{1.5, 2}, {2, 2.5}, {3, 3}, {4.5, 3}}, {0, 1}));
+    try {
+        readItemText(QStringLiteral("q1\tq2\n1\t2\n"));
+        QFAIL("no error");
+    } catch (const ItemDataError& error) {
+        QCOMPARE(QString::fromUtf8(error.what()),
+            QStringLiteral("Pasted cells: complete persons (with a score on every item): 1 of 1; "
+                           "at least 3 are needed."));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestItemData)
+#include "tst_itemdata.moc"

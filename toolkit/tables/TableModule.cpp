@@ -1,0 +1,12 @@
+#include "TableModule.h"
+
+#include "SavReader.h"
+#include "SheetReader.h"
+
+extern "C" Q_DECL_EXPORT tk::TableRead tkReadTable(
+    const QString& path, const QString& kind, const tk::TableSink& sink, QString* error)
+{
+    if (kind == QLatin1String("sav"))
+        return readSavFile(path, sink, error);
+    return readSheetFile(path, kind, sink, error);
+}
