@@ -675,20 +675,27 @@ void TestDataWindow::pastedCellsOpen()
 
 void TestDataWindow::dropOpensTheFile_data()
 {
-    QTest::addColumn<bool>("onCalculator");
-    QTest::newRow("on the data window") << false;
-    QTest::newRow("on the calculator") << true;
+    QTest::addColumn<QString>("where");
+    QTest::newRow("on the data window") << "data";
+    QTest::newRow("on the calculator") << "calculator";
+    // A field takes dropped text, but a file is the window's.
+    QTest::newRow("on a field of the calculator") << "field";
 }
 
 void TestDataWindow::dropOpensTheFile()
 {
-    QFETCH(bool, onCalculator);
+    QFETCH(QString, where);
     const QString path = write(QStringLiteral("dropped.csv"), csvText(kClean));
-    tk::Window* target = onCalculator ? static_cast<tk::Window*>(::ControlWnd())
-                                      : static_cast<tk::Window*>(::DataWnd());
-    QVERIFY(QTest::qWaitForWindowExposed(target));
+    QWidget* target = ::ControlWnd();
+    if (where == QStringLiteral("data"))
+        target = ::DataWnd();
+    else if (where == QStringLiteral("field"))
+        target = ::ControlWnd()->AFld();
+    QVERIFY(QTest::qWaitForWindowExposed(target->window()));
     QMimeData mime;
+    // As file managers give it: the file's address, and its path as text.
     mime.setUrls({QUrl::fromLocalFile(path)});
+    mime.setText(path);
     const QPoint at = target->rect().center();
     QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &enter);
@@ -700,13 +707,14 @@ void TestDataWindow::dropOpensTheFile()
     QVERIFY(window);
     QTRY_VERIFY_WITH_TIMEOUT(window->hasData() && !window->isReading(), 20000);
     QCOMPARE(window->FileTxt()->text(), QStringLiteral("dropped.csv"));
+    QCOMPARE(::ControlWnd()->AFld()->text(), QString());
 
-    // Text that names no file is not taken.
+    // Text that names no file is not the window's; a field takes it as typed.
     QMimeData words;
     words.setText(QStringLiteral(".40"));
     QDragEnterEvent other(at, Qt::CopyAction, &words, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &other);
-    QVERIFY(!other.isAccepted());
+    QCOMPARE(other.isAccepted(), where == QStringLiteral("field"));
 }
 
 void TestDataWindow::badFileShowsItsMessageAndKeepsWhatWasShown_data()

@@ -118,8 +118,10 @@ void ControlWnd::CreateControls()
     addShortcut(
         QKeySequence::keyBindings(QKeySequence::HelpContents), [this] { Qbtn()->pressAsMouse(); });
     addShortcut({QKeySequence(Qt::Key_Escape)}, [this] { ClearBtn()->click(); });
-    // A file of item scores dropped here opens in the data window.
+    // A file of item scores dropped here opens in the data window, on a field too.
     setAcceptDrops(true);
+    for (tk::TextField* field : {AFld(), BFld(), ABFld()})
+        field->installEventFilter(this);
 }
 
 void ControlWnd::CreateControls0()
@@ -393,6 +395,23 @@ void ControlWnd::Event_EnableMenuItems()
     ::AboutOstrel()->setEnabled(true);
     ::PlannerMenuItem()->setEnabled(true);
     enableItemDataMenuItems();
+}
+
+bool ControlWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    // A field takes dropped text as typed; a dropped file is the window's.
+    const bool drag = event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove;
+    if ((drag || event->type() == QEvent::Drop) && qobject_cast<tk::TextField*>(watched)) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (!DataWnd::droppedFile(drop->mimeData()).isEmpty()) {
+            if (drag)
+                drop->acceptProposedAction();
+            else
+                dropEvent(drop);
+            return true;
+        }
+    }
+    return tk::Window::eventFilter(watched, event);
 }
 
 void ControlWnd::dragEnterEvent(QDragEnterEvent* event)

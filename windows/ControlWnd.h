@@ -78,6 +78,7 @@ protected:
     void Event_Close() override;
     void Event_EnableMenuItems() override;
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
