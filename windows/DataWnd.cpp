@@ -11,7 +11,6 @@
 #include "PlannerWnd.h"
 #include "Printing.h"
 #include "PushButton.h"
-#include "TextField.h"
 #include "Timer.h"
 
 #include <QClipboard>
@@ -28,6 +27,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QThread>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -194,8 +194,10 @@ DataWnd::~DataWnd()
 {
     // The reading thread looks at its flag often; it must not outlive the program's objects.
     cancelReading();
-    if (m_thread)
-        m_thread->wait();
+    for (const QPointer<QThread>& thread : std::as_const(m_threads)) {
+        if (thread)
+            thread->wait();
+    }
 }
 
 void DataWnd::Layout()
@@ -460,7 +462,9 @@ void DataWnd::startReading(
             reading->error = tr("The data could not be read.");
         }
     });
-    m_thread = thread;
+    // Superseded reads may still be stopping: each is waited for when the window goes.
+    m_threads.removeAll(nullptr);
+    m_threads << thread;
     connect(thread, &QThread::finished, this,
         [this, reading] { tk::guarded([&] { readingFinished(reading); }); });
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);

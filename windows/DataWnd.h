@@ -6,7 +6,7 @@
 #include "Window.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QList>
 #include <QPointer>
 #include <QString>
 
@@ -134,7 +134,7 @@ private:
     ItemChoice m_choice;
     std::optional<ReliabilityReport> m_report;
     std::shared_ptr<Reading> m_reading;
-    QPointer<QThread> m_thread;
+    QList<QPointer<QThread>> m_threads;
     bool m_filling = false; // the window itself writes the item table
 };
 
