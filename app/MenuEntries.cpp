@@ -7,10 +7,11 @@ namespace {
 using Kind = tk::MenuItemKind;
 
 // clang-format off
-constexpr std::array<MenuEntry, 21> kEntries{{
+constexpr std::array<MenuEntry, 23> kEntries{{
     // top-level       name               kind         text             key       auto
     {"UntitledMenu3", "UntitledMenu3",   Kind::Plain, "",              "",       false},
     {"UntitledMenu2", "UntitledMenu2",   Kind::Plain, "File",          "",       false},
+    {"UntitledMenu2", "FileOpenData",    Kind::Plain, "Open Item Data…", "Ctrl+O", false},
     {"UntitledMenu2", "FilePrint",       Kind::Plain, "Print",         "Ctrl+P", false},
     {"UntitledMenu2", "FileQuit",        Kind::Quit,  "Quit",          "Ctrl+Q", true},
     {"UntitledMenu2", "UntitledMenu8",   Kind::Plain, "",              "",       false},
@@ -25,6 +26,7 @@ constexpr std::array<MenuEntry, 21> kEntries{{
     {"WindowMenu",    "WindowMenu",      Kind::Plain, "Window",        "",       false},
     {"WindowMenu",    "ControlMenuItem", Kind::Plain, "Control",       "",       false},
     {"WindowMenu",    "PlannerMenuItem", Kind::Plain, "Length Planner…", "Ctrl+L", false},
+    {"WindowMenu",    "DataMenuItem",    Kind::Plain, "Item Data",     "",       false},
     {"WindowMenu",    "AboutMenuItem",   Kind::Plain, "About Quendle", "",       false},
     {"WindowMenu",    "UntitledMenu6",   Kind::Plain, "",              "",       false},
     {"WindowMenu",    "AboutOstrel",     Kind::Apple, "About Quendle", "",       false},

@@ -8,6 +8,7 @@ CoMoments::CoMoments(std::size_t columns)
     , m_lowest(columns, 0.0)
     , m_highest(columns, 0.0)
     , m_deviation(columns, 0.0)
+    , m_after(columns, 0.0)
     , m_comoment(columns * columns, 0.0)
 { }
 
@@ -16,25 +17,31 @@ void CoMoments::add(const double* row)
     const std::size_t k = m_columns;
     ++m_count;
     const double weight = 1.0 / static_cast<double>(m_count);
-    // C_ij += (x_i - old mean_i) * (x_j - new mean_j); the update is exact in the sense of
-    // Welford's and needs no raw sums.
+    // C_ij += (x_i - old mean_i) * (x_j - new mean_j), Welford's update for pairs: no raw sums.
+    // Both deviations are taken first, so the inner loop is a plain multiply-add that the
+    // compiler runs on vectors.
+    double* before = m_deviation.data();
+    double* after = m_after.data();
     for (std::size_t i = 0; i < k; ++i) {
-        m_deviation[i] = row[i] - m_mean[i];
-        m_mean[i] += m_deviation[i] * weight;
-        if (m_count == 1) {
-            m_lowest[i] = m_highest[i] = row[i];
-        } else {
+        before[i] = row[i] - m_mean[i];
+        m_mean[i] += before[i] * weight;
+        after[i] = row[i] - m_mean[i];
+    }
+    if (m_count == 1) {
+        m_lowest.assign(row, row + k);
+        m_highest.assign(row, row + k);
+    } else {
+        for (std::size_t i = 0; i < k; ++i) {
             m_lowest[i] = std::min(m_lowest[i], row[i]);
             m_highest[i] = std::max(m_highest[i], row[i]);
         }
     }
     for (std::size_t i = 0; i < k; ++i) {
-        const double di = m_deviation[i];
-        if (di == 0.0)
-            continue;
-        double* line = &m_comoment[i * k];
+        const double di = before[i];
+        double* __restrict line = &m_comoment[i * k];
+        const double* __restrict e = after;
         for (std::size_t j = i; j < k; ++j)
-            line[j] += di * (row[j] - m_mean[j]);
+            line[j] += di * e[j];
     }
 }
 

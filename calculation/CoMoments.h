@@ -34,5 +34,6 @@ private:
     std::vector<double> m_lowest;
     std::vector<double> m_highest;
     std::vector<double> m_deviation; // this row's deviations from the old means
+    std::vector<double> m_after; // and from the new ones
     std::vector<double> m_comoment; // k × k, upper triangle used: sum of d_i * d_j
 };

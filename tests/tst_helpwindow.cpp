@@ -1,7 +1,9 @@
 #include "AboutWnd.h"
 #include "ControlWnd.h"
+#include "DataWnd.h"
 #include "HelpText.h"
 #include "Menu.h"
+#include "MenuItems.h"
 #include "ModalCatcher.h"
 #include "ProductVersion.h"
 #include "PushButton.h"
@@ -38,6 +40,7 @@ private slots:
     void cleanup();
 
     void helpTextIsCrLfAscii();
+    void itemDataSectionNamesWhatTheProgramShows();
     void helpExamplesAgreeWithTheCalculation();
     void pressOnQuestionMarkOpensOneHelpWindow();
     void otherActivations_data();
@@ -133,6 +136,22 @@ void TestHelpWindow::helpTextIsCrLfAscii()
     const QString citation = QStringLiteral("Quendle (Version %1) [Computer software]")
                                  .arg(QString::fromLatin1(product::kShortVersion));
     QVERIFY2(kHelpText.contains(citation), qPrintable(citation));
+}
+
+// The help's item data section names the menu item, its key and the data window's parts as
+// the program shows them (in ASCII: three points for the ellipsis).
+void TestHelpWindow::itemDataSectionNamesWhatTheProgramShows()
+{
+    QString item = FileOpenData()->text();
+    item.replace(QStringLiteral("…"), QStringLiteral("..."));
+    const QString named
+        = QStringLiteral("%1 (File menu, %2)").arg(item, FileOpenData()->commandKey());
+    QVERIFY2(kHelpText.contains(named), qPrintable(named));
+    QVERIFY(kHelpText.contains(QStringLiteral("Ctrl+V in the data window")));
+    auto* window = ::DataWnd();
+    QVERIFY(kHelpText.contains(
+        window->PlanBtn()->text() + QStringLiteral(" opens the Length Planner")));
+    window->close();
 }
 
 void TestHelpWindow::helpExamplesAgreeWithTheCalculation()

@@ -1,5 +1,6 @@
 #include "AboutWnd.h"
 #include "ControlWnd.h"
+#include "DataWnd.h"
 #include "Menu.h"
 #include "MenuItems.h"
 #include "PlannerWnd.h"
@@ -11,6 +12,7 @@
 #include "TextField.h"
 
 #include <QClipboard>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QtTest>
@@ -179,6 +181,27 @@ void TestStartup::menuItemsDoWhatTheySay()
                     QVERIFY(!QApplication::activeModalWidget());
                     QVERIFY(calculator->isActiveWindow());
                 }}},
+        {"File/Open Item Data…",
+            {QKeySequence(QStringLiteral("Ctrl+O")),
+                [&](const Choose& choose) {
+                    // The standard file dialog, for a file of scores; cancelled here once it
+                    // is up (building it may run the event loop before it shows).
+                    QString shown;
+                    QTimer closer;
+                    QObject::connect(&closer, &QTimer::timeout, [&shown, &closer] {
+                        if (auto* dialog
+                            = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                            shown = dialog->windowTitle();
+                            closer.stop();
+                            dialog->reject();
+                        }
+                    });
+                    closer.start(10);
+                    choose();
+                    QCOMPARE(shown, QStringLiteral("Open Item Data"));
+                    QVERIFY(!tk::findWindow<class DataWnd>());
+                    QVERIFY(calculatorInFront());
+                }}},
         {"File/Quit",
             {QKeySequence(QStringLiteral("Ctrl+Q")),
                 [&](const Choose& choose) {
@@ -240,6 +263,13 @@ void TestStartup::menuItemsDoWhatTheySay()
                     QTRY_VERIFY(planner->isActiveWindow());
                     planner->close();
                     QVERIFY(calculatorInFront());
+                }}},
+        {"Window/Item Data",
+            {QKeySequence(),
+                [&](const Choose&) {
+                    // No data open yet: greyed.
+                    calculator->updateMenuItems();
+                    QVERIFY(!DataMenuItem()->isEnabled());
                 }}},
         {"Window/About Quendle",
             {QKeySequence(),

@@ -3,6 +3,7 @@
 #include "AboutWnd.h"
 #include "Canvas.h"
 #include "Colours.h"
+#include "DataWnd.h"
 #include "Guarded.h"
 #include "Label.h"
 #include "LiveRegion.h"
@@ -18,6 +19,8 @@
 #include "TextField.h"
 
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 
 #include <algorithm>
 #include <array>
@@ -115,6 +118,10 @@ void ControlWnd::CreateControls()
     addShortcut(
         QKeySequence::keyBindings(QKeySequence::HelpContents), [this] { Qbtn()->pressAsMouse(); });
     addShortcut({QKeySequence(Qt::Key_Escape)}, [this] { ClearBtn()->click(); });
+    // A file of item scores dropped here opens in the data window, on a field too.
+    setAcceptDrops(true);
+    for (tk::TextField* field : {AFld(), BFld(), ABFld()})
+        field->installEventFilter(this);
 }
 
 void ControlWnd::CreateControls0()
@@ -183,6 +190,7 @@ void ControlWnd::AddMenuHandlers()
     addMenuHandler(QStringLiteral("AboutMenuItem"), [this] { return AboutMenuItem_Action(); });
     addMenuHandler(QStringLiteral("AboutOstrel"), [this] { return AboutOstrel_Action(); });
     addMenuHandler(QStringLiteral("PlannerMenuItem"), [this] { return PlannerMenuItem_Action(); });
+    addItemDataMenuHandlers(*this);
 }
 
 tk::PushButton* ControlWnd::CalcBtn() const
@@ -386,4 +394,37 @@ void ControlWnd::Event_EnableMenuItems()
     ::AboutMenuItem()->setEnabled(true);
     ::AboutOstrel()->setEnabled(true);
     ::PlannerMenuItem()->setEnabled(true);
+    enableItemDataMenuItems();
+}
+
+bool ControlWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    // A field takes dropped text as typed; a dropped file is the window's.
+    const bool drag = event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove;
+    if ((drag || event->type() == QEvent::Drop) && qobject_cast<tk::TextField*>(watched)) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (!DataWnd::droppedFile(drop->mimeData()).isEmpty()) {
+            if (drag)
+                drop->acceptProposedAction();
+            else
+                dropEvent(drop);
+            return true;
+        }
+    }
+    return tk::Window::eventFilter(watched, event);
+}
+
+void ControlWnd::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!DataWnd::droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void ControlWnd::dropEvent(QDropEvent* event)
+{
+    const QString path = DataWnd::droppedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    tk::guarded([&] { ::DataWnd()->openFile(path); });
 }

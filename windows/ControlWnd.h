@@ -78,6 +78,10 @@ protected:
     void Event_Close() override;
     void Event_EnableMenuItems() override;
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
     // The three fields' texts: a case is newer when any of them reads otherwise.
     std::array<QString, 3> caseTexts() const;

@@ -2,5 +2,5 @@
 
 #include <QString>
 
-// The help window's text: 26 lines, each ended by CR LF, the last one too.
+// The help window's text: 28 lines, each ended by CR LF, the last one too.
 extern const QString kHelpText;

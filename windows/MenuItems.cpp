@@ -31,3 +31,18 @@ tk::MenuItem* EditCopy()
 {
     return tk::menuItem(QStringLiteral("EditCopy"), tk::MenuItemKind::Plain);
 }
+
+tk::MenuItem* EditPaste()
+{
+    return tk::menuItem(QStringLiteral("EditPaste"), tk::MenuItemKind::Plain);
+}
+
+tk::MenuItem* FileOpenData()
+{
+    return tk::menuItem(QStringLiteral("FileOpenData"), tk::MenuItemKind::Plain);
+}
+
+tk::MenuItem* DataMenuItem()
+{
+    return tk::menuItem(QStringLiteral("DataMenuItem"), tk::MenuItemKind::Plain);
+}

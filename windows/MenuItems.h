@@ -10,3 +10,6 @@ tk::MenuItem* AboutOstrel();
 tk::MenuItem* PlannerMenuItem();
 tk::MenuItem* FilePrint();
 tk::MenuItem* EditCopy();
+tk::MenuItem* EditPaste();
+tk::MenuItem* FileOpenData();
+tk::MenuItem* DataMenuItem();

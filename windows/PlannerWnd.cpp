@@ -2,6 +2,7 @@
 
 #include "Colours.h"
 #include "ControlWnd.h"
+#include "DataWnd.h"
 #include "Fonts.h"
 #include "Guarded.h"
 #include "Label.h"
@@ -451,6 +452,7 @@ void PlannerWnd::AddMenuHandlers()
     addMenuHandler(QStringLiteral("FilePrint"), [this] { return FilePrint_Action(); });
     addMenuHandler(QStringLiteral("ControlMenuItem"), [this] { return ControlMenuItem_Action(); });
     addMenuHandler(QStringLiteral("PlannerMenuItem"), [this] { return PlannerMenuItem_Action(); });
+    addItemDataMenuHandlers(*this);
 }
 
 tk::TextField* PlannerWnd::RelFld() const
@@ -665,4 +667,5 @@ void PlannerWnd::Event_EnableMenuItems()
     ::ControlMenuItem()->setEnabled(true);
     ::FilePrint()->setEnabled(true);
     ::EditCopy()->setEnabled(true);
+    enableItemDataMenuItems();
 }

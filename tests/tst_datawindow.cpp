@@ -1,0 +1,874 @@
+#include "AboutWnd.h"
+#include "CoMoments.h"
+#include "ControlWnd.h"
+#include "DataWnd.h"
+#include "Label.h"
+#include "LiveRegion.h"
+#include "MenuItems.h"
+#include "ModalCatcher.h"
+#include "NumberText.h"
+#include "PlannerWnd.h"
+#include "PushButton.h"
+#include "Reliability.h"
+#include "TextField.h"
+#include "Timer.h"
+#include "WindowFixture.h"
+
+#include <QAbstractItemModel>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QProcess>
+#include <QProgressBar>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace {
+
+constexpr double kMissing = std::numeric_limits<double>::quiet_NaN();
+
+// Item scores as the tests write them into files, and as they work out what to expect.
+struct Scores
+{
+    QStringList names;
+    std::vector<std::vector<double>> rows; // persons; NaN where a cell is empty
+};
+
+// Five items; q5 is keyed the other way, so its item-rest correlation is negative.
+const Scores kClean{{"q1", "q2", "q3", "q4", "q5"},
+    {
+        {1, 2, 2, 3, 5},
+        {2, 2, 3, 3, 4},
+        {3, 4, 3, 4, 2},
+        {4, 3, 5, 4, 2},
+        {5, 5, 4, 5, 1},
+        {2, 1, 2, 2, 4},
+        {3, 3, 4, 2, 3},
+    }};
+
+// Four items; two persons miss a cell of q2, one of them q4 as well.
+const Scores kMissingCells{{"a", "b", "c", "d"},
+    {
+        {1, 2, 2, 1},
+        {2, kMissing, 3, 2},
+        {3, 4, 3, 4},
+        {4, 3, 5, 3},
+        {5, 5, 4, 5},
+        {2, kMissing, 2, kMissing},
+        {4, 4, 3, 3},
+    }};
+
+// The scores as a CSV file with an ID column in front, which is no item.
+QString csvText(const Scores& scores)
+{
+    QString text = QStringLiteral("id,") + scores.names.join(u',') + u'\n';
+    for (std::size_t r = 0; r < scores.rows.size(); ++r) {
+        QStringList cells{QStringLiteral("P%1").arg(r + 1)};
+        for (const double score : scores.rows[r])
+            cells << (std::isnan(score) ? QString() : QString::number(score));
+        text += cells.join(u',') + u'\n';
+    }
+    return text;
+}
+
+// What the analysis gives for the chosen items (indexes into the scores), listwise over them.
+ReliabilityReport expected(
+    const Scores& scores, const std::vector<std::size_t>& chosen, std::vector<bool> reversed = {})
+{
+    CoMoments moments(chosen.size());
+    std::vector<double> row(chosen.size());
+    for (const std::vector<double>& person : scores.rows) {
+        bool complete = true;
+        for (std::size_t i = 0; i < chosen.size(); ++i) {
+            row[i] = person[chosen[i]];
+            complete = complete && !std::isnan(row[i]);
+        }
+        if (complete)
+            moments.add(row.data());
+    }
+    ItemChoice choice;
+    for (std::size_t i = 0; i < chosen.size(); ++i)
+        choice.columns.push_back(i);
+    reversed.resize(chosen.size(), false);
+    choice.reversed = reversed;
+    return analyseReliability(moments, choice);
+}
+
+QString four(const std::optional<double>& value)
+{
+    return value ? QString::fromStdString(formatWithMask(*value, ".0000")) : QStringLiteral("–");
+}
+
+QString two(double value)
+{
+    return QString::fromStdString(formatWithMask(value, "0.00"));
+}
+
+QString cell(QTableView* table, int row, int column)
+{
+    return table->model()->index(row, column).data().toString();
+}
+
+// The row of the items table that shows the named item, wherever sorting put it.
+int itemRow(QTableView* table, const QString& name)
+{
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+        if (cell(table, row, 0) == name)
+            return row;
+    }
+    return -1;
+}
+
+} // namespace
+
+// The data window driven as a person drives it: files opened, dropped and pasted, keys and
+// clicks in its tables, Copy, Print and Plan Length.
+class TestDataWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void showsWhatTheAnalysisGives();
+    void choosingAndReversingRecompute_data();
+    void choosingAndReversingRecompute();
+    void anotherChoiceReadsAgainListwise();
+    void fewerThanTwoItemsSaySo();
+    void aConstantItemIsNamedAndCounts();
+    void sortsByEachHeaderAndKeepsRowsWhole_data();
+    void sortsByEachHeaderAndKeepsRowsWhole();
+    void cellsAreHeardWithItemAndColumn();
+    void keyboardReachesAndTogglesTheTable();
+    void copyPutsTextAndHtml_data();
+    void copyPutsTextAndHtml();
+    void printsOnePagePdf();
+    void manyItemsPrintOnOnePage();
+    void pastedCellsOpen();
+    void dropOpensTheFile_data();
+    void dropOpensTheFile();
+    void badFileShowsItsMessageAndKeepsWhatWasShown_data();
+    void badFileShowsItsMessageAndKeepsWhatWasShown();
+    void badFileInAFreshWindowLeavesNoWindow();
+    void slowReadShowsProgressAndCancels();
+    void planLengthReachesThePlanner();
+    void menuItemsFollowTheData();
+
+private:
+    QString write(const QString& name, const QString& text)
+    {
+        const QString path = m_folder.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(path));
+        file.write(text.toUtf8());
+        return path;
+    }
+    // The data window with the file read and shown.
+    class DataWnd* opened(const QString& path)
+    {
+        auto* window = ::DataWnd();
+        window->openFile(path);
+        if (!QTest::qWaitFor([window] { return !window->isReading(); }, 20000))
+            qWarning("the read did not end");
+        if (!QTest::qWaitForWindowActive(window))
+            qWarning("the data window did not become active");
+        return window;
+    }
+    // Compares what the window shows with the analysis.
+    static void compareShown(class DataWnd* window, const Scores& scores,
+        const std::vector<std::size_t>& chosen, const ReliabilityReport& report)
+    {
+        QTableView* coefficients = window->CoefficientsTbl();
+        QCOMPARE(cell(coefficients, 0, 1), four(report.alpha));
+        QVERIFY(report.alphaInterval.has_value());
+        QCOMPARE(cell(coefficients, 0, 2), four(report.alphaInterval->first));
+        QCOMPARE(cell(coefficients, 0, 3), four(report.alphaInterval->second));
+        QCOMPARE(cell(coefficients, 1, 1), four(report.alphaStandardized));
+        QCOMPARE(cell(coefficients, 2, 1), four(report.lambda2));
+        QTableView* halves = window->HalvesTbl();
+        int row = 0;
+        for (const SplitHalf& half : {report.oddEven, report.firstSecond}) {
+            QCOMPARE(cell(halves, row, 1), four(half.r));
+            QCOMPARE(cell(halves, row, 2), four(half.spearmanBrown));
+            QCOMPARE(cell(halves, row, 3), four(half.spearmanBrownUnequal));
+            QCOMPARE(cell(halves, row, 4), four(half.guttman));
+            ++row;
+        }
+        QTableView* items = window->ItemsTbl();
+        QCOMPARE(report.itemStatistics.size(), chosen.size());
+        for (std::size_t i = 0; i < chosen.size(); ++i) {
+            const QString name = scores.names[qsizetype(chosen[i])];
+            const int at = itemRow(items, name);
+            QVERIFY2(at >= 0, qPrintable(name));
+            const ItemStatistic& statistic = report.itemStatistics[i];
+            QCOMPARE(cell(items, at, 1), two(statistic.mean));
+            QCOMPARE(cell(items, at, 2), two(statistic.sd));
+            QCOMPARE(cell(items, at, 3), four(statistic.itemRestR));
+            QCOMPARE(cell(items, at, 4), four(statistic.alphaIfDeleted));
+        }
+    }
+    // Space on the check box of the item's column, with the table's focus on that cell.
+    static void toggle(QTableView* items, const QString& name, int column)
+    {
+        const int row = itemRow(items, name);
+        QVERIFY2(row >= 0, qPrintable(name));
+        items->setFocus();
+        items->setCurrentIndex(items->model()->index(row, column));
+        QTest::keyClick(items, Qt::Key_Space);
+    }
+    static Qt::CheckState checkState(QTableView* items, const QString& name, int column)
+    {
+        return Qt::CheckState(
+            items->model()->index(itemRow(items, name), column).data(Qt::CheckStateRole).toInt());
+    }
+
+    QTemporaryDir m_folder;
+};
+
+void TestDataWindow::initTestCase()
+{
+    QVERIFY(m_folder.isValid());
+    fixture::setUpLikeStartUp();
+}
+
+void TestDataWindow::init()
+{
+    AboutWnd()->hide();
+    ::ControlWnd()->showWindow();
+    QVERIFY(QTest::qWaitForWindowActive(::ControlWnd()));
+}
+
+void TestDataWindow::cleanup()
+{
+    fixture::deleteAllWindows();
+}
+
+void TestDataWindow::showsWhatTheAnalysisGives()
+{
+    const QString path = write(QStringLiteral("clean.csv"), csvText(kClean));
+    auto* window = opened(path);
+    QVERIFY(window->hasData());
+    QCOMPARE(window->FileTxt()->text(), QStringLiteral("clean.csv"));
+    QVERIFY2(window->CountsTxt()->text().contains(QStringLiteral("7 persons, 7 complete")),
+        qPrintable(window->CountsTxt()->text()));
+    QVERIFY2(window->CountsTxt()->text().contains(QStringLiteral("Left out (not item scores): id")),
+        qPrintable(window->CountsTxt()->text()));
+    const std::vector<std::size_t> all{0, 1, 2, 3, 4};
+    const ReliabilityReport report = expected(kClean, all);
+    compareShown(window, kClean, all, report);
+    // Heard on open, the focus staying where it is.
+    QCOMPARE(window->Announcer()->text(),
+        QStringLiteral("7 persons, 5 items: alpha %1").arg(four(report.alpha)));
+    // q5 runs against the rest: named, with the suggestion to reverse it.
+    QVERIFY2(window->WarningsTxt()->text().contains(QStringLiteral("q5 correlates negatively")),
+        qPrintable(window->WarningsTxt()->text()));
+    QVERIFY(window->WarningsTxt()->text().contains(QStringLiteral("reverse it")));
+    QVERIFY(window->NotesTxt()->text().contains(QStringLiteral("tau-equivalent")));
+    QVERIFY(window->NotesTxt()->text().contains(QStringLiteral("parallel")));
+}
+
+void TestDataWindow::choosingAndReversingRecompute_data()
+{
+    QTest::addColumn<QStringList>("included");
+    QTest::addColumn<QStringList>("reversed");
+    QTest::addColumn<std::vector<std::size_t>>("chosen");
+    QTest::addColumn<std::vector<bool>>("reversedChosen");
+
+    QTest::newRow("q5 left out") << QStringList{"q5"} << QStringList()
+                                 << std::vector<std::size_t>{0, 1, 2, 3} << std::vector<bool>{};
+    QTest::newRow("q5 reversed") << QStringList() << QStringList{"q5"}
+                                 << std::vector<std::size_t>{0, 1, 2, 3, 4}
+                                 << std::vector<bool>{false, false, false, false, true};
+    QTest::newRow("q2 left out, q5 reversed")
+        << QStringList{"q2"} << QStringList{"q5"} << std::vector<std::size_t>{0, 2, 3, 4}
+        << std::vector<bool>{false, false, false, true};
+}
+
+void TestDataWindow::choosingAndReversingRecompute()
+{
+    QFETCH(QStringList, included);
+    QFETCH(QStringList, reversed);
+    QFETCH(std::vector<std::size_t>, chosen);
+    QFETCH(std::vector<bool>, reversedChosen);
+
+    auto* window = opened(write(QStringLiteral("clean.csv"), csvText(kClean)));
+    for (const QString& name : included)
+        toggle(window->ItemsTbl(), name, 5);
+    for (const QString& name : reversed)
+        toggle(window->ItemsTbl(), name, 6);
+    // Complete data: the moments at hand answer, no second read.
+    QVERIFY(!window->isReading());
+    for (const QString& name : included)
+        QCOMPARE(checkState(window->ItemsTbl(), name, 5), Qt::Unchecked);
+    for (const QString& name : reversed)
+        QCOMPARE(checkState(window->ItemsTbl(), name, 6), Qt::Checked);
+    const ReliabilityReport report = expected(kClean, chosen, reversedChosen);
+    compareShown(window, kClean, chosen, report);
+    QCOMPARE(window->Announcer()->text(),
+        QStringLiteral("%1 items: alpha %2").arg(chosen.size()).arg(four(report.alpha)));
+    // Reversed, q5 runs with the rest: no warning is left.
+    if (reversed.contains(QStringLiteral("q5")))
+        QVERIFY2(
+            window->WarningsTxt()->text().isEmpty(), qPrintable(window->WarningsTxt()->text()));
+    // A left-out item shows no correlation with the rest.
+    for (const QString& name : included)
+        QCOMPARE(
+            cell(window->ItemsTbl(), itemRow(window->ItemsTbl(), name), 3), QStringLiteral("–"));
+}
+
+void TestDataWindow::anotherChoiceReadsAgainListwise()
+{
+    auto* window = opened(write(QStringLiteral("missing.csv"), csvText(kMissingCells)));
+    QVERIFY2(window->CountsTxt()->text().contains(QStringLiteral("7 persons, 5 complete")),
+        qPrintable(window->CountsTxt()->text()));
+    compareShown(window, kMissingCells, {0, 1, 2, 3}, expected(kMissingCells, {0, 1, 2, 3}));
+
+    // b out and in again before the read for the first change is back: the moments at hand
+    // answer the second, and the first read is dropped.
+    toggle(window->ItemsTbl(), QStringLiteral("b"), 5);
+    QVERIFY(window->isReading());
+    toggle(window->ItemsTbl(), QStringLiteral("b"), 5);
+    QVERIFY(!window->isReading());
+    QTest::qWait(100);
+    QVERIFY2(window->CountsTxt()->text().contains(QStringLiteral("7 persons, 5 complete")),
+        qPrintable(window->CountsTxt()->text()));
+    compareShown(window, kMissingCells, {0, 1, 2, 3}, expected(kMissingCells, {0, 1, 2, 3}));
+
+    // Without b, the person who missed only b is complete again.
+    toggle(window->ItemsTbl(), QStringLiteral("b"), 5);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 20000);
+    QVERIFY2(window->CountsTxt()->text().contains(QStringLiteral("7 persons, 6 complete")),
+        qPrintable(window->CountsTxt()->text()));
+    compareShown(window, kMissingCells, {0, 2, 3}, expected(kMissingCells, {0, 2, 3}));
+
+    // And without d as well, everyone.
+    toggle(window->ItemsTbl(), QStringLiteral("d"), 5);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 20000);
+    QVERIFY2(window->CountsTxt()->text().contains(QStringLiteral("7 persons, 7 complete")),
+        qPrintable(window->CountsTxt()->text()));
+    // Two items: alpha still, without items to delete.
+    const ReliabilityReport two = expected(kMissingCells, {0, 2});
+    QCOMPARE(cell(window->CoefficientsTbl(), 0, 1), four(two.alpha));
+
+    // b back in: read again over the three.
+    toggle(window->ItemsTbl(), QStringLiteral("b"), 5);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 20000);
+    QVERIFY2(window->CountsTxt()->text().contains(QStringLiteral("7 persons, 5 complete")),
+        qPrintable(window->CountsTxt()->text()));
+    compareShown(window, kMissingCells, {0, 1, 2}, expected(kMissingCells, {0, 1, 2}));
+}
+
+void TestDataWindow::fewerThanTwoItemsSaySo()
+{
+    auto* window = opened(write(QStringLiteral("clean.csv"), csvText(kClean)));
+    for (const char* name : {"q1", "q2", "q3", "q4"})
+        toggle(window->ItemsTbl(), QString::fromLatin1(name), 5);
+    QVERIFY(window->WarningsTxt()->text().contains(QStringLiteral("Choose at least two items.")));
+    QCOMPARE(cell(window->CoefficientsTbl(), 0, 1), QStringLiteral("–"));
+    QVERIFY(!window->PlanBtn()->isEnabled());
+    QCOMPARE(window->Announcer()->text(), QStringLiteral("Choose at least two items."));
+    toggle(window->ItemsTbl(), QStringLiteral("q1"), 5);
+    QVERIFY(window->PlanBtn()->isEnabled() == (expected(kClean, {0, 4}).alpha.value_or(0) > 0));
+    QVERIFY(!window->WarningsTxt()->text().contains(QStringLiteral("Choose at least two items.")));
+}
+
+void TestDataWindow::aConstantItemIsNamedAndCounts()
+{
+    const Scores constant{{"x", "y", "same", "z"},
+        {{1, 2, 3, 2}, {2, 2, 3, 3}, {4, 3, 3, 4}, {3, 5, 3, 4}, {5, 4, 3, 5}}};
+    auto* window = opened(write(QStringLiteral("constant.csv"), csvText(constant)));
+    const std::vector<std::size_t> all{0, 1, 2, 3};
+    const ReliabilityReport report = expected(constant, all);
+    // It stays among the items: k is four.
+    QCOMPARE(report.items, std::size_t(4));
+    compareShown(window, constant, all, report);
+    QVERIFY2(window->WarningsTxt()->text().contains(QStringLiteral("same does not vary")),
+        qPrintable(window->WarningsTxt()->text()));
+    const int row = itemRow(window->ItemsTbl(), QStringLiteral("same"));
+    QCOMPARE(cell(window->ItemsTbl(), row, 3), QStringLiteral("–"));
+    QCOMPARE(window->ItemsTbl()->model()->index(row, 3).data(Qt::AccessibleTextRole).toString(),
+        QStringLiteral("same, item-rest r undefined"));
+    QCOMPARE(window->Announcer()->text(),
+        QStringLiteral("5 persons, 4 items: alpha %1").arg(four(report.alpha)));
+}
+
+void TestDataWindow::sortsByEachHeaderAndKeepsRowsWhole_data()
+{
+    QTest::addColumn<int>("column");
+    for (const auto& [name, column] : {std::pair{"Item", 0}, std::pair{"Mean", 1},
+             std::pair{"SD", 2}, std::pair{"Item-rest r", 3}, std::pair{"Alpha if deleted", 4}})
+        QTest::newRow(name) << column;
+}
+
+void TestDataWindow::sortsByEachHeaderAndKeepsRowsWhole()
+{
+    QFETCH(int, column);
+    auto* window = opened(write(QStringLiteral("clean.csv"), csvText(kClean)));
+    QTableView* items = window->ItemsTbl();
+    const std::vector<std::size_t> all{0, 1, 2, 3, 4};
+    const ReliabilityReport report = expected(kClean, all);
+    // The value each item sorts by, as the analysis gives it (the file's order for the names).
+    const ReliabilityReport* sortedBy = &report;
+    auto key = [&](const QString& name) -> double {
+        const auto i = std::size_t(kClean.names.indexOf(name));
+        const ItemStatistic& statistic = sortedBy->itemStatistics[i];
+        switch (column) {
+        case 1:
+            return statistic.mean;
+        case 2:
+            return statistic.sd;
+        case 3:
+            return statistic.itemRestR.value_or(-1e9);
+        case 4:
+            return statistic.alphaIfDeleted.value_or(-1e9);
+        default:
+            return double(i);
+        }
+    };
+    QHeaderView* header = items->horizontalHeader();
+    for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        // A click on the header sorts by it; a second click turns the order.
+        if (header->sortIndicatorSection() != column || header->sortIndicatorOrder() != order) {
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                    header->height() / 2));
+        }
+        if (header->sortIndicatorOrder() != order) {
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                    header->height() / 2));
+        }
+        QCOMPARE(header->sortIndicatorSection(), column);
+        QCOMPARE(header->sortIndicatorOrder(), order);
+        for (int row = 1; row < items->model()->rowCount(); ++row) {
+            const double before = key(cell(items, row - 1, 0));
+            const double here = key(cell(items, row, 0));
+            QVERIFY2(order == Qt::AscendingOrder ? before <= here : before >= here,
+                qPrintable(cell(items, row - 1, 0) + u' ' + cell(items, row, 0)));
+        }
+        // Each row still shows its own item's values.
+        compareShown(window, kClean, all, report);
+    }
+    // A change keeps the order chosen, by the new values.
+    toggle(items, QStringLiteral("q5"), 6);
+    const ReliabilityReport reversed = expected(kClean, all, {false, false, false, false, true});
+    compareShown(window, kClean, all, reversed);
+    sortedBy = &reversed;
+    for (int row = 1; row < items->model()->rowCount(); ++row) {
+        QVERIFY2(key(cell(items, row - 1, 0)) >= key(cell(items, row, 0)),
+            qPrintable(cell(items, row - 1, 0) + u' ' + cell(items, row, 0)));
+    }
+}
+
+void TestDataWindow::cellsAreHeardWithItemAndColumn()
+{
+    auto* window = opened(write(QStringLiteral("clean.csv"), csvText(kClean)));
+    QTableView* items = window->ItemsTbl();
+    const ReliabilityReport report = expected(kClean, {0, 1, 2, 3, 4});
+    const int row = itemRow(items, QStringLiteral("q3"));
+    auto heard = [&](int column) {
+        return items->model()->index(row, column).data(Qt::AccessibleTextRole).toString();
+    };
+    QCOMPARE(heard(3),
+        QStringLiteral("q3, item-rest r %1").arg(four(report.itemStatistics[2].itemRestR)));
+    QCOMPARE(heard(1), QStringLiteral("q3, mean %1").arg(two(report.itemStatistics[2].mean)));
+    QCOMPARE(heard(5), QStringLiteral("q3, include"));
+    QCOMPARE(heard(6), QStringLiteral("q3, reverse"));
+    QCOMPARE(
+        window->CoefficientsTbl()->model()->index(0, 2).data(Qt::AccessibleTextRole).toString(),
+        QStringLiteral("Cronbach's alpha, lower 95 % %1").arg(four(report.alphaInterval->first)));
+}
+
+void TestDataWindow::keyboardReachesAndTogglesTheTable()
+{
+    auto* window = opened(write(QStringLiteral("clean.csv"), csvText(kClean)));
+    QTableView* items = window->ItemsTbl();
+    // Tab runs through the tables to Plan Length.
+    window->CoefficientsTbl()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window->HalvesTbl());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), items);
+    // Arrows move to the include box of q5; Space leaves it out and the focus stays.
+    items->setCurrentIndex(items->model()->index(0, 0));
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(items, Qt::Key_Right);
+    for (int i = 0; i < itemRow(items, QStringLiteral("q5")); ++i)
+        QTest::keyClick(items, Qt::Key_Down);
+    QCOMPARE(items->currentIndex().column(), 5);
+    QTest::keyClick(items, Qt::Key_Space);
+    QCOMPARE(checkState(items, QStringLiteral("q5"), 5), Qt::Unchecked);
+    QCOMPARE(QApplication::focusWidget(), items);
+    QCOMPARE(cell(window->CoefficientsTbl(), 0, 1), four(expected(kClean, {0, 1, 2, 3}).alpha));
+    QTest::keyClick(items, Qt::Key_Space);
+    QCOMPARE(checkState(items, QStringLiteral("q5"), 5), Qt::Checked);
+    QCOMPARE(cell(window->CoefficientsTbl(), 0, 1), four(expected(kClean, {0, 1, 2, 3, 4}).alpha));
+    QTest::keyClick(items, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window->PlanBtn());
+}
+
+void TestDataWindow::copyPutsTextAndHtml_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany);
+}
+
+void TestDataWindow::copyPutsTextAndHtml()
+{
+    QFETCH(QLocale, locale);
+    QLocale::setDefault(locale);
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+    auto local = [&locale](QString number) {
+        number.replace(u'.', locale.decimalPoint());
+        if (number.startsWith(u'-'))
+            number.replace(0, 1, locale.negativeSign());
+        return number;
+    };
+
+    auto* window = opened(write(QStringLiteral("clean.csv"), csvText(kClean)));
+    const ReliabilityReport report = expected(kClean, {0, 1, 2, 3, 4});
+    QGuiApplication::clipboard()->clear();
+    window->updateMenuItems();
+    QVERIFY(EditCopy()->isEnabled());
+    QTest::keyClick(window->ItemsTbl(), Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data);
+    QCOMPARE(window->Announcer()->text(), QStringLiteral("Item data copied"));
+
+    QList<QStringList> rows;
+    for (const QString& line : data->text().split(u'\n'))
+        rows << line.split(u'\t');
+    auto rowNamed = [&rows](const QString& name) {
+        for (const QStringList& row : rows) {
+            if (row.first() == name)
+                return row;
+        }
+        return QStringList();
+    };
+    QCOMPARE(rowNamed(QStringLiteral("Cronbach's alpha")),
+        QStringList({"Cronbach's alpha", local(four(report.alpha)),
+            local(four(report.alphaInterval->first)), local(four(report.alphaInterval->second))}));
+    const ItemStatistic& q5 = report.itemStatistics[4];
+    QCOMPARE(rowNamed(QStringLiteral("q5")),
+        QStringList({"q5", local(two(q5.mean)), local(two(q5.sd)), local(four(q5.itemRestR)),
+            local(four(q5.alphaIfDeleted)), QString()}));
+    QVERIFY(rowNamed(QStringLiteral("Item")).contains(QStringLiteral("Item-rest r")));
+
+    // One table, its encoding declared; each number with its value for LibreOffice.
+    const QString html = data->html();
+    QVERIFY(html.contains(QStringLiteral("<meta charset=\"utf-8\">")));
+    QCOMPARE(html.count(QStringLiteral("<table")), 1);
+    QString value = four(q5.itemRestR);
+    value.replace(QStringLiteral("-."), QStringLiteral("-0."));
+    QVERIFY2(html.contains(QStringLiteral("sdval=\"%1\" sdnum=\"1033;\">%2<")
+                               .arg(value, local(four(q5.itemRestR)))),
+        qPrintable(html));
+}
+
+void TestDataWindow::printsOnePagePdf()
+{
+    auto* window = opened(write(QStringLiteral("clean.csv"), csvText(kClean)));
+    const ReliabilityReport report = expected(kClean, {0, 1, 2, 3, 4});
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("data.pdf"));
+    QVERIFY(window->printToPdf(pdf));
+    const QString info = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    const QString text = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (info.isEmpty() || text.isEmpty())
+        QSKIP("pdfinfo and pdftotext (poppler-utils, tools/deps test) are needed");
+    QProcess process;
+    process.start(info, {pdf});
+    QVERIFY(process.waitForFinished());
+    const QString details = QString::fromUtf8(process.readAllStandardOutput());
+    QVERIFY2(
+        details.contains(QRegularExpression(QStringLiteral("\nPages: +1\n"))), qPrintable(details));
+    process.start(text, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QVERIFY(process.waitForFinished());
+    const QString words = QString::fromUtf8(process.readAllStandardOutput()).simplified();
+    QVERIFY2(words.contains(QStringLiteral("Cronbach's alpha %1 %2 %3")
+                                .arg(four(report.alpha), four(report.alphaInterval->first),
+                                    four(report.alphaInterval->second))),
+        qPrintable(words));
+    const ItemStatistic& q2 = report.itemStatistics[1];
+    QVERIFY2(words.contains(
+                 QStringLiteral("q2 %1 %2 %3 %4")
+                     .arg(two(q2.mean), two(q2.sd), four(q2.itemRestR), four(q2.alphaIfDeleted))),
+        qPrintable(words));
+    QVERIFY2(words.contains(QStringLiteral("7 persons, 7 complete")), qPrintable(words));
+}
+
+// A page holds what it can of many items, smaller, and counts the rest.
+void TestDataWindow::manyItemsPrintOnOnePage()
+{
+    constexpr int kItems = 300;
+    QString text;
+    for (int i = 1; i <= kItems; ++i)
+        text += QStringLiteral("i%1").arg(i, 3, 10, QChar(u'0')) + (i < kItems ? u',' : u'\n');
+    for (int person = 0; person < 40; ++person) {
+        QStringList row;
+        for (int i = 0; i < kItems; ++i)
+            row << QString::number(person % 5 + (person + i) % 2);
+        text += row.join(u',') + u'\n';
+    }
+    auto* window = opened(write(QStringLiteral("many.csv"), text));
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("many.pdf"));
+    QVERIFY(window->printToPdf(pdf));
+    const QString info = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (info.isEmpty() || tool.isEmpty())
+        QSKIP("pdfinfo and pdftotext (poppler-utils, tools/deps test) are needed");
+    QProcess process;
+    process.start(info, {pdf});
+    QVERIFY(process.waitForFinished());
+    const QString details = QString::fromUtf8(process.readAllStandardOutput());
+    QVERIFY2(
+        details.contains(QRegularExpression(QStringLiteral("\nPages: +1\n"))), qPrintable(details));
+    process.start(tool, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QVERIFY(process.waitForFinished());
+    const QString words = QString::fromUtf8(process.readAllStandardOutput()).simplified();
+    // The rows drawn and the items counted make every item, the first ones drawn.
+    const qsizetype rows = words.count(QRegularExpression(QStringLiteral("\\bi\\d{3} \\d")));
+    const QRegularExpressionMatch more
+        = QRegularExpression(QStringLiteral("and (\\d+) more items; Copy takes them all"))
+              .match(words);
+    QVERIFY2(more.hasMatch(), qPrintable(words));
+    QVERIFY2(rows > 20, qPrintable(words));
+    QCOMPARE(rows + more.captured(1).toInt(), kItems);
+    QVERIFY(words.contains(QStringLiteral("i001 ")));
+    QVERIFY(words.contains(QStringLiteral("tau-equivalent")));
+}
+
+void TestDataWindow::pastedCellsOpen()
+{
+    // Cells as a spreadsheet copies them: tab-separated, names first.
+    QString cells = kClean.names.join(u'\t') + u'\n';
+    for (const std::vector<double>& person : kClean.rows) {
+        QStringList row;
+        for (const double score : person)
+            row << QString::number(score);
+        cells += row.join(u'\t') + u'\n';
+    }
+    QGuiApplication::clipboard()->setText(cells);
+    auto* window = ::DataWnd();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    window->updateMenuItems();
+    QVERIFY(EditPaste()->isEnabled());
+    QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(window->hasData() && !window->isReading(), 20000);
+    QCOMPARE(window->FileTxt()->text(), QStringLiteral("Pasted cells"));
+    const std::vector<std::size_t> all{0, 1, 2, 3, 4};
+    compareShown(window, kClean, all, expected(kClean, all));
+}
+
+void TestDataWindow::dropOpensTheFile_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::newRow("on the data window") << "data";
+    QTest::newRow("on the calculator") << "calculator";
+    // A field takes dropped text, but a file is the window's.
+    QTest::newRow("on a field of the calculator") << "field";
+}
+
+void TestDataWindow::dropOpensTheFile()
+{
+    QFETCH(QString, where);
+    const QString path = write(QStringLiteral("dropped.csv"), csvText(kClean));
+    QWidget* target = ::ControlWnd();
+    if (where == QStringLiteral("data"))
+        target = ::DataWnd();
+    else if (where == QStringLiteral("field"))
+        target = ::ControlWnd()->AFld();
+    QVERIFY(QTest::qWaitForWindowExposed(target->window()));
+    QMimeData mime;
+    // As file managers give it: the file's address, and its path as text.
+    mime.setUrls({QUrl::fromLocalFile(path)});
+    mime.setText(path);
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+    QVERIFY(drop.isAccepted());
+    auto* window = tk::findWindow<class DataWnd>();
+    QVERIFY(window);
+    QTRY_VERIFY_WITH_TIMEOUT(window->hasData() && !window->isReading(), 20000);
+    QCOMPARE(window->FileTxt()->text(), QStringLiteral("dropped.csv"));
+    QCOMPARE(::ControlWnd()->AFld()->text(), QString());
+
+    // Text that names no file is not the window's; a field takes it as typed.
+    QMimeData words;
+    words.setText(QStringLiteral(".40"));
+    QDragEnterEvent other(at, Qt::CopyAction, &words, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &other);
+    QCOMPARE(other.isAccepted(), where == QStringLiteral("field"));
+}
+
+void TestDataWindow::badFileShowsItsMessageAndKeepsWhatWasShown_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("ragged row") << "ragged.csv"
+                                << "a,b,c\n1,2,3\n4,5\n6,7,8\n7,8,9\n";
+    QTest::newRow("a header only") << "header.csv"
+                                   << "a,b,c\n";
+    QTest::newRow("one item") << "one.csv"
+                              << "a\n1\n2\n3\n4\n";
+    QTest::newRow("empty") << "empty.csv"
+                           << "";
+    QTest::newRow("a folder") << "folder" << QString();
+    QTest::newRow("no such file") << "absent.csv" << QString();
+}
+
+void TestDataWindow::badFileShowsItsMessageAndKeepsWhatWasShown()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    auto* window = opened(write(QStringLiteral("clean.csv"), csvText(kClean)));
+    const QString alpha = cell(window->CoefficientsTbl(), 0, 1);
+    QString path = m_folder.filePath(name);
+    if (name == QStringLiteral("folder"))
+        QVERIFY(QDir(m_folder.path()).mkpath(name));
+    else if (!text.isNull() || name == QStringLiteral("empty.csv"))
+        path = write(name, text);
+
+    ModalCatcher catcher;
+    window->openFile(path);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 20000);
+    QTRY_COMPARE(catcher.messages().size(), 1);
+    QVERIFY2(!catcher.messages().first().trimmed().isEmpty(), "the message says nothing");
+    // What was shown before stays.
+    QVERIFY(tk::findWindow<class DataWnd>() == window);
+    QCOMPARE(window->FileTxt()->text(), QStringLiteral("clean.csv"));
+    QCOMPARE(cell(window->CoefficientsTbl(), 0, 1), alpha);
+    // And it still works as before.
+    toggle(window->ItemsTbl(), QStringLiteral("q5"), 5);
+    QCOMPARE(cell(window->CoefficientsTbl(), 0, 1), four(expected(kClean, {0, 1, 2, 3}).alpha));
+}
+
+void TestDataWindow::badFileInAFreshWindowLeavesNoWindow()
+{
+    ModalCatcher catcher;
+    ::DataWnd()->openFile(m_folder.filePath(QStringLiteral("nothing-here.csv")));
+    QTRY_COMPARE_WITH_TIMEOUT(catcher.messages().size(), 1, 20000);
+    QTRY_VERIFY(!tk::findWindow<class DataWnd>());
+    QVERIFY(::ControlWnd()->isVisible());
+}
+
+void TestDataWindow::slowReadShowsProgressAndCancels()
+{
+    auto* window = opened(write(QStringLiteral("clean.csv"), csvText(kClean)));
+    const QString alpha = cell(window->CoefficientsTbl(), 0, 1);
+
+    // Many items make every person's row a long sum: a read of some seconds at any speed.
+    const QString big = m_folder.filePath(QStringLiteral("big.csv"));
+    {
+        QFile file(big);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        constexpr int kItems = 1000;
+        constexpr int kPersons = 5000;
+        QByteArray line;
+        for (int i = 0; i < kItems; ++i)
+            line += (i ? ",i" : "i") + QByteArray::number(i);
+        file.write(line + '\n');
+        for (int person = 0; person < kPersons; ++person) {
+            line.clear();
+            for (int i = 0; i < kItems; ++i) {
+                line += char('1' + (person * 7 + i * 3) % 5);
+                line += i + 1 < kItems ? ',' : '\n';
+            }
+            file.write(line);
+        }
+    }
+    window->openFile(big);
+    QVERIFY(window->isReading());
+    QVERIFY(!window->ReadProgress()->isVisible());
+    // The time for the progress is up.
+    fixture::fireTimer(window->ProgressTimer());
+    QVERIFY(window->ReadProgress()->isVisible());
+    QVERIFY(window->CancelBtn()->isVisible());
+    // The window answers while it reads.
+    QTest::keyClick(window->ItemsTbl(), Qt::Key_Down);
+    QCOMPARE(cell(window->CoefficientsTbl(), 0, 1), alpha);
+    QTest::mouseClick(window->CancelBtn(), Qt::LeftButton);
+    QVERIFY(!window->isReading());
+    QVERIFY(!window->ReadProgress()->isVisible());
+    QCOMPARE(window->Announcer()->text(), QStringLiteral("Reading cancelled"));
+    QCOMPARE(window->FileTxt()->text(), QStringLiteral("clean.csv"));
+    QCOMPARE(cell(window->CoefficientsTbl(), 0, 1), alpha);
+    // The cancelled read leaves nothing behind that shows later.
+    QTest::qWait(200);
+    QCOMPARE(window->FileTxt()->text(), QStringLiteral("clean.csv"));
+}
+
+void TestDataWindow::planLengthReachesThePlanner()
+{
+    auto* window = opened(write(QStringLiteral("clean.csv"), csvText(kClean)));
+    toggle(window->ItemsTbl(), QStringLiteral("q5"), 6);
+    const ReliabilityReport report = expected(kClean, {0, 1, 2, 3, 4}, {0, 0, 0, 0, 1});
+    QVERIFY(window->PlanBtn()->isEnabled());
+    QTest::mouseClick(window->PlanBtn(), Qt::LeftButton);
+    auto* planner = tk::findWindow<class PlannerWnd>();
+    QVERIFY(planner);
+    QTRY_VERIFY(planner->isActiveWindow());
+    QCOMPARE(planner->RelFld()->text(), four(report.alpha));
+    QCOMPARE(planner->ItemsFld()->text(), QStringLiteral("5"));
+    // The interval comes along: the sentence gives the range of items over it.
+    QVERIFY(planner->hasInterval());
+    const QString sentence = planner->SentenceTxt()->text();
+    const QString start = QStringLiteral("With alpha %1 (95 % interval %2 to %3), 5 items need ")
+                              .arg(four(report.alpha), four(report.alphaInterval->first),
+                                  four(report.alphaInterval->second));
+    QVERIFY2(sentence.startsWith(start), qPrintable(sentence));
+    QVERIFY2(sentence.contains(QStringLiteral(" over the interval")), qPrintable(sentence));
+}
+
+void TestDataWindow::menuItemsFollowTheData()
+{
+    auto* calculator = ::ControlWnd();
+    calculator->updateMenuItems();
+    QVERIFY(FileOpenData()->isEnabled());
+    QVERIFY(!DataMenuItem()->isEnabled());
+
+    auto* window = opened(write(QStringLiteral("clean.csv"), csvText(kClean)));
+    window->updateMenuItems();
+    QVERIFY(FileOpenData()->isEnabled());
+    QVERIFY(DataMenuItem()->isEnabled());
+    QVERIFY(FilePrint()->isEnabled());
+    QVERIFY(EditCopy()->isEnabled());
+
+    // From the calculator and the planner, Window > Item Data brings the window back.
+    for (tk::Window* other :
+        {static_cast<tk::Window*>(calculator), static_cast<tk::Window*>(::PlannerWnd())}) {
+        other->showWindow();
+        QVERIFY(QTest::qWaitForWindowActive(other));
+        other->updateMenuItems();
+        QVERIFY(FileOpenData()->isEnabled());
+        QVERIFY(DataMenuItem()->isEnabled());
+        DataMenuItem()->action()->trigger();
+        QTRY_VERIFY(window->isActiveWindow());
+    }
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    calculator->showWindow();
+    QVERIFY(QTest::qWaitForWindowActive(calculator));
+    calculator->updateMenuItems();
+    QVERIFY(!DataMenuItem()->isEnabled());
+}
+
+QTEST_MAIN(TestDataWindow)
+#include "tst_datawindow.moc"

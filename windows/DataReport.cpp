@@ -1,0 +1,432 @@
+#include "DataReport.h"
+
+#include "Fonts.h"
+#include "NumberText.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QMimeData>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString kUndefined = QStringLiteral("–");
+
+QString itemsText(std::size_t count)
+{
+    return count == 1 ? DataReport::tr("1 item") : DataReport::tr("%1 items").arg(count);
+}
+
+// A cell that reads as a number: an optional minus, digits with at most one decimal point.
+bool isNumberCell(const QString& text)
+{
+    qsizetype digits = 0;
+    qsizetype points = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'-' && i == 0)
+            continue;
+        if (c == u'.')
+            ++points;
+        else if (c >= u'0' && c <= u'9')
+            ++digits;
+        else
+            return false;
+    }
+    return digits > 0 && points <= 1 && !text.endsWith(u'.');
+}
+
+// Spreadsheets read a pasted number in the locale they run in: the digits as shown with that
+// locale's decimal separator (and its minus).
+QString spreadsheetText(const QString& text, const QLocale& locale)
+{
+    if (!isNumberCell(text))
+        return text;
+    QString pasted = text;
+    pasted.replace(u'.', locale.decimalPoint());
+    if (pasted.startsWith(u'-'))
+        pasted.replace(0, 1, locale.negativeSign());
+    return pasted;
+}
+
+// A number also carries its value for LibreOffice, which reads sdval in the language sdnum
+// names (1033, US English) whatever language it runs in; the text is what other readers take.
+QString htmlReportCell(const QString& text, bool header, const QLocale& locale)
+{
+    const QString tag = header ? QStringLiteral("th") : QStringLiteral("td");
+    if (!isNumberCell(text))
+        return QStringLiteral("<%1>%2</%1>").arg(tag, text.toHtmlEscaped());
+    QString value = text;
+    if (value.startsWith(u'.'))
+        value.prepend(u'0');
+    else if (value.startsWith(QStringLiteral("-.")))
+        value.insert(1, u'0');
+    return QStringLiteral("<%1 align=\"right\" sdval=\"%2\" sdnum=\"1033;\">%3</%1>")
+        .arg(tag, value, spreadsheetText(text, locale));
+}
+
+QString htmlReportLine(const QString& text = QString())
+{
+    if (text.isEmpty())
+        return QStringLiteral("<tr><td></td></tr>");
+    return QStringLiteral("<tr><td>%1</td></tr>").arg(text.toHtmlEscaped());
+}
+
+QString htmlReportRows(const CellTable& table, const QLocale& locale)
+{
+    QString html;
+    for (std::size_t r = 0; r < table.size(); ++r) {
+        html += QStringLiteral("<tr>");
+        for (qsizetype c = 0; c < table[r].size(); ++c)
+            html += htmlReportCell(table[r][c], r == 0 || c == 0, locale);
+        html += QStringLiteral("</tr>");
+    }
+    return html;
+}
+
+QString tabSeparatedRows(const CellTable& table, const QLocale& locale)
+{
+    QStringList lines;
+    for (const QStringList& row : table) {
+        QStringList cells;
+        for (const QString& cell : row)
+            cells << spreadsheetText(cell, locale);
+        lines << cells.join(u'\t');
+    }
+    return lines.join(u'\n');
+}
+
+// Columns padded with spaces: the first to the left, numbers to the right.
+QString alignedRows(const CellTable& table)
+{
+    std::vector<qsizetype> widths;
+    for (const QStringList& row : table) {
+        for (qsizetype c = 0; c < row.size(); ++c) {
+            if (qsizetype(widths.size()) <= c)
+                widths.push_back(0);
+            widths[c] = std::max(widths[c], row[c].size());
+        }
+    }
+    QStringList lines;
+    for (const QStringList& row : table) {
+        QString line;
+        for (qsizetype c = 0; c < row.size(); ++c) {
+            if (c == 0)
+                line += row[c].leftJustified(widths[c]);
+            else
+                line += QStringLiteral("  ") + row[c].rightJustified(widths[c]);
+        }
+        lines << line.trimmed();
+    }
+    return lines.join(u'\n');
+}
+
+// A table drawn cell by cell, the header row and first column bold; returns its height.
+qreal drawCellTable(QPainter& painter, QPointF at, const CellTable& table, int fontSize)
+{
+    const QFont plain = tk::systemFont({.size = fontSize});
+    const QFont bold = tk::systemFont({.size = fontSize, .bold = true});
+    const QFontMetricsF plainMetrics(plain), boldMetrics(bold);
+    std::vector<qreal> widths;
+    for (std::size_t r = 0; r < table.size(); ++r) {
+        for (qsizetype c = 0; c < table[r].size(); ++c) {
+            const qreal width
+                = (r == 0 || c == 0 ? boldMetrics : plainMetrics).horizontalAdvance(table[r][c])
+                + fontSize;
+            if (qsizetype(widths.size()) <= c)
+                widths.push_back(width);
+            else
+                widths[c] = std::max(widths[c], width);
+        }
+    }
+    const qreal height = boldMetrics.height() + fontSize / 2.0;
+    for (std::size_t r = 0; r < table.size(); ++r) {
+        qreal x = at.x();
+        for (qsizetype c = 0; c < table[r].size(); ++c) {
+            const QRectF cell(x, at.y() + r * height, widths[c], height);
+            painter.setPen(QPen(QColor(0x99, 0x99, 0x99), 0.5));
+            painter.drawRect(cell);
+            painter.setPen(Qt::black);
+            painter.setFont(r == 0 || c == 0 ? bold : plain);
+            painter.drawText(cell.adjusted(fontSize / 2.0, 0, -fontSize / 2.0, 0),
+                (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, table[r][c]);
+            x += widths[c];
+        }
+    }
+    return height * table.size();
+}
+
+qreal drawWords(QPainter& painter, const QRectF& room, const QString& words, int fontSize)
+{
+    painter.setFont(tk::systemFont({.size = fontSize}));
+    const QRectF box = painter.boundingRect(room, Qt::TextWordWrap, words);
+    painter.drawText(box, Qt::TextWordWrap, words);
+    return box.height();
+}
+
+QStringList halfRow(const QString& name, const SplitHalf& half)
+{
+    return {name, DataReport::reliabilityText(half.r),
+        DataReport::reliabilityText(half.spearmanBrown),
+        DataReport::reliabilityText(half.spearmanBrownUnequal),
+        DataReport::reliabilityText(half.guttman)};
+}
+
+} // namespace
+
+DataReport::DataReport(
+    const ItemData& data, const ItemChoice& choice, const ReliabilityReport& report)
+    : m_file(data.file)
+    , m_itemCount(choice.columns.size())
+{
+    m_counts = tr("%1 persons, %2 complete").arg(data.persons).arg(report.complete);
+    if (!data.leftOut.isEmpty())
+        m_leftOut
+            = tr("Left out (not item scores): %1").arg(data.leftOut.join(QStringLiteral(", ")));
+
+    m_coefficients = {
+        {tr("Coefficient"), tr("Value"), tr("Lower 95 %"), tr("Upper 95 %")},
+        {tr("Cronbach's alpha"), reliabilityText(report.alpha),
+            reliabilityText(report.alphaInterval
+                    ? std::optional<double>(report.alphaInterval->first)
+                    : std::nullopt),
+            reliabilityText(report.alphaInterval
+                    ? std::optional<double>(report.alphaInterval->second)
+                    : std::nullopt)},
+        {tr("Standardized alpha"), reliabilityText(report.alphaStandardized)},
+        {tr("Guttman's lambda 2"), reliabilityText(report.lambda2)},
+    };
+    m_halves = {
+        {tr("Split halves"), tr("r"), tr("Spearman-Brown"), tr("Unequal length (Horst)"),
+            tr("Guttman")},
+        halfRow(tr("Odd–even"), report.oddEven),
+        halfRow(tr("First–second"), report.firstSecond),
+    };
+
+    // The chosen items' names, in the chosen order.
+    QStringList names;
+    for (const std::size_t column : choice.columns) {
+        const std::size_t item = column < data.gathered.size() ? data.gathered[column] : column;
+        names << (item < data.items.size() ? data.items[item].name : QString());
+    }
+    m_items = {{tr("Item"), tr("Mean"), tr("SD"), tr("Item-rest r"), tr("Alpha if deleted"),
+        tr("Reversed")}};
+    for (std::size_t i = 0; i < report.itemStatistics.size() && i < std::size_t(names.size());
+         ++i) {
+        const ItemStatistic& statistic = report.itemStatistics[i];
+        const bool reversed = i < choice.reversed.size() && choice.reversed[i];
+        m_items.push_back({names[qsizetype(i)], scoreText(statistic.mean), scoreText(statistic.sd),
+            reliabilityText(statistic.itemRestR), reliabilityText(statistic.alphaIfDeleted),
+            reversed ? tr("reversed") : QString()});
+    }
+
+    if (choice.columns.size() < 2)
+        m_warnings << tooFewItemsText();
+    for (const ItemWarning& warning : report.warnings) {
+        const bool named = warning.warning != ReliabilityWarning::NegativeAlpha
+            && warning.item < std::size_t(names.size());
+        std::optional<double> r;
+        if (named && warning.item < report.itemStatistics.size())
+            r = report.itemStatistics[warning.item].itemRestR;
+        m_warnings << warningText(warning, named ? names[qsizetype(warning.item)] : QString(), r);
+    }
+}
+
+QString DataReport::title()
+{
+    return tr("Item Data");
+}
+
+QString DataReport::notes()
+{
+    return tr("Alpha assumes essentially tau-equivalent items (each measures the same true score, "
+              "up to a constant); otherwise it is a lower bound of the reliability. "
+              "Spearman-Brown assumes parallel halves; Horst's correction allows halves of "
+              "unequal length, and Guttman's split-half coefficient halves of unequal variance.");
+}
+
+QString DataReport::tooFewItemsText()
+{
+    return tr("Choose at least two items.");
+}
+
+QString DataReport::warningText(
+    const ItemWarning& warning, const QString& itemName, const std::optional<double>& itemRestR)
+{
+    switch (warning.warning) {
+    case ReliabilityWarning::ZeroVariance:
+        return tr("%1 does not vary: it counts as an item, but its correlation with the rest is "
+                  "undefined.")
+            .arg(itemName);
+    case ReliabilityWarning::NegativeItemRest:
+        if (itemRestR) {
+            return tr("%1 correlates negatively with the rest (item-rest r %2): if it is keyed "
+                      "the other way, reverse it.")
+                .arg(itemName, reliabilityText(itemRestR));
+        }
+        return tr("%1 correlates negatively with the rest: if it is keyed the other way, "
+                  "reverse it.")
+            .arg(itemName);
+    case ReliabilityWarning::NegativeAlpha:
+        return tr("Alpha is below zero: the items share little, or some are keyed the other way.");
+    }
+    return {};
+}
+
+QString DataReport::reliabilityText(const std::optional<double>& value)
+{
+    if (!value || !std::isfinite(*value))
+        return kUndefined;
+    return QString::fromStdString(formatWithMask(*value, ".0000"));
+}
+
+QString DataReport::scoreText(double value)
+{
+    if (!std::isfinite(value))
+        return kUndefined;
+    return QString::fromStdString(formatWithMask(value, "0.00"));
+}
+
+QString DataReport::intervalText(const std::optional<std::pair<double, double>>& interval)
+{
+    if (!interval)
+        return kUndefined;
+    return tr("%1 to %2").arg(reliabilityText(interval->first), reliabilityText(interval->second));
+}
+
+QString DataReport::countsText() const
+{
+    return m_counts;
+}
+
+QString DataReport::leftOutText() const
+{
+    return m_leftOut;
+}
+
+QString DataReport::plainText() const
+{
+    QStringList lines;
+    lines << title();
+    lines << tr("File: %1").arg(m_file.isEmpty() ? tr("pasted cells") : m_file);
+    lines << m_counts + QStringLiteral(", ") + itemsText(m_itemCount);
+    if (!m_leftOut.isEmpty())
+        lines << m_leftOut;
+    lines << QString() << alignedRows(m_coefficients) << QString() << alignedRows(m_halves)
+          << QString() << alignedRows(m_items);
+    if (!m_warnings.isEmpty())
+        lines << QString() << m_warnings;
+    lines << QString() << notes();
+    return lines.join(u'\n') + u'\n';
+}
+
+QString DataReport::tabSeparated() const
+{
+    const QLocale locale;
+    QStringList lines;
+    lines << tr("File") + u'\t' + (m_file.isEmpty() ? tr("pasted cells") : m_file);
+    lines << m_counts;
+    if (!m_leftOut.isEmpty())
+        lines << m_leftOut;
+    lines << QString() << tabSeparatedRows(m_coefficients, locale) << QString()
+          << tabSeparatedRows(m_halves, locale) << QString() << tabSeparatedRows(m_items, locale);
+    if (!m_warnings.isEmpty())
+        lines << QString() << m_warnings;
+    lines << QString() << notes();
+    return lines.join(u'\n') + u'\n';
+}
+
+// One table whose blocks are parted by empty rows, as the text parts them by empty lines.
+QString DataReport::html() const
+{
+    const QLocale locale;
+    QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><table>");
+    html += QStringLiteral("<tr>") + htmlReportCell(tr("File"), false, locale)
+        + htmlReportCell(m_file.isEmpty() ? tr("pasted cells") : m_file, false, locale)
+        + QStringLiteral("</tr>");
+    html += htmlReportLine(m_counts);
+    if (!m_leftOut.isEmpty())
+        html += htmlReportLine(m_leftOut);
+    html += htmlReportLine() + htmlReportRows(m_coefficients, locale) + htmlReportLine()
+        + htmlReportRows(m_halves, locale) + htmlReportLine() + htmlReportRows(m_items, locale);
+    if (!m_warnings.isEmpty()) {
+        html += htmlReportLine();
+        for (const QString& warning : m_warnings)
+            html += htmlReportLine(warning);
+    }
+    html += htmlReportLine() + htmlReportLine(notes());
+    return html + QStringLiteral("</table></body></html>");
+}
+
+QMimeData* DataReport::mimeData() const
+{
+    auto* data = new QMimeData;
+    data->setText(tabSeparated());
+    data->setHtml(html());
+    return data;
+}
+
+void DataReport::renderPage(QPainter& painter, const QRectF& page) const
+{
+    painter.save();
+    painter.setPen(Qt::black);
+    qreal y = page.top();
+    painter.setFont(tk::systemFont({.size = 18, .bold = true}));
+    painter.drawText(QRectF(page.left(), y, page.width(), 28), Qt::AlignLeft, title());
+    y += 34;
+    const QString file = m_file.isEmpty() ? tr("pasted cells") : QFileInfo(m_file).fileName();
+    QString head = tr("File: %1").arg(file) + u'\n' + m_counts + QStringLiteral(", ")
+        + itemsText(m_itemCount);
+    if (!m_leftOut.isEmpty())
+        head += u'\n' + m_leftOut;
+    y += drawWords(painter, QRectF(page.left(), y, page.width(), 200), head, 12) + 12;
+    y += drawCellTable(painter, {page.left(), y}, m_coefficients, 11) + 12;
+    y += drawCellTable(painter, {page.left(), y}, m_halves, 11) + 12;
+
+    // What follows the items is measured first, so the items take the room that is left; many
+    // warnings are counted past the first few.
+    constexpr qsizetype kWarningsOnPage = 6;
+    QStringList warnings = m_warnings.mid(0, kWarningsOnPage);
+    if (m_warnings.size() > kWarningsOnPage) {
+        warnings << tr("… and %1 more warnings; Copy takes them all.")
+                        .arg(m_warnings.size() - kWarningsOnPage);
+    }
+    QString after = warnings.join(u'\n');
+    if (!after.isEmpty())
+        after += QStringLiteral("\n\n");
+    after += notes();
+    painter.setFont(tk::systemFont({.size = 10}));
+    const qreal afterHeight
+        = painter.boundingRect(QRectF(0, 0, page.width(), page.height()), Qt::TextWordWrap, after)
+              .height();
+    const qreal room = page.bottom() - y - afterHeight - 16;
+    // Many items are drawn smaller; past what the smallest type holds, the rest are counted.
+    CellTable items = m_items;
+    int fontSize = 11;
+    auto heightOf = [](std::size_t rows, int size) {
+        return (QFontMetricsF(tk::systemFont({.size = size, .bold = true})).height() + size / 2.0)
+            * rows;
+    };
+    while (fontSize > 6 && heightOf(items.size(), fontSize) > room)
+        --fontSize;
+    std::size_t more = 0;
+    while (items.size() > 2 && heightOf(items.size() + 1, fontSize) > room) {
+        items.pop_back();
+        ++more;
+    }
+    y += drawCellTable(painter, {page.left(), y}, items, fontSize) + 4;
+    if (more > 0) {
+        y += drawWords(painter, QRectF(page.left(), y, page.width(), 40),
+            more == 1 ? tr("… and 1 more item; Copy takes it.")
+                      : tr("… and %1 more items; Copy takes them all.").arg(more),
+            fontSize);
+    }
+    y += 12;
+    drawWords(painter, QRectF(page.left(), y, page.width(), page.bottom() - y), after, 10);
+    painter.restore();
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "ItemData.h"
+#include "Reliability.h"
+
+#include <QCoreApplication>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QMimeData;
+class QPainter;
+
+// Rows of cells as shown: the first row names the columns.
+using CellTable = std::vector<QStringList>;
+
+// What the data window shows, copies and prints, and what the command line prints: the file
+// and its counts, the coefficients, the split halves, the chosen items' statistics, the
+// warnings in words and what the coefficients assume. Made from the data, the choice of items
+// and the report over them, so every way out says the same.
+class DataReport
+{
+    Q_DECLARE_TR_FUNCTIONS(DataReport)
+
+public:
+    DataReport(const ItemData& data, const ItemChoice& choice, const ReliabilityReport& report);
+
+    // The report as the command line prints it: aligned columns, numbers with a point.
+    QString plainText() const;
+    // Tab-separated cells for the clipboard, numbers in the locale's form.
+    QString tabSeparated() const;
+    // The same as one HTML table.
+    QString html() const;
+    QMimeData* mimeData() const;
+    // One page: heading, counts, coefficients, halves, items, warnings and notes.
+    void renderPage(QPainter& painter, const QRectF& page) const;
+
+    // "200 persons, 196 complete"
+    QString countsText() const;
+    // "Left out (not item scores): ID, name", or nothing.
+    QString leftOutText() const;
+    // Cronbach's alpha, standardized alpha and lambda 2, with alpha's interval.
+    const CellTable& coefficients() const { return m_coefficients; }
+    // Odd-even and first-second halves.
+    const CellTable& halves() const { return m_halves; }
+    // The chosen items, in the chosen order.
+    const CellTable& items() const { return m_items; }
+    // Each warning of the report in words, naming the item; fewer than two chosen items too.
+    const QStringList& warnings() const { return m_warnings; }
+
+    // What the coefficients assume.
+    static QString notes();
+    static QString title();
+    // The words of one warning about the named item (its item-rest r where negative).
+    static QString warningText(const ItemWarning& warning, const QString& itemName,
+        const std::optional<double>& itemRestR = {});
+    // "Choose at least two items."
+    static QString tooFewItemsText();
+
+    // A reliability or correlation to four decimals (".7355", "-.1234"), "–" where undefined.
+    static QString reliabilityText(const std::optional<double>& value);
+    // A mean or standard deviation to two decimals.
+    static QString scoreText(double value);
+    static QString intervalText(const std::optional<std::pair<double, double>>& interval);
+
+private:
+    QString m_file;
+    QString m_counts;
+    QString m_leftOut;
+    std::size_t m_itemCount = 0;
+    CellTable m_coefficients;
+    CellTable m_halves;
+    CellTable m_items;
+    QStringList m_warnings;
+};

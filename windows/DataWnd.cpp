@@ -1,0 +1,925 @@
+#include "DataWnd.h"
+
+#include "Colours.h"
+#include "ControlWnd.h"
+#include "Fonts.h"
+#include "Guarded.h"
+#include "Label.h"
+#include "LiveRegion.h"
+#include "MenuItems.h"
+#include "Messages.h"
+#include "PlannerWnd.h"
+#include "Printing.h"
+#include "PushButton.h"
+#include "Timer.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QThread>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cmath>
+#include <limits>
+
+// What a read shares between its thread and the window: the window asks it to stop and
+// looks at its progress; the thread leaves its outcome.
+struct DataWnd::Reading
+{
+    std::atomic<bool> cancelled{false};
+    std::atomic<double> progress{0};
+    Purpose purpose = Purpose::Open;
+    Source source;
+    std::optional<ItemData> data;
+    QString error;
+    bool wasCancelled = false;
+};
+
+namespace {
+
+enum ItemColumnIndex
+{
+    kItemCol,
+    kMeanCol,
+    kSdCol,
+    kItemRestCol,
+    kIfDeletedCol,
+    kIncludeCol,
+    kReverseCol,
+    kItemColumns,
+};
+
+// The row's item (its index in the data) on the name cell; each cell's value for sorting.
+constexpr int kItemRole = Qt::UserRole;
+constexpr int kSortRole = Qt::UserRole + 1;
+
+QString dataPrintModulePath()
+{
+    return QDir(QCoreApplication::applicationDirPath())
+        .absoluteFilePath(QStringLiteral("../" QUENDLE_MODULE_SUBDIR "/tkprint"));
+}
+
+// The folder the file dialog opens in: where the last file came from.
+QString& lastFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+QTableView* createDataTable(QWidget* parent, const QString& name, const QString& accessibleName)
+{
+    auto* view = new QTableView(parent);
+    view->setObjectName(name);
+    view->setModel(new QStandardItemModel(view));
+    view->setAccessibleName(accessibleName);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab leaves the table, as it leaves every other control.
+    view->setTabKeyNavigation(false);
+    view->setCornerButtonEnabled(false);
+    view->setFont(tk::systemFont({.size = 12}));
+    // The rows' names are cells of the first column.
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setDefaultSectionSize(22);
+    return view;
+}
+
+// A small table as large as its cells, with no scroll bars.
+void fitDataTable(QTableView* view)
+{
+    const QAbstractItemModel* model = view->model();
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setFixedHeight(2 * view->frameWidth() + view->horizontalHeader()->sizeHint().height()
+        + model->rowCount() * view->verticalHeader()->defaultSectionSize());
+    const QAbstractItemView* cells = view; // the table's own override is protected
+    int width = 2 * view->frameWidth();
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const int needed = std::max(
+            cells->sizeHintForColumn(column), view->horizontalHeader()->sectionSizeHint(column));
+        view->setColumnWidth(column, needed);
+        width += needed;
+    }
+    view->setFixedWidth(width);
+}
+
+// A cell as a screen reader hears it: the row's name, the column and the value ("item 3,
+// item-rest r .4512").
+QString spokenDataCell(const QString& row, const QString& column, const QString& text)
+{
+    if (column.isEmpty())
+        return row;
+    const QString value = text == QStringLiteral("–") ? DataWnd::tr("undefined") : text;
+    return value.isEmpty() ? row + QStringLiteral(", ") + column
+                           : row + QStringLiteral(", ") + column + u' ' + value;
+}
+
+QStandardItem* cellItem(const QString& text, const QString& spoken, bool first)
+{
+    auto* item = new QStandardItem(text);
+    item->setEditable(false);
+    item->setData(spoken, Qt::AccessibleTextRole);
+    if (first) {
+        QFont bold = tk::systemFont({.size = 12, .bold = true});
+        item->setFont(bold);
+        item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    } else {
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    return item;
+}
+
+// Fills a small table: the first row names the columns; the screen reader hears each cell
+// with its row's name and its column's spoken name.
+void fillDataTable(QTableView* view, const CellTable& table, const QStringList& spokenColumns)
+{
+    auto* model = static_cast<QStandardItemModel*>(view->model());
+    model->clear();
+    if (table.empty())
+        return;
+    model->setColumnCount(int(table.front().size()));
+    model->setRowCount(int(table.size()) - 1);
+    model->setHorizontalHeaderLabels(table.front());
+    for (std::size_t r = 1; r < table.size(); ++r) {
+        for (qsizetype c = 0; c < table.front().size(); ++c) {
+            const QString text = c < table[r].size() ? table[r][c] : QString();
+            model->setItem(int(r - 1), int(c),
+                cellItem(text, spokenDataCell(table[r][0], spokenColumns.value(c), text), c == 0));
+        }
+    }
+    fitDataTable(view);
+}
+
+double sortValue(const std::optional<double>& value)
+{
+    return value && std::isfinite(*value) ? *value : -std::numeric_limits<double>::infinity();
+}
+
+void setNumberCell(QStandardItem* item, const QString& row, const QString& column,
+    const QString& text, const std::optional<double>& value)
+{
+    item->setText(text);
+    item->setData(spokenDataCell(row, column, text), Qt::AccessibleTextRole);
+    item->setData(sortValue(value), kSortRole);
+}
+
+QStringList itemSpokenColumns()
+{
+    return {QString(), DataWnd::tr("mean"), DataWnd::tr("SD"), DataWnd::tr("item-rest r"),
+        DataWnd::tr("alpha if deleted"), DataWnd::tr("include"), DataWnd::tr("reverse")};
+}
+
+} // namespace
+
+class DataWnd* DataWnd()
+{
+    return tk::instance<class DataWnd>();
+}
+
+DataWnd::~DataWnd()
+{
+    // The reading thread looks at its flag often; it must not outlive the program's objects.
+    cancelReading();
+    for (const QPointer<QThread>& thread : std::as_const(m_threads)) {
+        if (thread)
+            thread->wait();
+    }
+}
+
+void DataWnd::Layout()
+{
+    applyProperties({
+        .title = DataReport::title(),
+        .size = {780, 720},
+        .frame = tk::Frame::Document,
+        .hasCloseButton = true,
+        .hasMinimizeButton = true,
+        .hasMaximizeButton = true,
+        .resizeable = true,
+        .backgroundColor = Qt::white,
+        .menuBarVisible = true,
+        .visible = true,
+    });
+}
+
+void DataWnd::CreateControls()
+{
+    const std::array<tk::ControlSpec, 6> controls{{
+        {"FileTxt",
+            tk::LabelProperties{.geometry = {0, 0, 740, 20},
+                .text = tr("No item data open. Open a file (Ctrl+O), drop one here, or paste "
+                           "cells copied from a spreadsheet (Ctrl+V)."),
+                .font = {.size = 14, .bold = true},
+                .multiline = true}},
+        {"CountsTxt",
+            tk::LabelProperties{
+                .geometry = {0, 0, 740, 20}, .font = {.size = 13}, .multiline = true}},
+        {"CancelBtn",
+            tk::PushButtonProperties{
+                .geometry = {0, 0, 90, 24}, .caption = tr("Cancel"), .tabStop = true}},
+        {"WarningsTxt",
+            tk::LabelProperties{.geometry = {0, 0, 740, 20},
+                .font = {.size = 13},
+                .textColor = QColor(0xB0, 0x00, 0x00),
+                .multiline = true}},
+        {"NotesTxt",
+            tk::LabelProperties{.geometry = {0, 0, 740, 20},
+                .font = {.size = 12},
+                .textColor = kLabelGrey,
+                .multiline = true}},
+        {"PlanBtn",
+            tk::PushButtonProperties{.geometry = {0, 0, 120, 26},
+                .caption = tr("Plan Length"),
+                .tabStop = true,
+                .accessibleDescription = tr("Opens the length planner with alpha, the number "
+                                            "of items and alpha's interval")}},
+    }};
+    createControls(controls);
+
+    auto* progress = new QProgressBar(content());
+    progress->setObjectName(QStringLiteral("ReadProgress"));
+    progress->setRange(0, 1000);
+    progress->setAccessibleName(tr("Reading"));
+    auto* announcer = new tk::LiveRegion(content());
+    announcer->setObjectName(QStringLiteral("Announcer"));
+
+    createDataTable(content(), QStringLiteral("CoefficientsTbl"), tr("Coefficients"));
+    createDataTable(content(), QStringLiteral("HalvesTbl"), tr("Split halves"));
+    auto* items = createDataTable(content(), QStringLiteral("ItemsTbl"), tr("Items"));
+    auto* model = static_cast<QStandardItemModel*>(items->model());
+    model->setSortRole(kSortRole);
+    items->horizontalHeader()->setSortIndicator(kItemCol, Qt::AscendingOrder);
+    items->setSortingEnabled(true);
+    items->horizontalHeader()->setSectionsClickable(true);
+
+    // Shown once a read has taken 0.3 s; then brought up to date ten times a second.
+    auto* timer = new tk::Timer(content());
+    timer->setObjectName(QStringLiteral("ProgressTimer"));
+    timer->setSingleShot(true);
+    timer->setInterval(300);
+    timer->setActionHandler([this] { ProgressTimer_Action(); });
+    auto* poll = new tk::Timer(content());
+    poll->setObjectName(QStringLiteral("ProgressPoll"));
+    poll->setInterval(100);
+    poll->setActionHandler([this] {
+        if (m_reading)
+            ReadProgress()->setValue(int(m_reading->progress.load() * 1000));
+    });
+
+    layOut();
+    showReading(false);
+    showReport();
+    PlanBtn()->setEnabled(false);
+
+    FileTxt()->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    CountsTxt()->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    WarningsTxt()->setTextInteractionFlags(
+        Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    for (tk::Label* text : {FileTxt(), CountsTxt(), WarningsTxt(), NotesTxt()})
+        text->setWordWrap(true);
+    setTabOrder(CoefficientsTbl(), HalvesTbl());
+    setTabOrder(HalvesTbl(), ItemsTbl());
+    setTabOrder(ItemsTbl(), PlanBtn());
+
+    CancelBtn()->setActionHandler([this] { CancelBtn_Action(); });
+    PlanBtn()->setActionHandler([this] { PlanBtn_Action(); });
+    connect(model, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
+        tk::guarded([&] { ItemsTbl_ItemChanged(item->row(), item->column()); });
+    });
+    addShortcut(closeKeys(), [this] { close(); });
+    setAcceptDrops(true);
+}
+
+void DataWnd::layOut()
+{
+    auto* reading = new QWidget(content());
+    reading->setObjectName(QStringLiteral("ReadingRow"));
+    auto* readingRow = new QHBoxLayout(reading);
+    readingRow->setContentsMargins(0, 0, 0, 0);
+    readingRow->addWidget(ReadProgress(), 1);
+    readingRow->addWidget(CancelBtn());
+    // The row keeps its room while hidden, so nothing below it moves.
+    QSizePolicy keep = reading->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    reading->setSizePolicy(keep);
+
+    auto* tables = new QHBoxLayout;
+    tables->setSpacing(14);
+    tables->addWidget(CoefficientsTbl(), 0, Qt::AlignTop);
+    tables->addWidget(HalvesTbl(), 0, Qt::AlignTop);
+    tables->addStretch(1);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(NotesTxt(), 1);
+    bottom->addWidget(PlanBtn(), 0, Qt::AlignBottom);
+
+    ItemsTbl()->setMinimumSize(400, 160);
+    ItemsTbl()->horizontalHeader()->setStretchLastSection(false);
+
+    auto* column = new QVBoxLayout;
+    column->setContentsMargins(20, 12, 20, 14);
+    column->setSpacing(6);
+    column->addWidget(FileTxt());
+    column->addWidget(CountsTxt());
+    column->addWidget(reading);
+    column->addLayout(tables);
+    column->addWidget(ItemsTbl(), 1);
+    column->addWidget(WarningsTxt());
+    column->addLayout(bottom);
+    setContentLayout(column);
+}
+
+void DataWnd::AddMenuHandlers()
+{
+    addMenuHandler(QStringLiteral("EditCopy"), [this] { return EditCopy_Action(); });
+    addMenuHandler(QStringLiteral("EditPaste"), [this] { return EditPaste_Action(); });
+    addMenuHandler(QStringLiteral("FilePrint"), [this] { return FilePrint_Action(); });
+    addMenuHandler(QStringLiteral("ControlMenuItem"), [this] { return ControlMenuItem_Action(); });
+    addMenuHandler(QStringLiteral("PlannerMenuItem"), [this] { return PlannerMenuItem_Action(); });
+    addMenuHandler(QStringLiteral("DataMenuItem"), [this] { return DataMenuItem_Action(); });
+    addMenuHandler(QStringLiteral("FileOpenData"), [this] { return chooseFile(this); });
+}
+
+tk::Label* DataWnd::FileTxt() const
+{
+    return control<tk::Label>(QStringLiteral("FileTxt"));
+}
+
+tk::Label* DataWnd::CountsTxt() const
+{
+    return control<tk::Label>(QStringLiteral("CountsTxt"));
+}
+
+QProgressBar* DataWnd::ReadProgress() const
+{
+    return control<QProgressBar>(QStringLiteral("ReadProgress"));
+}
+
+tk::PushButton* DataWnd::CancelBtn() const
+{
+    return control<tk::PushButton>(QStringLiteral("CancelBtn"));
+}
+
+QTableView* DataWnd::CoefficientsTbl() const
+{
+    return control<QTableView>(QStringLiteral("CoefficientsTbl"));
+}
+
+QTableView* DataWnd::HalvesTbl() const
+{
+    return control<QTableView>(QStringLiteral("HalvesTbl"));
+}
+
+QTableView* DataWnd::ItemsTbl() const
+{
+    return control<QTableView>(QStringLiteral("ItemsTbl"));
+}
+
+tk::Label* DataWnd::WarningsTxt() const
+{
+    return control<tk::Label>(QStringLiteral("WarningsTxt"));
+}
+
+tk::Label* DataWnd::NotesTxt() const
+{
+    return control<tk::Label>(QStringLiteral("NotesTxt"));
+}
+
+tk::PushButton* DataWnd::PlanBtn() const
+{
+    return control<tk::PushButton>(QStringLiteral("PlanBtn"));
+}
+
+tk::LiveRegion* DataWnd::Announcer() const
+{
+    return control<tk::LiveRegion>(QStringLiteral("Announcer"));
+}
+
+tk::Timer* DataWnd::ProgressTimer() const
+{
+    return control<tk::Timer>(QStringLiteral("ProgressTimer"));
+}
+
+void DataWnd::openFile(const QString& path)
+{
+    lastFolder() = QFileInfo(path).absolutePath();
+    startReading({.path = path, .text = {}}, std::nullopt, Purpose::Open);
+}
+
+void DataWnd::openText(const QString& text)
+{
+    startReading({.path = {}, .text = text}, std::nullopt, Purpose::Open);
+}
+
+bool DataWnd::hasData() const
+{
+    return m_data.has_value();
+}
+
+bool DataWnd::isReading() const
+{
+    return m_reading != nullptr;
+}
+
+void DataWnd::startReading(
+    const Source& source, std::optional<std::vector<std::size_t>> only, Purpose purpose)
+{
+    // A newer read replaces one under way; the older one's outcome is not shown.
+    cancelReading();
+    auto reading = std::make_shared<Reading>();
+    reading->purpose = purpose;
+    reading->source = source;
+    m_reading = reading;
+    QThread* thread = QThread::create([reading, only = std::move(only)] {
+        ReadControl control{
+            .progress = [reading](double done) { reading->progress = done; },
+            .cancelled = &reading->cancelled,
+        };
+        try {
+            if (!reading->source.path.isEmpty())
+                reading->data = readItemData(reading->source.path, only, control);
+            else
+                reading->data = readItemText(reading->source.text, only, control);
+        } catch (const ReadCancelled&) {
+            reading->wasCancelled = true;
+        } catch (const std::exception& error) {
+            reading->error = QString::fromUtf8(error.what());
+        } catch (...) {
+            reading->error = tr("The data could not be read.");
+        }
+    });
+    // Superseded reads may still be stopping: each is waited for when the window goes.
+    m_threads.removeAll(nullptr);
+    m_threads << thread;
+    connect(thread, &QThread::finished, this,
+        [this, reading] { tk::guarded([&] { readingFinished(reading); }); });
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    ReadProgress()->setValue(0);
+    ProgressTimer()->start();
+    thread->start();
+}
+
+void DataWnd::cancelReading()
+{
+    if (m_reading)
+        m_reading->cancelled = true;
+    m_reading.reset();
+}
+
+void DataWnd::showReading(bool reading)
+{
+    auto* row = content()->findChild<QWidget*>(QStringLiteral("ReadingRow"));
+    auto* poll = control<tk::Timer>(QStringLiteral("ProgressPoll"));
+    if (reading) {
+        ReadProgress()->setValue(m_reading ? int(m_reading->progress.load() * 1000) : 0);
+        row->show();
+        poll->start();
+    } else {
+        ProgressTimer()->stop();
+        poll->stop();
+        row->hide();
+    }
+}
+
+void DataWnd::ProgressTimer_Action()
+{
+    if (!m_reading || isClosed())
+        return;
+    showReading(true);
+    Announcer()->announce(tr("Reading the data"));
+}
+
+void DataWnd::CancelBtn_Action()
+{
+    if (!m_reading)
+        return;
+    const Purpose purpose = m_reading->purpose;
+    cancelReading();
+    showReading(false);
+    if (purpose == Purpose::Rechoose) {
+        m_included = m_includedBefore;
+        fillItemRows();
+    }
+    Announcer()->announce(tr("Reading cancelled"));
+    if (!m_data)
+        close();
+}
+
+void DataWnd::readingFinished(const std::shared_ptr<Reading>& reading)
+{
+    // Superseded or cancelled reads say nothing.
+    if (reading != m_reading || isClosed())
+        return;
+    m_reading.reset();
+    showReading(false);
+    if (reading->wasCancelled || !reading->data) {
+        if (reading->purpose == Purpose::Rechoose) {
+            m_included = m_includedBefore;
+            fillItemRows();
+        }
+        if (!reading->error.isEmpty())
+            tk::MsgBox(reading->error);
+        // A window that never showed data has nothing to stay for.
+        if (!m_data && !isClosed())
+            close();
+        return;
+    }
+    m_data = std::move(reading->data);
+    if (reading->purpose == Purpose::Open) {
+        m_source = reading->source;
+        m_included.assign(m_data->items.size(), true);
+        m_reversed.assign(m_data->items.size(), false);
+        showData();
+        recompute();
+        if (m_report) {
+            Announcer()->announce(tr("%1 persons, %2 items: alpha %3")
+                                      .arg(m_data->persons)
+                                      .arg(m_report->items)
+                                      .arg(DataReport::reliabilityText(m_report->alpha)));
+        }
+    } else {
+        recompute();
+        if (m_report) {
+            Announcer()->announce(tr("%1 items: alpha %2")
+                                      .arg(m_report->items)
+                                      .arg(DataReport::reliabilityText(m_report->alpha)));
+        }
+    }
+}
+
+std::vector<std::size_t> DataWnd::chosenItems() const
+{
+    std::vector<std::size_t> chosen;
+    for (std::size_t i = 0; i < m_included.size(); ++i) {
+        if (m_included[i])
+            chosen.push_back(i);
+    }
+    return chosen;
+}
+
+void DataWnd::recompute()
+{
+    if (!m_data)
+        return;
+    const std::vector<std::size_t> chosen = chosenItems();
+    if (chosen.size() < 2) {
+        m_choice = {};
+        m_report.reset();
+    } else {
+        const std::vector<std::size_t>& gathered = m_data->gathered;
+        std::vector<std::size_t> columns;
+        bool covered = true;
+        for (const std::size_t item : chosen) {
+            const auto at = std::find(gathered.begin(), gathered.end(), item);
+            covered = covered && at != gathered.end();
+            if (at != gathered.end())
+                columns.push_back(std::size_t(at - gathered.begin()));
+        }
+        // With incomplete persons, another choice has other complete persons: listwise over
+        // the chosen items means reading again.
+        if (!covered || (m_data->complete < m_data->persons && chosen != gathered)) {
+            m_includedBefore.clear();
+            for (std::size_t i = 0; i < m_data->items.size(); ++i) {
+                m_includedBefore.push_back(
+                    std::find(gathered.begin(), gathered.end(), i) != gathered.end());
+            }
+            startReading(m_source, chosen, Purpose::Rechoose);
+            return;
+        }
+        // The moments at hand answer: a read for an earlier choice is no longer wanted.
+        if (m_reading && m_reading->purpose == Purpose::Rechoose) {
+            cancelReading();
+            showReading(false);
+        }
+        m_choice = {};
+        m_choice.columns = columns;
+        for (const std::size_t item : chosen) {
+            m_choice.reversed.push_back(m_reversed[item]);
+            m_choice.scale.push_back(m_data->items[item].scale);
+        }
+        m_report = analyseReliability(m_data->moments, m_choice);
+    }
+    showReport();
+}
+
+void DataWnd::showData()
+{
+    const QString file
+        = m_source.path.isEmpty() ? tr("Pasted cells") : QFileInfo(m_source.path).fileName();
+    FileTxt()->setText(file);
+    FileTxt()->setToolTip(m_source.path);
+    auto* model = static_cast<QStandardItemModel*>(ItemsTbl()->model());
+    m_filling = true;
+    model->clear();
+    model->setHorizontalHeaderLabels({tr("Item"), tr("Mean"), tr("SD"), tr("Item-rest r"),
+        tr("Alpha if deleted"), tr("Include"), tr("Reverse")});
+    model->setSortRole(kSortRole);
+    for (std::size_t i = 0; i < m_data->items.size(); ++i) {
+        const QString name = m_data->items[i].name;
+        QList<QStandardItem*> row;
+        auto* nameCell = cellItem(name, name, true);
+        nameCell->setData(qulonglong(i), kItemRole);
+        // The item column sorts in the file's order.
+        nameCell->setData(double(i), kSortRole);
+        row << nameCell;
+        for (int column = kMeanCol; column < kIncludeCol; ++column)
+            row << cellItem(QString(), QString(), false);
+        for (int column : {kIncludeCol, kReverseCol}) {
+            auto* check = new QStandardItem;
+            check->setEditable(false);
+            check->setCheckable(true);
+            check->setData(spokenDataCell(name, itemSpokenColumns()[column], QString()),
+                Qt::AccessibleTextRole);
+            row << check;
+        }
+        model->appendRow(row);
+    }
+    m_filling = false;
+    ItemsTbl()->resizeColumnsToContents();
+    const QHeaderView* header = ItemsTbl()->horizontalHeader();
+    model->sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
+}
+
+void DataWnd::fillItemRows()
+{
+    if (!m_data)
+        return;
+    auto* model = static_cast<QStandardItemModel*>(ItemsTbl()->model());
+    // Each chosen item's statistic, by the item's index in the data.
+    std::vector<const ItemStatistic*> statistics(m_data->items.size(), nullptr);
+    if (m_report) {
+        const std::vector<std::size_t> chosen = chosenItems();
+        for (std::size_t i = 0; i < m_report->itemStatistics.size() && i < chosen.size(); ++i)
+            statistics[chosen[i]] = &m_report->itemStatistics[i];
+    }
+    const QStringList spoken = itemSpokenColumns();
+    m_filling = true;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const std::size_t item = model->item(row, kItemCol)->data(kItemRole).toULongLong();
+        const QString name = m_data->items[item].name;
+        const ItemStatistic* statistic = statistics[item];
+        std::optional<double> mean, sd, rest, ifDeleted;
+        if (statistic) {
+            mean = statistic->mean;
+            sd = statistic->sd;
+            rest = statistic->itemRestR;
+            ifDeleted = statistic->alphaIfDeleted;
+        } else {
+            // An item left out shows its scores as read, where the moments hold it.
+            const auto& gathered = m_data->gathered;
+            const auto at = std::find(gathered.begin(), gathered.end(), item);
+            if (at != gathered.end()) {
+                const std::size_t column = std::size_t(at - gathered.begin());
+                mean = m_data->moments.mean(column);
+                sd = std::sqrt(m_data->moments.covariance(column, column));
+            }
+        }
+        setNumberCell(model->item(row, kMeanCol), name, spoken[kMeanCol],
+            mean ? DataReport::scoreText(*mean) : QStringLiteral("–"), mean);
+        setNumberCell(model->item(row, kSdCol), name, spoken[kSdCol],
+            sd ? DataReport::scoreText(*sd) : QStringLiteral("–"), sd);
+        setNumberCell(model->item(row, kItemRestCol), name, spoken[kItemRestCol],
+            DataReport::reliabilityText(rest), rest);
+        setNumberCell(model->item(row, kIfDeletedCol), name, spoken[kIfDeletedCol],
+            DataReport::reliabilityText(ifDeleted), ifDeleted);
+        QStandardItem* include = model->item(row, kIncludeCol);
+        include->setCheckState(m_included[item] ? Qt::Checked : Qt::Unchecked);
+        include->setData(m_included[item] ? 1.0 : 0.0, kSortRole);
+        QStandardItem* reverse = model->item(row, kReverseCol);
+        reverse->setCheckState(m_reversed[item] ? Qt::Checked : Qt::Unchecked);
+        reverse->setData(m_reversed[item] ? 1.0 : 0.0, kSortRole);
+    }
+    m_filling = false;
+    // New values keep the rows in the order the person chose.
+    const QHeaderView* header = ItemsTbl()->horizontalHeader();
+    if (header->sortIndicatorSection() >= 0)
+        model->sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
+    for (int column = kMeanCol; column < kItemColumns; ++column)
+        ItemsTbl()->resizeColumnToContents(column);
+}
+
+std::optional<DataReport> DataWnd::report() const
+{
+    if (!m_data)
+        return std::nullopt;
+    return DataReport(*m_data, m_choice, m_report.value_or(ReliabilityReport{}));
+}
+
+void DataWnd::showReport()
+{
+    const QStringList coefficientColumns{
+        QString(), tr("value"), tr("lower 95 %"), tr("upper 95 %")};
+    const QStringList halfColumns{
+        QString(), tr("r"), tr("Spearman-Brown"), tr("unequal length (Horst)"), tr("Guttman")};
+    NotesTxt()->setText(DataReport::notes());
+    const std::optional<DataReport> shown = report();
+    if (!shown) {
+        // The tables' shape before any data, so the window is laid out as it will be.
+        const ItemData nothing;
+        const DataReport empty(nothing, ItemChoice{}, ReliabilityReport{});
+        fillDataTable(CoefficientsTbl(), empty.coefficients(), coefficientColumns);
+        fillDataTable(HalvesTbl(), empty.halves(), halfColumns);
+        CountsTxt()->setText(QString());
+        WarningsTxt()->setText(QString());
+        return;
+    }
+    QString counts = shown->countsText() + QStringLiteral("; ")
+        + tr("%1 of %2 items chosen").arg(chosenItems().size()).arg(m_data->items.size());
+    if (!shown->leftOutText().isEmpty())
+        counts += u'\n' + shown->leftOutText();
+    CountsTxt()->setText(counts);
+    fillDataTable(CoefficientsTbl(), shown->coefficients(), coefficientColumns);
+    fillDataTable(HalvesTbl(), shown->halves(), halfColumns);
+    WarningsTxt()->setText(shown->warnings().join(u'\n'));
+    fillItemRows();
+    const bool plannable
+        = m_report && m_report->alpha && *m_report->alpha > 0 && *m_report->alpha < 1;
+    PlanBtn()->setEnabled(plannable);
+}
+
+void DataWnd::ItemsTbl_ItemChanged(int row, int column)
+{
+    if (m_filling || !m_data || (column != kIncludeCol && column != kReverseCol))
+        return;
+    auto* model = static_cast<QStandardItemModel*>(ItemsTbl()->model());
+    const std::size_t item = model->item(row, kItemCol)->data(kItemRole).toULongLong();
+    const bool checked = model->item(row, column)->checkState() == Qt::Checked;
+    // While other data is on its way, the choice shown stays as it is.
+    if (m_reading && m_reading->purpose == Purpose::Open) {
+        fillItemRows();
+        return;
+    }
+    if (column == kIncludeCol)
+        m_included[item] = checked;
+    else
+        m_reversed[item] = checked;
+    const bool wasReading = isReading();
+    recompute();
+    if (m_report && !isReading() && !wasReading) {
+        Announcer()->announce(tr("%1 items: alpha %2")
+                                  .arg(m_report->items)
+                                  .arg(DataReport::reliabilityText(m_report->alpha)));
+    } else if (!m_report && !isReading()) {
+        Announcer()->announce(DataReport::tooFewItemsText());
+    }
+}
+
+void DataWnd::PlanBtn_Action()
+{
+    if (!m_report || !m_report->alpha)
+        return;
+    // The texts as shown, so the planner plans from what the person sees.
+    const auto& interval = m_report->alphaInterval;
+    ::PlannerWnd()->planFromData(DataReport::reliabilityText(m_report->alpha),
+        long(m_report->items), interval ? DataReport::reliabilityText(interval->first) : QString(),
+        interval ? DataReport::reliabilityText(interval->second) : QString());
+}
+
+bool DataWnd::EditCopy_Action()
+{
+    const std::optional<DataReport> shown = report();
+    if (!shown)
+        return false;
+    QGuiApplication::clipboard()->setMimeData(shown->mimeData());
+    Announcer()->announce(tr("Item data copied"));
+    return true;
+}
+
+bool DataWnd::EditPaste_Action()
+{
+    const QString text = QGuiApplication::clipboard()->text();
+    if (text.trimmed().isEmpty()) {
+        tk::Beep();
+        return true;
+    }
+    openText(text);
+    return true;
+}
+
+bool DataWnd::FilePrint_Action()
+{
+    const std::optional<DataReport> page = report();
+    if (!page)
+        return false;
+    tk::setPrintModule(dataPrintModulePath());
+    tk::printWithDialog(this, DataReport::title(),
+        [&](QPainter& painter, const QRectF& area) { page->renderPage(painter, area); });
+    return true;
+}
+
+bool DataWnd::printToPdf(const QString& path) const
+{
+    const std::optional<DataReport> page = report();
+    if (!page)
+        return false;
+    tk::setPrintModule(dataPrintModulePath());
+    return tk::printToPdf(path, DataReport::title(),
+        [&](QPainter& painter, const QRectF& area) { page->renderPage(painter, area); });
+}
+
+bool DataWnd::ControlMenuItem_Action()
+{
+    ::ControlWnd()->showWindow();
+    return true;
+}
+
+bool DataWnd::PlannerMenuItem_Action()
+{
+    // The calculator decides what a new planner starts with.
+    return ::ControlWnd()->PlannerMenuItem_Action();
+}
+
+bool DataWnd::DataMenuItem_Action()
+{
+    showWindow();
+    return true;
+}
+
+bool DataWnd::chooseFile(QWidget* parent)
+{
+    const QString path = QFileDialog::getOpenFileName(parent, tr("Open Item Data"), lastFolder(),
+        tr("Item data (*.csv *.tsv *.txt *.sav *.xlsx *.ods);;"
+           "CSV and tab-separated text (*.csv *.tsv *.txt);;SPSS data (*.sav);;"
+           "Excel workbooks (*.xlsx);;LibreOffice spreadsheets (*.ods);;All files (*)"));
+    if (path.isEmpty())
+        return true;
+    ::DataWnd()->openFile(path);
+    return true;
+}
+
+void DataWnd::Event_Close()
+{
+    cancelReading();
+}
+
+void DataWnd::Event_EnableMenuItems()
+{
+    ::ControlMenuItem()->setEnabled(true);
+    ::PlannerMenuItem()->setEnabled(true);
+    ::FilePrint()->setEnabled(hasData());
+    ::EditCopy()->setEnabled(hasData());
+    ::EditPaste()->setEnabled(QGuiApplication::clipboard()->mimeData()
+        && QGuiApplication::clipboard()->mimeData()->hasText());
+    ::FileOpenData()->setEnabled(true);
+    ::DataMenuItem()->setEnabled(hasData());
+}
+
+QString DataWnd::droppedFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls())
+        return {};
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    }
+    return {};
+}
+
+void DataWnd::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void DataWnd::dropEvent(QDropEvent* event)
+{
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    tk::guarded([&] { openFile(path); });
+}
+
+void addItemDataMenuHandlers(tk::Window& window)
+{
+    window.addMenuHandler(
+        QStringLiteral("FileOpenData"), [&window] { return DataWnd::chooseFile(&window); });
+    window.addMenuHandler(QStringLiteral("DataMenuItem"), [] {
+        auto* data = tk::findWindow<class DataWnd>();
+        if (!data)
+            return false;
+        data->showWindow();
+        return true;
+    });
+}
+
+void enableItemDataMenuItems()
+{
+    ::FileOpenData()->setEnabled(true);
+    auto* data = tk::findWindow<class DataWnd>();
+    ::DataMenuItem()->setEnabled(data && data->hasData());
+}

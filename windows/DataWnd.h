@@ -1,0 +1,147 @@
+#pragma once
+
+#include "DataReport.h"
+#include "ItemData.h"
+#include "Reliability.h"
+#include "Window.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QMimeData;
+class QProgressBar;
+class QTableView;
+class QThread;
+
+namespace tk {
+class Label;
+class LiveRegion;
+class PushButton;
+class Timer;
+} // namespace tk
+
+// The data window: item scores read from a file or pasted cells, with the reliability of the
+// chosen items, its interval, the split halves and each item's statistics. Choosing and
+// reversing items recompute at once; "Plan Length" takes alpha into the planner. Reading runs
+// off the GUI thread; a read that takes a while shows its progress with Cancel. One window at
+// a time; closing it never quits.
+class DataWnd : public tk::Window
+{
+    Q_DECLARE_TR_FUNCTIONS(DataWnd)
+
+public:
+    ~DataWnd() override;
+
+    tk::Label* FileTxt() const;
+    tk::Label* CountsTxt() const;
+    QProgressBar* ReadProgress() const;
+    tk::PushButton* CancelBtn() const;
+    QTableView* CoefficientsTbl() const;
+    QTableView* HalvesTbl() const;
+    QTableView* ItemsTbl() const;
+    tk::Label* WarningsTxt() const;
+    tk::Label* NotesTxt() const;
+    tk::PushButton* PlanBtn() const;
+    // Draws nothing; screen readers speak what it announces.
+    tk::LiveRegion* Announcer() const;
+    // Shows the progress once a read has taken a while.
+    tk::Timer* ProgressTimer() const;
+
+    // Reads the file off the GUI thread and shows it; a file that cannot be read is said in a
+    // message box and leaves what was shown before.
+    void openFile(const QString& path);
+    // The same for cells copied from a spreadsheet (tab-separated text).
+    void openText(const QString& text);
+    // Whether scores are shown.
+    bool hasData() const;
+    // Whether a read is under way.
+    bool isReading() const;
+
+    // What Copy and Print take; empty without data.
+    std::optional<DataReport> report() const;
+    // That page to a PDF file, without the print dialog.
+    bool printToPdf(const QString& path) const;
+
+    void CancelBtn_Action();
+    void PlanBtn_Action();
+    void ProgressTimer_Action();
+
+    bool EditCopy_Action();
+    bool EditPaste_Action();
+    bool FilePrint_Action();
+    bool ControlMenuItem_Action();
+    bool PlannerMenuItem_Action();
+    bool DataMenuItem_Action();
+
+    // Asks for a file with the standard dialog and opens it in the data window.
+    static bool chooseFile(QWidget* parent);
+    // The first local file a drag carries, or nothing.
+    static QString droppedFile(const QMimeData* data);
+
+protected:
+    void Layout() override;
+    void CreateControls() override;
+    void layOut();
+    void AddMenuHandlers() override;
+
+    void Event_Close() override;
+    void Event_EnableMenuItems() override;
+
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    struct Reading;
+    enum class Purpose
+    {
+        Open, // new data: every item chosen, none reversed
+        Rechoose, // the same data over the chosen items
+    };
+    struct Source
+    {
+        QString path;
+        QString text; // pasted cells, where path is empty
+    };
+
+    void startReading(
+        const Source& source, std::optional<std::vector<std::size_t>> only, Purpose purpose);
+    void readingFinished(const std::shared_ptr<Reading>& reading);
+    void cancelReading();
+    void showReading(bool reading);
+
+    // The chosen items (indexes into the data's items, in the file's order).
+    std::vector<std::size_t> chosenItems() const;
+    // From the check boxes: analyses the chosen items, reading again where the moments at hand
+    // do not cover them.
+    void recompute();
+    void showData();
+    void showReport();
+    void fillItemRows();
+    void ItemsTbl_ItemChanged(int row, int column);
+
+    Source m_source;
+    std::optional<ItemData> m_data;
+    std::vector<bool> m_included; // per item of the data
+    std::vector<bool> m_reversed;
+    // The choice a read under way was started for, and the one shown before it.
+    std::vector<bool> m_includedBefore;
+    ItemChoice m_choice;
+    std::optional<ReliabilityReport> m_report;
+    std::shared_ptr<Reading> m_reading;
+    QList<QPointer<QThread>> m_threads;
+    bool m_filling = false; // the window itself writes the item table
+};
+
+// The one data window, created when none is open.
+class DataWnd* DataWnd();
+
+// The menu items that serve item data in every window that offers them: File > Open Item
+// Data… and Window > Item Data.
+void addItemDataMenuHandlers(tk::Window& window);
+void enableItemDataMenuItems();
