@@ -9,6 +9,7 @@
 #include "ProductTexts.h"
 #include "ProductVersion.h"
 #include "Quendle.h"
+#include "StartupFile.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -74,6 +75,11 @@ void MakeDefaultView()
     AboutWnd();
 }
 
+void OpenStartupFile(const QString& path)
+{
+    new StartupFile(path, g_app.get());
+}
+
 void EndAppInstance()
 {
     // Windows hold pictures, which must go before the application object does.
@@ -84,11 +90,13 @@ void EndAppInstance()
     g_app.reset();
 }
 
-int Main(int& argc, char** argv)
+int Main(int& argc, char** argv, const QString& file)
 {
     int status = 1;
     try {
         EarlyStartup(argc, argv);
+        if (!file.isEmpty())
+            OpenStartupFile(file);
         QTimer::singleShot(0, g_app.get(), [] { tk::guarded(LateStartup); });
         status = g_app->exec();
     } catch (...) {

@@ -119,7 +119,7 @@ int main(int argc, char** argv)
     // start-up end before that, whatever was held is passed on at the end.
     qAddPreRoutine(passOnHeldErrors);
     std::atexit(passOnHeldErrors);
-    const int status = Main(argc, argv);
+    const int status = Main(argc, argv, commandLine.fileToOpen());
     passOnHeldErrors();
     return status;
 }

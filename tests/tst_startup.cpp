@@ -43,6 +43,7 @@ private slots:
     void aboutCommandsShowAboutWindow();
     void printDoesNothing();
     void editShortcutsStillWorkInFields();
+    void fileNamedAtStartOpensOverTheCalculator();
     void ctrlQQuitsWithStatusZero();
 
 private:
@@ -443,6 +444,34 @@ void TestStartup::editShortcutsStillWorkInFields()
     calculator->ABFld()->setFocus();
     QTest::keyClick(handle, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(calculator->ABFld()->text(), QStringLiteral(".40"));
+}
+
+// quendle FILE: the data window opens once the splash has handed over, in front of the
+// calculator the hand-over brings up, not behind it.
+void TestStartup::fileNamedAtStartOpensOverTheCalculator()
+{
+    // As at start-up: the splash up, the calculator not yet shown.
+    if (QWidget* calculator = tk::findWindow<class ControlWnd>())
+        calculator->hide();
+    AboutWnd()->showWindow();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("scores.csv"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("a,b,c\n1,2,2\n2,2,3\n3,4,4\n4,3,5\n5,5,4\n");
+    file.close();
+
+    OpenStartupFile(path);
+    QCoreApplication::processEvents();
+    QVERIFY2(!tk::findWindow<class DataWnd>(), "nothing opens while the splash is up");
+    AboutWnd()->Timer1_Action();
+    QTRY_VERIFY(tk::findWindow<class DataWnd>());
+    class DataWnd* data = tk::findWindow<class DataWnd>();
+    QTRY_VERIFY(data->hasData());
+    QTRY_COMPARE(QApplication::activeWindow(), data);
+    QVERIFY(tk::findWindow<class ControlWnd>()->isVisible());
+    QCOMPARE(data->report()->countsText(), QStringLiteral("5 persons, 5 complete"));
+    data->close();
 }
 
 void TestStartup::ctrlQQuitsWithStatusZero()
