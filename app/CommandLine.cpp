@@ -359,6 +359,7 @@ int CommandLine::data(QTextStream& out, QTextStream& err) const
                                "not '%1'")
                     .arg(text));
         request.target = number->magnitude;
+        request.targetText = text;
         // The nearest double, read without the C locale.
         std::string digits = text.toStdString();
         std::replace(digits.begin(), digits.end(), ',', '.');

@@ -1,5 +1,6 @@
 #include "DataCommand.h"
 
+#include "DataReport.h"
 #include "ItemData.h"
 #include "ItemsWithInterval.h"
 #include "JsonWriter.h"
@@ -36,26 +37,6 @@ void writeSplitHalf(JsonWriter& json, const SplitHalf& half)
     json.key("guttman");
     json.value(half.guttman);
     json.endObject();
-}
-
-QString warningText(const ItemWarning& warning, const QStringList& names)
-{
-    const QString name
-        = warning.item < std::size_t(names.size()) ? names[qsizetype(warning.item)] : QString();
-    switch (warning.warning) {
-    case ReliabilityWarning::ZeroVariance:
-        return QStringLiteral("%1 has the same score for every person: it counts as an item, "
-                              "but its correlation is undefined.")
-            .arg(name);
-    case ReliabilityWarning::NegativeItemRest:
-        return QStringLiteral("%1 correlates negatively with the rest of the test: perhaps it "
-                              "is to be scored in reverse.")
-            .arg(name);
-    case ReliabilityWarning::NegativeAlpha:
-        return QStringLiteral("Alpha is below zero: the items share little, or some are keyed "
-                              "the other way.");
-    }
-    return {};
 }
 
 } // namespace
@@ -104,25 +85,22 @@ int DataCommand::run(QTextStream& out, QTextStream& err) const
         if (at < 0) {
             if (data.leftOut.contains(name))
                 return fail(err,
-                    QStringLiteral("'%1' in %2 is no item: not all of its cells are numbers")
-                        .arg(name, file));
-            return fail(err, QStringLiteral("%1 has no item '%2'").arg(file, name));
+                    tr("'%1' in %2 is no item: not all of its cells are numbers").arg(name, file));
+            return fail(err, tr("%1 has no item '%2'").arg(file, name));
         }
         if (allNames.indexOf(name, at + 1) >= 0)
-            return fail(err, QStringLiteral("%1 has more than one item '%2'").arg(file, name));
+            return fail(err, tr("%1 has more than one item '%2'").arg(file, name));
         asked.push_back(std::size_t(at));
     }
     for (const QString& name : m_request.reversed) {
         if (!allNames.contains(name)) {
             if (data.leftOut.contains(name))
                 return fail(err,
-                    QStringLiteral("'%1' in %2 is no item: not all of its cells are numbers")
-                        .arg(name, file));
-            return fail(err, QStringLiteral("%1 has no item '%2'").arg(file, name));
+                    tr("'%1' in %2 is no item: not all of its cells are numbers").arg(name, file));
+            return fail(err, tr("%1 has no item '%2'").arg(file, name));
         }
         if (!m_request.items.isEmpty() && !m_request.items.contains(name))
-            return fail(
-                err, QStringLiteral("--reverse names '%1', which --items leaves out").arg(name));
+            return fail(err, tr("--reverse names '%1', which --items leaves out").arg(name));
     }
 
     // Missing cells are left out listwise over the chosen items only: where a cell was
@@ -138,33 +116,37 @@ int DataCommand::run(QTextStream& out, QTextStream& err) const
         const std::size_t item = asked.empty() ? data.gathered[i] : asked[i];
         const auto column = std::find(data.gathered.begin(), data.gathered.end(), item);
         if (column == data.gathered.end())
-            return fail(err, QStringLiteral("%1: an item was not read").arg(file));
+            return fail(err, tr("%1: an item was not read").arg(file));
         choice.columns.push_back(std::size_t(column - data.gathered.begin()));
         chosenNames << data.items[item].name;
         choice.reversed.push_back(m_request.reversed.contains(data.items[item].name));
         choice.scale.push_back(data.items[item].scale);
     }
     if (choice.columns.size() < 2) {
-        const QString where = m_request.items.isEmpty() ? QStringLiteral("%1 has").arg(file)
-                                                        : QStringLiteral("--items names");
+        const QString where
+            = m_request.items.isEmpty() ? tr("%1 has").arg(file) : tr("--items names");
         return fail(err,
-            QStringLiteral("alpha needs at least 2 items, and %1 %2")
-                .arg(where)
-                .arg(choice.columns.size()));
+            tr("alpha needs at least 2 items, and %1 %2").arg(where).arg(choice.columns.size()));
     }
     if (data.moments.count() < 3)
         return fail(err,
-            QStringLiteral("alpha needs at least 3 persons with every item chosen, and %1 has %2")
+            tr("alpha needs at least 3 persons with every item chosen, and %1 has %2")
                 .arg(file)
                 .arg(data.moments.count()));
 
     const ReliabilityReport report = analyseReliability(data.moments, choice);
+    // The words are the data window's, so both say the same.
+    const DataReport shown(data, choice, report);
+    out << (m_request.json ? jsonText(data, chosenNames, report, shown.warnings())
+                           : plainText(shown, report));
+    out.flush();
+    return 0;
+}
 
-    if (!m_request.json) {
-        // The text report comes with the data window's.
-        return fail(err, QStringLiteral("the text report is not there yet: add --json"));
-    }
-
+QString DataCommand::jsonText(const ItemData& data, const QStringList& names,
+    const ReliabilityReport& report, const QStringList& warnings) const
+{
+    const QString& file = m_request.file;
     JsonWriter json;
     json.beginObject();
     json.key("file");
@@ -200,7 +182,7 @@ int DataCommand::run(QTextStream& out, QTextStream& err) const
         const ItemStatistic& item = report.itemStatistics[i];
         json.beginObject();
         json.key("name");
-        json.value(chosenNames[qsizetype(i)]);
+        json.value(names[qsizetype(i)]);
         json.key("mean");
         json.value(item.mean);
         json.key("sd");
@@ -219,8 +201,8 @@ int DataCommand::run(QTextStream& out, QTextStream& err) const
     json.endArray();
     json.key("warnings");
     json.beginArray();
-    for (const ItemWarning& warning : report.warnings)
-        json.value(warningText(warning, chosenNames));
+    for (const QString& warning : warnings)
+        json.value(warning);
     json.endArray();
     if (m_request.target) {
         json.key("target");
@@ -245,7 +227,31 @@ int DataCommand::run(QTextStream& out, QTextStream& err) const
         json.endObject();
     }
     json.endObject();
-    out << QString::fromStdString(json.text());
-    out.flush();
-    return 0;
+    return QString::fromStdString(json.text());
+}
+
+QString DataCommand::plainText(const DataReport& shown, const ReliabilityReport& report) const
+{
+    QString text = shown.plainText();
+    if (!text.endsWith(u'\n'))
+        text += u'\n';
+    if (!m_request.target)
+        return text;
+    // The planner's sentence, from alpha and its interval as the planner takes them.
+    const auto asShown = [](const std::optional<double>& value) {
+        return value ? formatWithMask(*value, ".0000") : std::string();
+    };
+    const PlannerReading reading = readPlannerInputs(asShown(report.alpha),
+        std::to_string(report.items), m_request.targetText.toStdString(),
+        asShown(report.alphaInterval ? std::optional(report.alphaInterval->first) : std::nullopt),
+        asShown(report.alphaInterval ? std::optional(report.alphaInterval->second) : std::nullopt));
+    if (reading.inputs && reading.inputs->exactTarget)
+        text += u'\n' + QString::fromStdString(plannerSentence(*reading.inputs)) + u'\n';
+    else
+        text += u'\n'
+            + tr("Alpha must be above 0 and below 1 to plan the length: no length of test "
+                 "reaches %1 from it.")
+                  .arg(m_request.targetText)
+            + u'\n';
+    return text;
 }

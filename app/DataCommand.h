@@ -2,12 +2,16 @@
 
 #include "Fraction.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
+class DataReport;
 class QTextStream;
+struct ItemData;
+struct ReliabilityReport;
 
 // What --data asks for, its options already checked.
 struct DataRequest
@@ -18,6 +22,7 @@ struct DataRequest
     // The reliability wanted, exactly as typed and as the nearest double.
     std::optional<Fraction> target;
     double targetValue = 0;
+    QString targetText;
     bool json = false;
 };
 
@@ -25,6 +30,8 @@ struct DataRequest
 // does, printed as its report or as one JSON object. Needs no display.
 class DataCommand
 {
+    Q_DECLARE_TR_FUNCTIONS(DataCommand)
+
 public:
     DataCommand(QString programName, DataRequest request);
 
@@ -34,6 +41,9 @@ public:
 
 private:
     int fail(QTextStream& err, const QString& message) const;
+    QString jsonText(const ItemData& data, const QStringList& names,
+        const ReliabilityReport& report, const QStringList& warnings) const;
+    QString plainText(const DataReport& shown, const ReliabilityReport& report) const;
 
     QString m_programName;
     DataRequest m_request;

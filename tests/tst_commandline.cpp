@@ -39,6 +39,7 @@ private Q_SLOTS:
     void dataAgreesWithTheTextbook_data();
     void dataAgreesWithTheTextbook();
     void dataPlansTheItemsOverTheInterval();
+    void dataPrintsTheReport();
     void dataRefuses_data();
     void dataRefuses();
 
@@ -510,14 +511,16 @@ Table sixPersons(bool missingCell = false)
     return table;
 }
 
-// Forty persons, six items that hang together.
-Table fortyPersons()
+// Forty persons, six items that hang together; the third keyed the other way where asked.
+Table fortyPersons(bool thirdReversed = false)
 {
     Table table{{"i1", "i2", "i3", "i4", "i5", "i6"}, {}};
     for (int person = 0; person < 40; ++person) {
         std::vector<double> row;
         for (int item = 0; item < 6; ++item)
             row.push_back(1 + (person % 4) + ((7 * person + 13 * item * item + item) % 5));
+        if (thirdReversed)
+            row[2] = 9 - row[2];
         table.rows.push_back(row);
     }
     return table;
@@ -786,6 +789,52 @@ void TestCommandLine::dataPlansTheItemsOverTheInterval()
     QCOMPARE(target.value("items_ci").toArray(),
         QJsonArray(
             {qint64(needed(interval[1].toDouble())), qint64(needed(interval[0].toDouble()))}));
+}
+
+// Without --json: the report as the data window words it, alpha as the textbook has it, the
+// reversed item marked, and with --target the planner's sentence with the items over alpha's
+// interval.
+void TestCommandLine::dataPrintsTheReport()
+{
+    const Table table = fortyPersons(true);
+    const QString path = writeTable(m_folder, "reversed.csv", table);
+    const Answer answer
+        = answerTo({"--data", path, "--reverse", "i3", "--items", "i1,i3,i2", "--target", ".95"});
+    QCOMPARE(answer.errors, QString());
+    QCOMPARE(answer.status, 0);
+    QVERIFY(answer.output.endsWith(u'\n'));
+    const QStringList lines = answer.output.trimmed().split(u'\n');
+
+    const auto shown = [](double value) {
+        return QString::number(std::round(value * 10000) / 10000, 'f', 4).remove(0, 1);
+    };
+    const Textbook expected = textbook(table, {"i1", "i3", "i2"}, {"i3"});
+    static const QRegularExpression alphaLine(
+        QStringLiteral("^Cronbach's alpha +(\\.\\d{4}) +(\\.\\d{4}) +(\\.\\d{4})$"));
+    const QStringList alphaLines = lines.filter(alphaLine);
+    QCOMPARE(alphaLines.size(), 1);
+    const QRegularExpressionMatch alpha = alphaLine.match(alphaLines.first());
+    QCOMPARE(alpha.captured(1), shown(expected.alpha));
+    QVERIFY2(lines.filter(QRegularExpression("^i3 .* reversed$")).size() == 1,
+        qPrintable(answer.output));
+    QVERIFY2(lines.filter(QRegularExpression("^i[12] .* reversed$")).isEmpty(),
+        qPrintable(answer.output));
+
+    const auto needed = [](const QString& reliability) {
+        const double value = reliability.toDouble();
+        for (long items = 1;; ++items) {
+            const double factor = double(items) / 3;
+            if (factor * value / (1 + (factor - 1) * value) >= .95 - 1e-12)
+                return items;
+        }
+    };
+    QCOMPARE(lines.last(),
+        QStringLiteral("With alpha %1 (95 % interval %2 to %3), 3 items need %4 items to reach .95 "
+                       "(%5 to %6 over the interval).")
+            .arg(alpha.captured(1), alpha.captured(2), alpha.captured(3))
+            .arg(needed(alpha.captured(1)))
+            .arg(needed(alpha.captured(3)))
+            .arg(needed(alpha.captured(2))));
 }
 
 void TestCommandLine::dataRefuses_data()
