@@ -27,13 +27,12 @@ set -e
 check "the installed program runs until it is stopped (status $status)" test "$status" -eq 124
 if [ "$status" -ne 124 ]; then cat "$prefix/stderr.txt"; fi
 
-# Item scores of every kind the program reads, as the tests have them.
+# Item scores of every kind the program reads: the tests' one table in each format.
 data=$(cd "$(dirname "$0")/data" && pwd)
 samples=()
 for kind in csv tsv sav xlsx ods; do
-    found=$(find "$data" -maxdepth 1 -name "*.$kind" | sort | head -n 1)
-    check "the tests' data hold a .$kind file" test -n "$found"
-    [ -z "$found" ] || samples+=("$found")
+    check "the tests' data hold scores.$kind" test -f "$data/scores.$kind"
+    [ ! -f "$data/scores.$kind" ] || samples+=("$data/scores.$kind")
 done
 for sample in "${samples[@]}"; do
     set +e

@@ -14,10 +14,11 @@ trap 'rm -rf "$scratch"' EXIT
 
 source "$(dirname "$0")/checks.sh"
 
-# Runs a command with nothing of the caller's environment but PATH and HOME; sets $status,
-# $stdout and $stderr.
+# Runs a command with nothing of the caller's environment but PATH and HOME, from the root
+# folder (so nothing is found by a path relative to the build); sets $status, $stdout and
+# $stderr.
 run_bare() {
-    env -i PATH=/usr/bin:/bin HOME="$HOME" timeout 20 "$@" >"$scratch/out" 2>"$scratch/err"
+    (cd / && env -i PATH=/usr/bin:/bin HOME="$HOME" timeout 20 "$@") >"$scratch/out" 2>"$scratch/err"
     status=$?
     stdout=$(cat "$scratch/out")
     stderr=$(cat "$scratch/err")
@@ -139,6 +140,29 @@ json_check "--items, --reverse and --target take item names" "$read_target" \
 expect_answer "an item the file lacks: the message, status 2" 2 "" \
     "quendle: $scratch/scores.csv has no item 'nosuch'" \
     -- "$program" --data "$scratch/scores.csv" --items "été,nosuch" --json
+# Every format, read without a display (the modules that read .sav, .xlsx and .ods are
+# loaded beside the program): the same numbers as the CSV file.
+data=$source_dir/tests/data
+# shellcheck disable=SC2016
+same_as_csv='import json, sys
+csv, other = (json.load(open(path)) for path in sys.argv[1:3])
+for key in ("persons", "complete", "items", "left_out"):
+    assert csv[key] == other[key], (key, csv[key], other[key])
+for a, b in zip([csv["alpha"], *csv["alpha_ci"]], [other["alpha"], *other["alpha_ci"]]):
+    assert abs(a - b) < 1e-12, (a, b)'
+env -i PATH=/usr/bin:/bin HOME="$HOME" "$program" --data "$data/scores.csv" --json >"$scratch/csv.json"
+for name in scores-semicolon.csv scores.tsv scores.sav scores.xlsx scores.ods; do
+    run_bare "$program" --data "$data/$name" --json
+    printf '%s' "$stdout" >"$scratch/other.json"
+    if [ "$status" -eq 0 ] && python3 -c "$same_as_csv" "$scratch/csv.json" "$scratch/other.json" \
+        2>"$scratch/json-error"; then
+        pass "--data $name without a display: the CSV file's numbers"
+    else
+        fail "--data $name (status $status):"
+        printf '%s\n' "$stderr"
+        cat "$scratch/json-error"
+    fi
+done
 run_bare "$program" --data "$scratch/nosuch.csv" --json
 check "a file that is not there: status 2, a message naming it, nothing on standard output" \
     test "$status" -eq 2 -a -z "$stdout" -a "$(printf '%s\n' "$stderr" | grep -c nosuch.csv)" -ge 1
