@@ -78,27 +78,27 @@ int DataCommand::run(QTextStream& out, QTextStream& err) const
     QStringList allNames;
     for (const ItemColumn& column : data.items)
         allNames << column.name;
+    // What is wrong with a name given for an item, if anything.
+    const auto notAnItem = [&](const QString& name) -> QString {
+        if (allNames.contains(name))
+            return {};
+        if (data.leftOut.contains(name))
+            return tr("'%1' in %2 is no item: not all of its cells are numbers").arg(name, file);
+        return tr("%1 has no item '%2'").arg(file, name);
+    };
     // Items by name: each must name exactly one item column.
     std::vector<std::size_t> asked;
     for (const QString& name : m_request.items) {
+        if (const QString problem = notAnItem(name); !problem.isEmpty())
+            return fail(err, problem);
         const qsizetype at = allNames.indexOf(name);
-        if (at < 0) {
-            if (data.leftOut.contains(name))
-                return fail(err,
-                    tr("'%1' in %2 is no item: not all of its cells are numbers").arg(name, file));
-            return fail(err, tr("%1 has no item '%2'").arg(file, name));
-        }
         if (allNames.indexOf(name, at + 1) >= 0)
             return fail(err, tr("%1 has more than one item '%2'").arg(file, name));
         asked.push_back(std::size_t(at));
     }
     for (const QString& name : m_request.reversed) {
-        if (!allNames.contains(name)) {
-            if (data.leftOut.contains(name))
-                return fail(err,
-                    tr("'%1' in %2 is no item: not all of its cells are numbers").arg(name, file));
-            return fail(err, tr("%1 has no item '%2'").arg(file, name));
-        }
+        if (const QString problem = notAnItem(name); !problem.isEmpty())
+            return fail(err, problem);
         if (!m_request.items.isEmpty() && !m_request.items.contains(name))
             return fail(err, tr("--reverse names '%1', which --items leaves out").arg(name));
     }
@@ -123,10 +123,12 @@ int DataCommand::run(QTextStream& out, QTextStream& err) const
         choice.scale.push_back(data.items[item].scale);
     }
     if (choice.columns.size() < 2) {
-        const QString where
-            = m_request.items.isEmpty() ? tr("%1 has").arg(file) : tr("--items names");
         return fail(err,
-            tr("alpha needs at least 2 items, and %1 %2").arg(where).arg(choice.columns.size()));
+            m_request.items.isEmpty() ? tr("alpha needs at least 2 items, and %1 has %2")
+                                            .arg(file)
+                                            .arg(choice.columns.size())
+                                      : tr("alpha needs at least 2 items, and --items names %1")
+                                            .arg(choice.columns.size()));
     }
     if (data.moments.count() < 3)
         return fail(err,
