@@ -162,6 +162,7 @@ private slots:
     void badFileInAFreshWindowLeavesNoWindow();
     void slowReadShowsProgressAndCancels();
     void planLengthReachesThePlanner();
+    void planLengthWaitsForAlphaTheFieldCanHold();
     void menuItemsFollowTheData();
 
 private:
@@ -835,6 +836,21 @@ void TestDataWindow::planLengthReachesThePlanner()
                                   four(report.alphaInterval->second));
     QVERIFY2(sentence.startsWith(start), qPrintable(sentence));
     QVERIFY2(sentence.contains(QStringLiteral(" over the interval")), qPrintable(sentence));
+}
+
+// Two items of 60 persons: the scores 1 to 60, and the same with two neighbours swapped. They
+// correlate 1 - 12 / (60 (60² - 1)), so alpha is 2r / (1 + r) = .99997, shown as 1.0000, which
+// the planner's reliability field cannot hold.
+void TestDataWindow::planLengthWaitsForAlphaTheFieldCanHold()
+{
+    QString csv = QStringLiteral("a,b\n");
+    for (int person = 1; person <= 60; ++person) {
+        const int swapped = person == 1 ? 2 : person == 2 ? 1 : person;
+        csv += QStringLiteral("%1,%2\n").arg(person).arg(swapped);
+    }
+    auto* window = opened(write(QStringLiteral("near_one.csv"), csv));
+    QCOMPARE(cell(window->CoefficientsTbl(), 0, 1), QStringLiteral("1.0000"));
+    QVERIFY(!window->PlanBtn()->isEnabled());
 }
 
 void TestDataWindow::menuItemsFollowTheData()

@@ -1,10 +1,10 @@
 #include "Printing.h"
 
 #include "Messages.h"
+#include "ModuleEntry.h"
 #include "print/PrintModule.h"
 
 #include <QCoreApplication>
-#include <QLibrary>
 
 namespace tk {
 
@@ -23,15 +23,11 @@ PrintPageFunction printPage()
     static PrintPageFunction function = nullptr;
     static QString loadedPath;
     if (!function || loadedPath != modulePath()) {
-        QLibrary module(modulePath());
-        function = reinterpret_cast<PrintPageFunction>(module.resolve(kPrintPageSymbol));
+        QString why;
+        function = reinterpret_cast<PrintPageFunction>(
+            moduleEntry(modulePath(), kPrintPageSymbol, &why));
         loadedPath = modulePath();
         if (!function) {
-            // A library that loads but lacks the entry leaves QLibrary without an error text.
-            const QString why = module.isLoaded()
-                ? QCoreApplication::translate("tk::Printing", "%1 has no entry %2.")
-                      .arg(module.fileName(), QLatin1String(kPrintPageSymbol))
-                : module.errorString();
             MsgBox(QCoreApplication::translate(
                 "tk::Printing", "Printing is not available: its module could not be loaded.\n\n%1")
                        .arg(why));

@@ -1,10 +1,10 @@
 #include "Tables.h"
 
+#include "ModuleEntry.h"
 #include "tables/TableModule.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QLibrary>
 
 #include <mutex>
 
@@ -32,15 +32,11 @@ ReadTableFunction readTableEntry(QString* why)
     static ReadTableFunction function = nullptr;
     static QString loadedPath;
     if (!function || loadedPath != tableModulePath()) {
-        QLibrary module(tableModulePath());
-        function = reinterpret_cast<ReadTableFunction>(module.resolve(kReadTableSymbol));
+        QString reason;
+        function = reinterpret_cast<ReadTableFunction>(
+            moduleEntry(tableModulePath(), kReadTableSymbol, &reason));
         loadedPath = tableModulePath();
         if (!function) {
-            // A library that loads but lacks the entry leaves QLibrary without an error text.
-            const QString reason = module.isLoaded()
-                ? QCoreApplication::translate("tk::Tables", "%1 has no entry %2.")
-                      .arg(module.fileName(), QLatin1String(kReadTableSymbol))
-                : module.errorString();
             *why = QCoreApplication::translate("tk::Tables",
                 "Such files cannot be read: the module that reads them could not be loaded.\n\n%1")
                        .arg(reason);

@@ -1,5 +1,6 @@
 #include "DataReport.h"
 
+#include "CopiedTable.h"
 #include "Fonts.h"
 #include "NumberText.h"
 
@@ -20,85 +21,6 @@ const QString kUndefined = QStringLiteral("–");
 QString itemsText(std::size_t count)
 {
     return count == 1 ? DataReport::tr("1 item") : DataReport::tr("%1 items").arg(count);
-}
-
-// A cell that reads as a number: an optional minus, digits with at most one decimal point.
-bool isNumberCell(const QString& text)
-{
-    qsizetype digits = 0;
-    qsizetype points = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == u'-' && i == 0)
-            continue;
-        if (c == u'.')
-            ++points;
-        else if (c >= u'0' && c <= u'9')
-            ++digits;
-        else
-            return false;
-    }
-    return digits > 0 && points <= 1 && !text.endsWith(u'.');
-}
-
-// Spreadsheets read a pasted number in the locale they run in: the digits as shown with that
-// locale's decimal separator (and its minus).
-QString spreadsheetText(const QString& text, const QLocale& locale)
-{
-    if (!isNumberCell(text))
-        return text;
-    QString pasted = text;
-    pasted.replace(u'.', locale.decimalPoint());
-    if (pasted.startsWith(u'-'))
-        pasted.replace(0, 1, locale.negativeSign());
-    return pasted;
-}
-
-// A number also carries its value for LibreOffice, which reads sdval in the language sdnum
-// names (1033, US English) whatever language it runs in; the text is what other readers take.
-QString htmlReportCell(const QString& text, bool header, const QLocale& locale)
-{
-    const QString tag = header ? QStringLiteral("th") : QStringLiteral("td");
-    if (!isNumberCell(text))
-        return QStringLiteral("<%1>%2</%1>").arg(tag, text.toHtmlEscaped());
-    QString value = text;
-    if (value.startsWith(u'.'))
-        value.prepend(u'0');
-    else if (value.startsWith(QStringLiteral("-.")))
-        value.insert(1, u'0');
-    return QStringLiteral("<%1 align=\"right\" sdval=\"%2\" sdnum=\"1033;\">%3</%1>")
-        .arg(tag, value, spreadsheetText(text, locale));
-}
-
-QString htmlReportLine(const QString& text = QString())
-{
-    if (text.isEmpty())
-        return QStringLiteral("<tr><td></td></tr>");
-    return QStringLiteral("<tr><td>%1</td></tr>").arg(text.toHtmlEscaped());
-}
-
-QString htmlReportRows(const CellTable& table, const QLocale& locale)
-{
-    QString html;
-    for (std::size_t r = 0; r < table.size(); ++r) {
-        html += QStringLiteral("<tr>");
-        for (qsizetype c = 0; c < table[r].size(); ++c)
-            html += htmlReportCell(table[r][c], r == 0 || c == 0, locale);
-        html += QStringLiteral("</tr>");
-    }
-    return html;
-}
-
-QString tabSeparatedRows(const CellTable& table, const QLocale& locale)
-{
-    QStringList lines;
-    for (const QStringList& row : table) {
-        QStringList cells;
-        for (const QString& cell : row)
-            cells << spreadsheetText(cell, locale);
-        lines << cells.join(u'\t');
-    }
-    return lines.join(u'\n');
 }
 
 // Columns padded with spaces: the first to the left, numbers to the right.
@@ -325,42 +247,35 @@ QString DataReport::plainText() const
     return lines.join(u'\n') + u'\n';
 }
 
-QString DataReport::tabSeparated() const
+CopiedTable DataReport::copied() const
 {
-    const QLocale locale;
-    QStringList lines;
-    lines << tr("File") + u'\t' + (m_file.isEmpty() ? tr("pasted cells") : m_file);
-    lines << m_counts;
+    CopiedTable copied;
+    copied.addRow({tr("File"), m_file.isEmpty() ? tr("pasted cells") : m_file});
+    copied.addLine(m_counts);
     if (!m_leftOut.isEmpty())
-        lines << m_leftOut;
-    lines << QString() << tabSeparatedRows(m_coefficients, locale) << QString()
-          << tabSeparatedRows(m_halves, locale) << QString() << tabSeparatedRows(m_items, locale);
-    if (!m_warnings.isEmpty())
-        lines << QString() << m_warnings;
-    lines << QString() << notes();
-    return lines.join(u'\n') + u'\n';
+        copied.addLine(m_leftOut);
+    for (const CellTable* table : {&m_coefficients, &m_halves, &m_items}) {
+        copied.addLine();
+        copied.addTable(*table);
+    }
+    if (!m_warnings.isEmpty()) {
+        copied.addLine();
+        for (const QString& warning : m_warnings)
+            copied.addLine(warning);
+    }
+    copied.addLine();
+    copied.addLine(notes());
+    return copied;
 }
 
-// One table whose blocks are parted by empty rows, as the text parts them by empty lines.
+QString DataReport::tabSeparated() const
+{
+    return copied().text();
+}
+
 QString DataReport::html() const
 {
-    const QLocale locale;
-    QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><table>");
-    html += QStringLiteral("<tr>") + htmlReportCell(tr("File"), false, locale)
-        + htmlReportCell(m_file.isEmpty() ? tr("pasted cells") : m_file, false, locale)
-        + QStringLiteral("</tr>");
-    html += htmlReportLine(m_counts);
-    if (!m_leftOut.isEmpty())
-        html += htmlReportLine(m_leftOut);
-    html += htmlReportLine() + htmlReportRows(m_coefficients, locale) + htmlReportLine()
-        + htmlReportRows(m_halves, locale) + htmlReportLine() + htmlReportRows(m_items, locale);
-    if (!m_warnings.isEmpty()) {
-        html += htmlReportLine();
-        for (const QString& warning : m_warnings)
-            html += htmlReportLine(warning);
-    }
-    html += htmlReportLine() + htmlReportLine(notes());
-    return html + QStringLiteral("</table></body></html>");
+    return copied().html();
 }
 
 QMimeData* DataReport::mimeData() const

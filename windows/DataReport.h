@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CopiedTable.h"
 #include "ItemData.h"
 #include "Reliability.h"
 
@@ -66,6 +67,8 @@ public:
     static QString intervalText(const std::optional<std::pair<double, double>>& interval);
 
 private:
+    CopiedTable copied() const;
+
     QString m_file;
     QString m_counts;
     QString m_leftOut;

@@ -746,8 +746,10 @@ void DataWnd::showReport()
     fillDataTable(HalvesTbl(), shown->halves(), halfColumns);
     WarningsTxt()->setText(shown->warnings().join(u'\n'));
     fillItemRows();
-    const bool plannable
-        = m_report && m_report->alpha && *m_report->alpha > 0 && *m_report->alpha < 1;
+    // The planner plans from alpha as shown, which must lie between 0 and 1 as shown too
+    // (.99996 shows as 1.0000, .00004 as .0000).
+    const QString alpha = m_report ? DataReport::reliabilityText(m_report->alpha) : QString();
+    const bool plannable = alpha.startsWith(u'.') && alpha != QLatin1String(".0000");
     PlanBtn()->setEnabled(plannable);
 }
 

@@ -1,5 +1,6 @@
 #include "PlannerReport.h"
 
+#include "CopiedTable.h"
 #include "Fonts.h"
 #include "LinePlot.h"
 
@@ -65,80 +66,16 @@ qreal drawTable(QPainter& painter, QPointF at, const TextTable& table)
     return height * table.size();
 }
 
-// A cell that reads as a number: digits with at most one decimal point, as the planner shows
-// its counts, factors and reliabilities (".5385", "1.71", "20"), and a minus before an
-// interval's lower end ("-.0412").
-bool isNumber(const QString& text)
+std::vector<QStringList> cellTable(const TextTable& table)
 {
-    qsizetype digits = 0;
-    qsizetype points = 0;
-    const QStringView unsignedPart = QStringView(text).sliced(text.startsWith(u'-') ? 1 : 0);
-    for (const QChar c : unsignedPart) {
-        if (c == u'.')
-            ++points;
-        else if (c >= u'0' && c <= u'9')
-            ++digits;
-        else
-            return false;
-    }
-    return digits > 0 && points <= 1 && !text.endsWith(u'.');
-}
-
-// Spreadsheets read a pasted number in the locale they run in: its digits as shown, with that
-// locale's decimal separator (",5385" in German; both Gnumeric and LibreOffice take it).
-QString pastedText(const QString& text, const QLocale& locale)
-{
-    if (!isNumber(text))
-        return text;
-    QString pasted = text;
-    return pasted.replace(u'.', locale.decimalPoint());
-}
-
-QString tabSeparated(const TextTable& table, const QLocale& locale)
-{
-    QStringList lines;
+    std::vector<QStringList> cells;
     for (const auto& row : table) {
-        QStringList cells;
+        QStringList line;
         for (const std::string& cell : row)
-            cells << pastedText(cellText(cell), locale);
-        lines << cells.join(u'\t');
+            line << cellText(cell);
+        cells.push_back(line);
     }
-    return lines.join(u'\n');
-}
-
-// One cell of the HTML table. A number also carries its value for LibreOffice, which reads
-// sdval in the language that sdnum names (1033, US English) whatever language it runs in; the
-// cell's text, in the locale's form, is what Gnumeric and other readers take.
-QString htmlCell(const QString& text, bool header, const QLocale& locale)
-{
-    const QString tag = header ? QStringLiteral("th") : QStringLiteral("td");
-    if (!isNumber(text))
-        return QStringLiteral("<%1>%2</%1>").arg(tag, text.toHtmlEscaped());
-    QString value = text;
-    if (value.startsWith(u'.') || value.startsWith(QStringLiteral("-.")))
-        value.insert(value.indexOf(u'.'), u'0');
-    return QStringLiteral("<%1 align=\"right\" sdval=\"%2\" sdnum=\"1033;\">%3</%1>")
-        .arg(tag, value, pastedText(text, locale));
-}
-
-// A row of one cell, or an empty row between blocks.
-QString htmlLine(const QString& text = QString())
-{
-    if (text.isEmpty())
-        return QStringLiteral("<tr><td></td></tr>");
-    return QStringLiteral("<tr><td>%1</td></tr>").arg(text.toHtmlEscaped());
-}
-
-QString htmlRows(const TextTable& table, const QLocale& locale)
-{
-    QString html;
-    for (std::size_t r = 0; r < table.size(); ++r) {
-        html += QStringLiteral("<tr>");
-        for (std::size_t c = 0; c < table[r].size(); ++c)
-            html += htmlCell(cellText(table[r][c]), r == 0 || c == 0, locale);
-        html += QStringLiteral("</tr>");
-    }
-    return html;
+    return cells;
 }
 
 } // namespace
@@ -171,40 +108,33 @@ QString PlannerReport::title()
     return QStringLiteral("Length Planner");
 }
 
-QString PlannerReport::plainText() const
+CopiedTable PlannerReport::copied() const
 {
-    const QLocale locale;
-    QStringList lines;
+    CopiedTable copied;
     for (const auto& [name, value] : m_inputs)
-        lines << name + u'\t' + pastedText(value, locale);
-    lines << QString();
-    if (!m_message.isEmpty())
-        return (lines << m_message).join(u'\n') + u'\n';
-    if (m_sentence.isEmpty())
-        return lines.join(u'\n');
-    lines << m_sentence << QString() << tabSeparated(m_lengths, locale) << QString()
-          << tabSeparated(m_targets, locale);
-    return lines.join(u'\n') + u'\n';
+        copied.addRow({name, value});
+    if (!m_message.isEmpty()) {
+        copied.addLine();
+        copied.addLine(m_message);
+    } else if (!m_sentence.isEmpty()) {
+        copied.addLine();
+        copied.addLine(m_sentence);
+        copied.addLine();
+        copied.addTable(cellTable(m_lengths));
+        copied.addLine();
+        copied.addTable(cellTable(m_targets));
+    }
+    return copied;
 }
 
-// One table whose blocks are parted by empty rows, as the text parts them by empty lines:
-// LibreOffice lays separate tables over one grid of columns, merging cells to fit, and
-// Gnumeric drops what stands outside a table.
+QString PlannerReport::plainText() const
+{
+    return copied().text();
+}
+
 QString PlannerReport::html() const
 {
-    const QLocale locale;
-    QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><table>");
-    for (const auto& [name, value] : m_inputs) {
-        html += QStringLiteral("<tr>") + htmlCell(name, false, locale)
-            + htmlCell(value, false, locale) + QStringLiteral("</tr>");
-    }
-    if (!m_message.isEmpty())
-        html += htmlLine() + htmlLine(m_message);
-    else if (!m_sentence.isEmpty()) {
-        html += htmlLine() + htmlLine(m_sentence) + htmlLine() + htmlRows(m_lengths, locale)
-            + htmlLine() + htmlRows(m_targets, locale);
-    }
-    return html + QStringLiteral("</table></body></html>");
+    return copied().html();
 }
 
 QMimeData* PlannerReport::mimeData(const tk::LinePlot& curve) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CopiedTable.h"
 #include "LengthPlanner.h"
 
 #include <QRectF>
@@ -36,6 +37,8 @@ public:
     static QString title();
 
 private:
+    CopiedTable copied() const;
+
     std::vector<std::pair<QString, QString>> m_inputs;
     QString m_message;
     QString m_sentence;
