@@ -268,8 +268,9 @@ void TestDataWindow::showsWhatTheAnalysisGives()
     const std::vector<std::size_t> all{0, 1, 2, 3, 4};
     const ReliabilityReport report = expected(kClean, all);
     compareShown(window, kClean, all, report);
-    // Heard on open, the focus staying where it is.
-    QCOMPARE(window->Announcer()->text(),
+    // Heard once the window has settled after opening, the focus staying where it is.
+    QVERIFY(window->Announcer()->text().isEmpty());
+    QTRY_COMPARE(window->Announcer()->text(),
         QStringLiteral("7 persons, 5 items: alpha %1").arg(four(report.alpha)));
     // q5 runs against the rest: named, with the suggestion to reverse it.
     QVERIFY2(window->WarningsTxt()->text().contains(QStringLiteral("q5 correlates negatively")),
@@ -400,7 +401,7 @@ void TestDataWindow::aConstantItemIsNamedAndCounts()
     QCOMPARE(cell(window->ItemsTbl(), row, 3), QStringLiteral("–"));
     QCOMPARE(window->ItemsTbl()->model()->index(row, 3).data(Qt::AccessibleTextRole).toString(),
         QStringLiteral("same, item-rest r undefined"));
-    QCOMPARE(window->Announcer()->text(),
+    QTRY_COMPARE(window->Announcer()->text(),
         QStringLiteral("5 persons, 4 items: alpha %1").arg(four(report.alpha)));
 }
 

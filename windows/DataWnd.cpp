@@ -266,6 +266,14 @@ void DataWnd::CreateControls()
     items->setSortingEnabled(true);
     items->horizontalHeader()->setSectionsClickable(true);
 
+    // What a newly opened file gives is said a second after it is shown: a screen reader
+    // drops a notification that comes amid the events of a window opening and taking the focus.
+    auto* opened = new tk::Timer(content());
+    opened->setObjectName(QStringLiteral("OpenedTimer"));
+    opened->setSingleShot(true);
+    opened->setInterval(1000);
+    opened->setActionHandler([this] { OpenedTimer_Action(); });
+
     // Shown once a read has taken 0.3 s; then brought up to date ten times a second.
     auto* timer = new tk::Timer(content());
     timer->setObjectName(QStringLiteral("ProgressTimer"));
@@ -409,6 +417,24 @@ tk::LiveRegion* DataWnd::Announcer() const
     return control<tk::LiveRegion>(QStringLiteral("Announcer"));
 }
 
+tk::Timer* DataWnd::OpenedTimer() const
+{
+    return control<tk::Timer>(QStringLiteral("OpenedTimer"));
+}
+
+void DataWnd::OpenedTimer_Action()
+{
+    if (!isClosed() && !m_openedFinding.isEmpty())
+        Announcer()->announce(m_openedFinding);
+}
+
+void DataWnd::announce(const QString& text)
+{
+    // Anything said later goes before what the opening had to say.
+    OpenedTimer()->stop();
+    Announcer()->announce(text);
+}
+
 tk::Timer* DataWnd::ProgressTimer() const
 {
     return control<tk::Timer>(QStringLiteral("ProgressTimer"));
@@ -500,7 +526,7 @@ void DataWnd::ProgressTimer_Action()
     if (!m_reading || isClosed())
         return;
     showReading(true);
-    Announcer()->announce(tr("Reading the data"));
+    announce(tr("Reading the data"));
 }
 
 void DataWnd::CancelBtn_Action()
@@ -514,7 +540,7 @@ void DataWnd::CancelBtn_Action()
         m_included = m_includedBefore;
         fillItemRows();
     }
-    Announcer()->announce(tr("Reading cancelled"));
+    announce(tr("Reading cancelled"));
     if (!m_data)
         close();
 }
@@ -546,17 +572,18 @@ void DataWnd::readingFinished(const std::shared_ptr<Reading>& reading)
         showData();
         recompute();
         if (m_report) {
-            Announcer()->announce(tr("%1 persons, %2 items: alpha %3")
-                                      .arg(m_data->persons)
-                                      .arg(m_report->items)
-                                      .arg(DataReport::reliabilityText(m_report->alpha)));
+            m_openedFinding = tr("%1 persons, %2 items: alpha %3")
+                                  .arg(m_data->persons)
+                                  .arg(m_report->items)
+                                  .arg(DataReport::reliabilityText(m_report->alpha));
+            OpenedTimer()->start();
         }
     } else {
         recompute();
         if (m_report) {
-            Announcer()->announce(tr("%1 items: alpha %2")
-                                      .arg(m_report->items)
-                                      .arg(DataReport::reliabilityText(m_report->alpha)));
+            announce(tr("%1 items: alpha %2")
+                         .arg(m_report->items)
+                         .arg(DataReport::reliabilityText(m_report->alpha)));
         }
     }
 }
@@ -772,11 +799,11 @@ void DataWnd::ItemsTbl_ItemChanged(int row, int column)
     const bool wasReading = isReading();
     recompute();
     if (m_report && !isReading() && !wasReading) {
-        Announcer()->announce(tr("%1 items: alpha %2")
-                                  .arg(m_report->items)
-                                  .arg(DataReport::reliabilityText(m_report->alpha)));
+        announce(tr("%1 items: alpha %2")
+                     .arg(m_report->items)
+                     .arg(DataReport::reliabilityText(m_report->alpha)));
     } else if (!m_report && !isReading()) {
-        Announcer()->announce(DataReport::tooFewItemsText());
+        announce(DataReport::tooFewItemsText());
     }
 }
 
@@ -797,7 +824,7 @@ bool DataWnd::EditCopy_Action()
     if (!shown)
         return false;
     QGuiApplication::clipboard()->setMimeData(shown->mimeData());
-    Announcer()->announce(tr("Item data copied"));
+    announce(tr("Item data copied"));
     return true;
 }
 

@@ -51,6 +51,7 @@ public:
     // Draws nothing; screen readers speak what it announces.
     tk::LiveRegion* Announcer() const;
     // Shows the progress once a read has taken a while.
+    tk::Timer* OpenedTimer() const;
     tk::Timer* ProgressTimer() const;
 
     // Reads the file off the GUI thread and shows it; a file that cannot be read is said in a
@@ -70,6 +71,7 @@ public:
 
     void CancelBtn_Action();
     void PlanBtn_Action();
+    void OpenedTimer_Action();
     void ProgressTimer_Action();
 
     bool EditCopy_Action();
@@ -114,6 +116,8 @@ private:
     void readingFinished(const std::shared_ptr<Reading>& reading);
     void cancelReading();
     void showReading(bool reading);
+    // Says text now, and drops what the opening was still to say.
+    void announce(const QString& text);
 
     // The chosen items (indexes into the data's items, in the file's order).
     std::vector<std::size_t> chosenItems() const;
@@ -135,6 +139,7 @@ private:
     std::optional<ReliabilityReport> m_report;
     std::shared_ptr<Reading> m_reading;
     QList<QPointer<QThread>> m_threads;
+    QString m_openedFinding; // said once the window has settled after opening
     bool m_filling = false; // the window itself writes the item table
 };
 
