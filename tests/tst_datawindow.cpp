@@ -234,6 +234,24 @@ private:
             items->model()->index(itemRow(items, name), column).data(Qt::CheckStateRole).toInt());
     }
 
+    // The words of a PDF that must be one page, through poppler's pdfinfo and pdftotext.
+    static void onePageWords(const QString& pdf, QString& words)
+    {
+        const QString info = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+        const QString text = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (info.isEmpty() || text.isEmpty())
+            QSKIP("pdfinfo and pdftotext (poppler-utils, tools/deps test) are needed");
+        QProcess process;
+        process.start(info, {pdf});
+        QVERIFY(process.waitForFinished());
+        const QString details = QString::fromUtf8(process.readAllStandardOutput());
+        QVERIFY2(details.contains(QRegularExpression(QStringLiteral("\nPages: +1\n"))),
+            qPrintable(details));
+        process.start(text, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(process.waitForFinished());
+        words = QString::fromUtf8(process.readAllStandardOutput()).simplified();
+    }
+
     QTemporaryDir m_folder;
 };
 
@@ -586,19 +604,10 @@ void TestDataWindow::printsOnePagePdf()
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("data.pdf"));
     QVERIFY(window->printToPdf(pdf));
-    const QString info = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
-    const QString text = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (info.isEmpty() || text.isEmpty())
-        QSKIP("pdfinfo and pdftotext (poppler-utils, tools/deps test) are needed");
-    QProcess process;
-    process.start(info, {pdf});
-    QVERIFY(process.waitForFinished());
-    const QString details = QString::fromUtf8(process.readAllStandardOutput());
-    QVERIFY2(
-        details.contains(QRegularExpression(QStringLiteral("\nPages: +1\n"))), qPrintable(details));
-    process.start(text, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    QVERIFY(process.waitForFinished());
-    const QString words = QString::fromUtf8(process.readAllStandardOutput()).simplified();
+    QString words;
+    onePageWords(pdf, words);
+    if (QTest::currentTestFailed() || words.isEmpty())
+        return;
     QVERIFY2(words.contains(QStringLiteral("Cronbach's alpha %1 %2 %3")
                                 .arg(four(report.alpha), four(report.alphaInterval->first),
                                     four(report.alphaInterval->second))),
@@ -628,19 +637,10 @@ void TestDataWindow::manyItemsPrintOnOnePage()
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("many.pdf"));
     QVERIFY(window->printToPdf(pdf));
-    const QString info = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (info.isEmpty() || tool.isEmpty())
-        QSKIP("pdfinfo and pdftotext (poppler-utils, tools/deps test) are needed");
-    QProcess process;
-    process.start(info, {pdf});
-    QVERIFY(process.waitForFinished());
-    const QString details = QString::fromUtf8(process.readAllStandardOutput());
-    QVERIFY2(
-        details.contains(QRegularExpression(QStringLiteral("\nPages: +1\n"))), qPrintable(details));
-    process.start(tool, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    QVERIFY(process.waitForFinished());
-    const QString words = QString::fromUtf8(process.readAllStandardOutput()).simplified();
+    QString words;
+    onePageWords(pdf, words);
+    if (QTest::currentTestFailed() || words.isEmpty())
+        return;
     // The rows drawn and the items counted make every item, the first ones drawn.
     const qsizetype rows = words.count(QRegularExpression(QStringLiteral("\\bi\\d{3} \\d")));
     const QRegularExpressionMatch more
