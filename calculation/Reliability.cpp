@@ -7,11 +7,14 @@
 
 namespace {
 
-// Quantiles that give NaN instead of throwing where Boost finds no answer.
+// Quantiles that give NaN instead of throwing where Boost finds no answer, worked in double:
+// Boost's default, long double, also brings start-up routines that fill its tables for long
+// double at every start of the program, whether or not it ever opens item scores.
 using QuietPolicy = boost::math::policies::policy<
     boost::math::policies::domain_error<boost::math::policies::errno_on_error>,
     boost::math::policies::overflow_error<boost::math::policies::errno_on_error>,
-    boost::math::policies::evaluation_error<boost::math::policies::errno_on_error>>;
+    boost::math::policies::evaluation_error<boost::math::policies::errno_on_error>,
+    boost::math::policies::promote_double<false>>;
 
 // The chosen items' covariances after reversal (n - 1), k × k, and their means.
 struct Scored
