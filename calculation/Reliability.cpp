@@ -1,20 +1,14 @@
 #include "Reliability.h"
 
-#include <boost/math/distributions/fisher_f.hpp>
-
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace {
 
-// Quantiles that give NaN instead of throwing where Boost finds no answer, worked in double:
-// Boost's default, long double, also brings start-up routines that fill its tables for long
-// double at every start of the program, whether or not it ever opens item scores.
-using QuietPolicy = boost::math::policies::policy<
-    boost::math::policies::domain_error<boost::math::policies::errno_on_error>,
-    boost::math::policies::overflow_error<boost::math::policies::errno_on_error>,
-    boost::math::policies::evaluation_error<boost::math::policies::errno_on_error>,
-    boost::math::policies::promote_double<false>>;
+// Where the F distribution's quantiles come from (the quantile module); none at first.
+// Set from the thread that reads the scores, read wherever they are analysed.
+std::atomic<FQuantile> g_quantile{nullptr};
 
 // The chosen items' covariances after reversal (n - 1), k × k, and their means.
 struct Scored
@@ -222,15 +216,26 @@ ReliabilityReport analyseReliability(const CoMoments& moments, const ItemChoice&
 std::optional<std::pair<double, double>> feldtInterval(
     double alpha, long persons, std::size_t items, double level)
 {
-    if (persons < 2 || items < 2 || !std::isfinite(alpha) || !(level > 0 && level < 1))
+    if (!g_quantile.load() || persons < 2 || items < 2 || !std::isfinite(alpha)
+        || !(level > 0 && level < 1))
         return std::nullopt;
     const double df1 = static_cast<double>(persons - 1);
     const double df2 = df1 * static_cast<double>(items - 1);
-    const boost::math::fisher_f_distribution<double, QuietPolicy> f(df1, df2);
     const double tail = (1 - level) / 2;
-    const double lower = 1 - (1 - alpha) * boost::math::quantile(f, 1 - tail);
-    const double upper = 1 - (1 - alpha) * boost::math::quantile(f, tail);
+    const FQuantile quantile = g_quantile.load();
+    const double lower = 1 - (1 - alpha) * quantile(1 - tail, df1, df2);
+    const double upper = 1 - (1 - alpha) * quantile(tail, df1, df2);
     if (!std::isfinite(lower) || !std::isfinite(upper))
         return std::nullopt;
     return std::pair(lower, upper);
+}
+
+void setFQuantile(FQuantile quantile)
+{
+    g_quantile.store(quantile);
+}
+
+bool hasFQuantile()
+{
+    return g_quantile.load() != nullptr;
 }

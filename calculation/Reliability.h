@@ -72,7 +72,16 @@ struct ReliabilityReport
 // without variance, fewer than two persons for an interval, ...).
 ReliabilityReport analyseReliability(const CoMoments& moments, const ItemChoice& choice);
 
+// The F distribution's quantile: the value below which the share p of F(df1, df2) lies; NaN
+// where there is none. Boost.Math gives it, from a module loaded when item scores are first
+// read (quantiles/FQuantile), so that start-up pays nothing for it; until it is set, alpha
+// has no interval.
+using FQuantile = double (*)(double p, double df1, double df2);
+void setFQuantile(FQuantile quantile);
+bool hasFQuantile();
+
 // Feldt's 95 % interval of alpha from n persons and k items: 1 - (1 - alpha) * F quantiles
-// with n - 1 and (n - 1)(k - 1) degrees of freedom. Empty where n < 2 or k < 2.
+// with n - 1 and (n - 1)(k - 1) degrees of freedom. Empty where n < 2 or k < 2, and without
+// the quantile function.
 std::optional<std::pair<double, double>> feldtInterval(
     double alpha, long persons, std::size_t items, double level = 0.95);

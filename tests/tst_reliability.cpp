@@ -1,11 +1,13 @@
 #include "CoMoments.h"
 #include "ItemsWithInterval.h"
 #include "Reliability.h"
+#include "quantiles/FQuantile.h"
 
 #include <QFile>
 #include <QStringList>
 #include <QTest>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -179,6 +181,9 @@ class TestReliability : public QObject
     Q_OBJECT
 
 private slots:
+    // The program loads the quantiles from their module; here they are linked in.
+    void initTestCase() { setFQuantile(&quendle_f_quantile); }
+    void noIntervalWithoutQuantiles();
     void coMomentsAgreeWithTwoPasses();
     void coMomentsStayExactFarFromZero();
     void coMomentsSubsetKeepsTheOrderGiven();
@@ -761,4 +766,21 @@ void TestReliability::itemsWithInterval()
 }
 
 QTEST_GUILESS_MAIN(TestReliability)
+// Until the quantiles are there, alpha has no interval, and nothing else is missing.
+void TestReliability::noIntervalWithoutQuantiles()
+{
+    setFQuantile(nullptr);
+    CoMoments moments(3);
+    for (const std::array<double, 3>& row :
+        std::vector<std::array<double, 3>>{{1, 2, 2}, {2, 2, 3}, {3, 4, 3}, {4, 5, 5}})
+        moments.add(row.data());
+    const ReliabilityReport without = analyseReliability(moments, {.columns = {0, 1, 2}});
+    setFQuantile(&quendle_f_quantile);
+    const ReliabilityReport with = analyseReliability(moments, {.columns = {0, 1, 2}});
+    QVERIFY(!without.alphaInterval);
+    QVERIFY(with.alphaInterval);
+    QCOMPARE(without.alpha, with.alpha);
+    QCOMPARE(without.lambda2, with.lambda2);
+}
+
 #include "tst_reliability.moc"

@@ -8,6 +8,7 @@
 #include "LiveRegion.h"
 #include "MenuItems.h"
 #include "Messages.h"
+#include "Modules.h"
 #include "PlannerWnd.h"
 #include "Printing.h"
 #include "PushButton.h"
@@ -66,12 +67,6 @@ enum ItemColumnIndex
 // The row's item (its index in the data) on the name cell; each cell's value for sorting.
 constexpr int kItemRole = Qt::UserRole;
 constexpr int kSortRole = Qt::UserRole + 1;
-
-QString dataPrintModulePath()
-{
-    return QDir(QCoreApplication::applicationDirPath())
-        .absoluteFilePath(QStringLiteral("../" QUENDLE_MODULE_SUBDIR "/tkprint"));
-}
 
 // The folder the file dialog opens in: where the last file came from.
 QString& lastFolder()
@@ -844,7 +839,7 @@ bool DataWnd::FilePrint_Action()
     const std::optional<DataReport> page = report();
     if (!page)
         return false;
-    tk::setPrintModule(dataPrintModulePath());
+    tk::setPrintModule(modulePath(QStringLiteral("tkprint")));
     tk::printWithDialog(this, DataReport::title(),
         [&](QPainter& painter, const QRectF& area) { page->renderPage(painter, area); });
     return true;
@@ -855,7 +850,7 @@ bool DataWnd::printToPdf(const QString& path) const
     const std::optional<DataReport> page = report();
     if (!page)
         return false;
-    tk::setPrintModule(dataPrintModulePath());
+    tk::setPrintModule(modulePath(QStringLiteral("tkprint")));
     return tk::printToPdf(path, DataReport::title(),
         [&](QPainter& painter, const QRectF& area) { page->renderPage(painter, area); });
 }

@@ -1,6 +1,7 @@
 #include "ItemData.h"
 
 #include "DelimitedText.h"
+#include "Modules.h"
 #include "ScoreTable.h"
 #include "Tables.h"
 
@@ -17,12 +18,6 @@ namespace {
 QString tr(const char* text)
 {
     return QCoreApplication::translate("ItemData", text);
-}
-
-QString tableModulePath()
-{
-    return QDir(QCoreApplication::applicationDirPath())
-        .absoluteFilePath(QStringLiteral("../" QUENDLE_MODULE_SUBDIR "/tktables"));
 }
 
 // How a message names the place of a fault in one kind of source.
@@ -57,6 +52,18 @@ struct Place
 [[noreturn]] void fail(const QString& message)
 {
     throw ItemDataError(message.toStdString());
+}
+
+// Alpha's interval needs the quantile module; reading does not go on without it, so no
+// report ever lacks the interval for want of it.
+void needQuantiles()
+{
+    QString why;
+    if (!loadQuantiles(&why)) {
+        fail(tr("Item scores cannot be analysed: the module for alpha's interval could not be "
+                "loaded.\n\n%1")
+                 .arg(why));
+    }
 }
 
 [[noreturn]] void failText(const DelimitedTextError& error, const Place& place)
@@ -206,7 +213,7 @@ ItemData readTableFile(const QString& path, const Place& basePlace,
     } else {
         place.line = tr("case %1");
     }
-    tk::setTableModule(tableModulePath());
+    tk::setTableModule(modulePath(QStringLiteral("tktables")));
     ScoreTableOptions options;
     options.only = only;
     options.shortRows = true;
@@ -297,6 +304,7 @@ ItemData readTableFile(const QString& path, const Place& basePlace,
 ItemData readItemData(const QString& path, const std::optional<std::vector<std::size_t>>& only,
     const ReadControl& control)
 {
+    needQuantiles();
     const QFileInfo info(path);
     Place place{info.fileName(), tr("line %1")};
     if (!info.exists())
@@ -326,6 +334,7 @@ ItemData readItemData(const QString& path, const std::optional<std::vector<std::
 ItemData readItemText(const QString& text, const std::optional<std::vector<std::size_t>>& only,
     const ReadControl& control)
 {
+    needQuantiles();
     const auto bytes = std::make_shared<QByteArray>(text.toUtf8());
     Place place{tr("Pasted cells"), tr("line %1")};
     const auto open = [bytes]() -> ByteSource {

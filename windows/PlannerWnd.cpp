@@ -10,6 +10,7 @@
 #include "LinePlot.h"
 #include "LiveRegion.h"
 #include "MenuItems.h"
+#include "Modules.h"
 #include "NumberText.h"
 #include "PlannerReport.h"
 #include "Printing.h"
@@ -198,12 +199,6 @@ QTableView* createTable(QWidget* parent, const QString& name, const QString& acc
 QString readingAt(const PlannerInputs& inputs, double x)
 {
     return qs(markerReading(inputs, x));
-}
-
-QString printModulePath()
-{
-    return QDir(QCoreApplication::applicationDirPath())
-        .absoluteFilePath(QStringLiteral("../" QUENDLE_MODULE_SUBDIR "/tkprint"));
 }
 
 QString tickText(double value)
@@ -627,7 +622,7 @@ bool PlannerWnd::EditCopy_Action()
 
 bool PlannerWnd::FilePrint_Action()
 {
-    tk::setPrintModule(printModulePath());
+    tk::setPrintModule(modulePath(QStringLiteral("tkprint")));
     const PlannerReport page = report();
     tk::printWithDialog(this, PlannerReport::title(),
         [&](QPainter& painter, const QRectF& area) { page.renderPage(painter, area, *Curve()); });
@@ -636,7 +631,7 @@ bool PlannerWnd::FilePrint_Action()
 
 bool PlannerWnd::printToPdf(const QString& path) const
 {
-    tk::setPrintModule(printModulePath());
+    tk::setPrintModule(modulePath(QStringLiteral("tkprint")));
     const PlannerReport page = report();
     return tk::printToPdf(path, PlannerReport::title(),
         [&](QPainter& painter, const QRectF& area) { page.renderPage(painter, area, *Curve()); });
