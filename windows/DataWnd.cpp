@@ -1,5 +1,6 @@
 #include "DataWnd.h"
 
+#include "CellTables.h"
 #include "Colours.h"
 #include "ControlWnd.h"
 #include "Fonts.h"
@@ -75,41 +76,11 @@ QString& lastFolder()
     return folder;
 }
 
-QTableView* createDataTable(QWidget* parent, const QString& name, const QString& accessibleName)
-{
-    auto* view = new QTableView(parent);
-    view->setObjectName(name);
-    view->setModel(new QStandardItemModel(view));
-    view->setAccessibleName(accessibleName);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
-    // Tab leaves the table, as it leaves every other control.
-    view->setTabKeyNavigation(false);
-    view->setCornerButtonEnabled(false);
-    view->setFont(tk::systemFont({.size = 12}));
-    // The rows' names are cells of the first column.
-    view->verticalHeader()->hide();
-    view->verticalHeader()->setDefaultSectionSize(22);
-    return view;
-}
-
-// A small table as large as its cells, with no scroll bars.
+// A small table as large as its cells, no wider.
 void fitDataTable(QTableView* view)
 {
-    const QAbstractItemModel* model = view->model();
-    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setFixedHeight(2 * view->frameWidth() + view->horizontalHeader()->sizeHint().height()
-        + model->rowCount() * view->verticalHeader()->defaultSectionSize());
-    const QAbstractItemView* cells = view; // the table's own override is protected
-    int width = 2 * view->frameWidth();
-    for (int column = 0; column < model->columnCount(); ++column) {
-        const int needed = std::max(
-            cells->sizeHintForColumn(column), view->horizontalHeader()->sectionSizeHint(column));
-        view->setColumnWidth(column, needed);
-        width += needed;
-    }
-    view->setFixedWidth(width);
+    tk::fitToCells(view);
+    view->setFixedWidth(view->minimumWidth());
 }
 
 // A cell as a screen reader hears it: the row's name, the column and the value ("item 3,
@@ -252,9 +223,9 @@ void DataWnd::CreateControls()
     auto* announcer = new tk::LiveRegion(content());
     announcer->setObjectName(QStringLiteral("Announcer"));
 
-    createDataTable(content(), QStringLiteral("CoefficientsTbl"), tr("Coefficients"));
-    createDataTable(content(), QStringLiteral("HalvesTbl"), tr("Split halves"));
-    auto* items = createDataTable(content(), QStringLiteral("ItemsTbl"), tr("Items"));
+    tk::createCellTable(content(), QStringLiteral("CoefficientsTbl"), tr("Coefficients"));
+    tk::createCellTable(content(), QStringLiteral("HalvesTbl"), tr("Split halves"));
+    auto* items = tk::createCellTable(content(), QStringLiteral("ItemsTbl"), tr("Items"));
     auto* model = static_cast<QStandardItemModel*>(items->model());
     model->setSortRole(kSortRole);
     items->horizontalHeader()->setSortIndicator(kItemCol, Qt::AscendingOrder);

@@ -1,5 +1,6 @@
 #include "PlannerWnd.h"
 
+#include "CellTables.h"
 #include "Colours.h"
 #include "ControlWnd.h"
 #include "DataWnd.h"
@@ -112,24 +113,10 @@ int mostTableRows()
     return int(std::max(lengthRows(any).size(), targetRows(any).size()));
 }
 
-// The table as large as its cells: every row in view and every column whole, the header's
-// text and the widest cell's.
+// The table as large as its cells, with room for the most rows either table holds.
 void fitTable(QTableView* view)
 {
-    const QAbstractItemModel* model = view->model();
-    const int rows = std::max(model->rowCount(), mostTableRows());
-    // First the height, so that the rows the widths are taken from are all in view.
-    view->setFixedHeight(2 * view->frameWidth() + view->horizontalHeader()->sizeHint().height()
-        + rows * view->verticalHeader()->defaultSectionSize());
-    const QAbstractItemView* cells = view; // the table's own override is protected
-    int width = 2 * view->frameWidth();
-    for (int column = 0; column < model->columnCount(); ++column) {
-        const int needed = std::max(
-            cells->sizeHintForColumn(column), view->horizontalHeader()->sectionSizeHint(column));
-        view->setColumnWidth(column, needed);
-        width += needed;
-    }
-    view->setMinimumWidth(width);
+    tk::fitToCells(view, mostTableRows());
 }
 
 // The first row of the table names the columns; each later row starts with its label, a cell
@@ -174,23 +161,8 @@ void fillTable(QTableView* view, const TextTable& table)
 
 QTableView* createTable(QWidget* parent, const QString& name, const QString& accessibleName)
 {
-    auto* view = new QTableView(parent);
-    view->setObjectName(name);
-    view->setModel(new QStandardItemModel(view));
-    view->setAccessibleName(accessibleName);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
-    // Tab leaves the table, as it leaves every other control.
-    view->setTabKeyNavigation(false);
-    view->setCornerButtonEnabled(false);
-    view->setFont(tk::systemFont({.size = 12}));
-    // The rows' labels are cells of the first column.
-    view->verticalHeader()->hide();
-    view->verticalHeader()->setDefaultSectionSize(22);
+    QTableView* view = tk::createCellTable(parent, name, accessibleName);
     view->horizontalHeader()->setStretchLastSection(true);
-    // The table takes the size its cells need: a scroll bar would only flicker while it grows.
-    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return view;
 }
