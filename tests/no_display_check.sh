@@ -167,6 +167,15 @@ run_bare "$program" --data "$scratch/nosuch.csv" --json
 check "a file that is not there: status 2, a message naming it, nothing on standard output" \
     test "$status" -eq 2 -a -z "$stdout" -a "$(printf '%s\n' "$stderr" | grep -c nosuch.csv)" -ge 1
 
+# A program whose quantile module is missing (here a copy of it in a folder of its own) says
+# so and computes nothing, rather than give alpha without its interval.
+mkdir -p "$scratch/alone/bin"
+cp "$program" "$scratch/alone/bin/quendle"
+run_bare "$scratch/alone/bin/quendle" --data "$data/scores.csv" --json
+check "without its quantile module: status 2, the reason, nothing on standard output" \
+    test "$status" -eq 2 -a -z "$stdout" \
+    -a "$(printf '%s\n' "$stderr" | grep -c "the module for alpha's interval could not be loaded")" -ge 1
+
 # The calculation from the command line, as a script runs it: the answer alone on standard
 # output, or one of the calculator's messages on standard error with status 2.
 instructions="Enter reliability of original test and proportion change to get reliability of \
