@@ -25,7 +25,9 @@ dpkg-deb -x "$deb" "$scratch/root"
 (cd "$scratch/root" && find . -not -type d | sed 's|^\.||' | sort) >"$scratch/files"
 sort >"$scratch/expected" <<'LIST'
 /usr/bin/quendle
+/usr/lib/quendle/modules/libquantiles.so
 /usr/lib/quendle/modules/libtkprint.so
+/usr/lib/quendle/modules/libtktables.so
 /usr/share/applications/quendle.desktop
 /usr/share/doc/quendle/changelog.gz
 /usr/share/doc/quendle/copyright
@@ -47,7 +49,7 @@ sort >"$scratch/expected" <<'LIST'
 LIST
 echo "files in the package:"
 sed 's/^/    /' "$scratch/files"
-check "the package holds exactly the program, its print module, its pictures and its desktop, manual and doc files" \
+check "the package holds exactly the program, its modules (printing, tables, quantiles), its pictures and its desktop, manual and doc files" \
     diff -u "$scratch/expected" "$scratch/files"
 root=$scratch/root
 check "the program is stripped (no symbol table)" \
@@ -77,7 +79,9 @@ check "Recommends qt6-wayland" test "$(dpkg-deb -f "$deb" Recommends)" = "qt6-wa
 # version, as dpkg-shlibdeps writes it.
 owner() {
     local library=$1 path dir
-    path=$(ldd "$root/usr/bin/quendle" | awk -v lib="$library" '$1 == lib {print $3; exit}')
+    # ldd names the dynamic loader by its path alone ("/lib64/ld-linux-x86-64.so.2 (0x...)").
+    path=$(ldd "$root/usr/bin/quendle" | awk -v lib="$library" \
+        '$1 == lib {print $3; exit} $1 ~ "/" lib "$" {print $1; exit}')
     [ -n "$path" ] || return
     dir=$(readlink -f "$(dirname "$path")")
     # /lib is /usr/lib on a merged system; dpkg knows each file by one of the two.

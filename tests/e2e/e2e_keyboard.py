@@ -307,11 +307,11 @@ def calculator_menus(session, checks, program, bells):
     session.key("alt+w")
     popup = wait_popup(program, CALC, "Window")
     checks.require("Alt+W opens the Window menu", popup, any_popup(program, CALC))
-    checks.equal("the Window menu holds Control (greyed), Length Planner… and two enabled "
-                 "About Quendle items",
+    checks.equal("the Window menu holds Control (greyed), Length Planner…, Item Data (greyed) "
+                 "and two enabled About Quendle items",
                  entry_states(popup),
-                 [("Control", False), ("Length Planner…", True), ("About Quendle", True),
-                  ("About Quendle", True)])
+                 [("Control", False), ("Length Planner…", True), ("Item Data", False),
+                  ("About Quendle", True), ("About Quendle", True)])
 
 
 def show_about(session, program):

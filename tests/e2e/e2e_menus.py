@@ -49,8 +49,8 @@ def body(session, checks):
     checks.equal("the menu bar shows File, Edit and Window", menus, ["File", "Edit", "Window"])
 
     popup = h.open_menu(program, "File")
-    checks.equal("File holds Print (greyed) and Quit", entry_states(popup),
-                 [("Print", False), ("Quit", True)])
+    checks.equal("File holds Open Item Data…, Print (greyed) and Quit", entry_states(popup),
+                 [("Open Item Data…", True), ("Print", False), ("Quit", True)])
     close_menu(session, program, popup)
 
     popup = h.open_menu(program, "Edit")
@@ -62,10 +62,11 @@ def body(session, checks):
     close_menu(session, program, popup)
 
     popup = h.open_menu(program, "Window")
-    checks.equal("Window holds Control (greyed), Length Planner… and two About Quendle entries",
+    checks.equal("Window holds Control (greyed), Length Planner…, Item Data (greyed: no data "
+                 "yet) and two About Quendle entries",
                  entry_states(popup),
-                 [("Control", False), ("Length Planner…", True), ("About Quendle", True),
-                  ("About Quendle", True)])
+                 [("Control", False), ("Length Planner…", True), ("Item Data", False),
+                  ("About Quendle", True), ("About Quendle", True)])
     close_menu(session, program, popup)
 
     # Each About entry brings the About window back; a click on it hands back to the

@@ -107,7 +107,7 @@ def body(session, checks):
     # Alt and a letter open a menu on its first item; F10 comes to File, which Return would
     # open. The window is not named again (the splash was handed over by a key). The Edit
     # menu has Undo to act on: the field holds text.
-    for opening, first in (("alt+f", "Quit"), ("alt+e", "Undo"), ("alt+w", "Length Planner"),
+    for opening, first in (("alt+f", "Open Item Data"), ("alt+e", "Undo"), ("alt+w", "Length Planner"),
                            ("F10", "File")):
         mark = reader.keys("+" + opening)
         said = reader.wait_for(lambda s: starts(s, first), mark, 15)
