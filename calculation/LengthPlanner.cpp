@@ -1,6 +1,5 @@
 #include "LengthPlanner.h"
 
-#include "ItemsWithInterval.h"
 #include "NumberText.h"
 #include "SpearmanBrown.h"
 #include "WholeItems.h"
@@ -254,12 +253,10 @@ IntervalNeed needOverInterval(const PlannerInputs& inputs, const Fraction& targe
     IntervalNeed need{.fewest = endNeed(interval.upper, target),
         .most = endNeed(interval.positiveLower(), target)};
     if (inputs.items) {
-        const double lower
-            = (interval.lower.negative ? -1.0 : 1.0) * interval.lower.magnitude.toDouble();
-        const ItemsWithInterval whole = wholeItemsWithInterval(inputs.reliability,
-            std::pair{lower, interval.upper.toDouble()}, *inputs.items, target, kMaxItems);
-        need.fewest.items = whole.lowest;
-        need.most.items = whole.highest;
+        // The ends are held as shown already (readInterval), so their exact values plan.
+        need.fewest.items = wholeItemsNeeded(interval.upper, *inputs.items, target, kMaxItems);
+        if (const std::optional<Fraction> lower = interval.positiveLower())
+            need.most.items = wholeItemsNeeded(*lower, *inputs.items, target, kMaxItems);
         for (EndNeed* end : {&need.fewest, &need.most})
             end->beyondMax = end->reachable && !end->items;
     }

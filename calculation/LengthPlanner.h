@@ -55,8 +55,8 @@ PlannerReading readPlannerInputs(std::string_view reliability, std::string_view 
     std::string_view target, std::string_view lower = {}, std::string_view upper = {});
 
 // What it takes to reach a target from one end of the interval: the factor, and with a count
-// of items the fewest whole items (wholeItemsWithInterval; empty past kMaxItems, beyondMax
-// set). From an end at or below zero no length reaches it (reachable false).
+// of items the fewest whole items (wholeItemsNeeded on the end as shown; empty past kMaxItems,
+// beyondMax set). From an end at or below zero no length reaches it (reachable false).
 struct EndNeed
 {
     bool reachable = false;
