@@ -10,6 +10,7 @@
 #include "ProductVersion.h"
 #include "Quendle.h"
 #include "StartupFile.h"
+#include "Translations.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -43,6 +44,8 @@ void NewAppInstance(int& argc, char** argv)
     // Named first, so that an error report even from building the object carries the name.
     QCoreApplication::setApplicationName(kProductName);
     g_app = std::make_unique<Quendle>(argc, argv);
+    // Before any text is made: the menus and windows take theirs as they are built.
+    installTranslations();
     const QString shortVersion = QString::fromLatin1(product::kShortVersion);
     g_app->setVersionData({.MajorVersion = product::kMajorVersion,
         .MinorVersion = product::kMinorVersion,

@@ -1,0 +1,56 @@
+#include "Translations.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QString>
+#include <QTranslator>
+
+namespace {
+
+const QString kFolder = QStringLiteral(":/i18n");
+
+// The first of the person's languages that is English or has a translation of ours: its name
+// as the translation files spell it ("de", "pt_BR"), or nothing for English and for none.
+QString chosenLanguage()
+{
+    const QLocale locale;
+    if (locale.language() == QLocale::C)
+        return {};
+    for (QString language : locale.uiLanguages()) {
+        language.replace(u'-', u'_');
+        if (language == QLatin1String("C") || language.startsWith(QLatin1String("en")))
+            return {};
+        // "de_DE" takes "de"; "pt_BR" takes "pt_BR" before "pt".
+        for (QString name = language; !name.isEmpty();) {
+            if (QFile::exists(kFolder + QStringLiteral("/quendle_") + name + QStringLiteral(".qm")))
+                return name;
+            const qsizetype cut = name.lastIndexOf(u'_');
+            name.truncate(cut < 0 ? 0 : cut);
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+bool translationWanted()
+{
+    return !chosenLanguage().isEmpty();
+}
+
+void installTranslations()
+{
+    const QString language = chosenLanguage();
+    if (language.isEmpty())
+        return;
+    auto* ours = new QTranslator(QCoreApplication::instance());
+    if (ours->load(QStringLiteral("quendle_") + language, kFolder))
+        QCoreApplication::installTranslator(ours);
+    // Qt's own, where the system has it (qt6-translations-l10n).
+    auto* qts = new QTranslator(QCoreApplication::instance());
+    if (qts->load(QStringLiteral("qtbase_") + language,
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qts);
+}
