@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "CalcTexts.h"
 #include "DataCommand.h"
 #include "LengthPlanner.h"
 #include "NumberText.h"
@@ -300,8 +301,8 @@ std::optional<int> CommandLine::calculation(QTextStream& out, QTextStream& err) 
     const std::string targetText = m_parser.value(target).toStdString();
     const CalcOutcome outcome
         = calculate(reliabilityText, m_parser.value(length).toStdString(), targetText);
-    if (!outcome.message.empty()) {
-        err << QString::fromStdString(outcome.message) << '\n';
+    if (outcome.message != CalcMessage::None) {
+        err << CalcTexts::message(outcome.message) << '\n';
         err.flush();
         return 2;
     }

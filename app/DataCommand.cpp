@@ -6,6 +6,7 @@
 #include "JsonWriter.h"
 #include "LengthPlanner.h"
 #include "NumberText.h"
+#include "PlannerTexts.h"
 #include "Reliability.h"
 
 #include <QTextStream>
@@ -248,7 +249,7 @@ QString DataCommand::plainText(const DataReport& shown, const ReliabilityReport&
         asShown(report.alphaInterval ? std::optional(report.alphaInterval->first) : std::nullopt),
         asShown(report.alphaInterval ? std::optional(report.alphaInterval->second) : std::nullopt));
     if (reading.inputs && reading.inputs->exactTarget)
-        text += u'\n' + QString::fromStdString(plannerSentence(*reading.inputs)) + u'\n';
+        text += u'\n' + PlannerTexts::sentence(*reading.inputs) + u'\n';
     else
         text += u'\n'
             + tr("Alpha must be above 0 and below 1 to plan the length: no length of test "

@@ -16,25 +16,20 @@ struct LengthStep
 {
     long numerator;
     long denominator;
-    const char* header;
+    const char* shown;
 };
 
 constexpr std::array<LengthStep, 6> kLengthSteps{{
-    {1, 2, "½ ×"},
-    {1, 1, "1 ×"},
-    {3, 2, "1½ ×"},
-    {2, 1, "2 ×"},
-    {3, 1, "3 ×"},
-    {4, 1, "4 ×"},
+    {1, 2, "½"},
+    {1, 1, "1"},
+    {3, 2, "1½"},
+    {2, 1, "2"},
+    {3, 1, "3"},
+    {4, 1, "4"},
 }};
 
 // The standard targets, in hundredths.
 constexpr std::array<long, 5> kTargetHundredths{70, 80, 85, 90, 95};
-
-std::string reliabilityResult(const Fraction& reliability)
-{
-    return formatWithMask(reliability, ".0000");
-}
 
 // The reliability of a test of whole items, made from the current test.
 Fraction reliabilityOfItems(const PlannerInputs& inputs, long whole)
@@ -42,24 +37,15 @@ Fraction reliabilityOfItems(const PlannerInputs& inputs, long whole)
     return predictedReliability(inputs.exactReliability, Fraction(whole, *inputs.items));
 }
 
-std::string changeText(const TargetRow& row, const PlannerInputs& inputs)
+LengthChange lengthChange(const TargetRow& row, const PlannerInputs& inputs)
 {
     if (row.items && row.items == inputs.items)
-        return "as is";
+        return LengthChange::AsIs;
     if (row.factor > 1)
-        return "longer";
+        return LengthChange::Longer;
     if (row.factor < 1)
-        return "shorter";
-    return "as is";
-}
-
-// "A 20-item test with reliability .70" or "A test with reliability .70".
-std::string subject(const PlannerInputs& inputs)
-{
-    std::string text = "A ";
-    if (inputs.items)
-        text += std::to_string(*inputs.items) + "-item ";
-    return text + "test with reliability " + reliabilityText(inputs.exactReliability);
+        return LengthChange::Shorter;
+    return LengthChange::AsIs;
 }
 
 // Whether a text is one the planner's reliability fields hold: ".", one to four digits, not
@@ -119,74 +105,54 @@ IntervalReliability reliabilityOverInterval(
     return range;
 }
 
-// A range in the sentence: "50 to 85 over the interval", "2.45 to 4.25 × over the interval",
-// or where both ends read the same, "50 over the whole interval".
-std::string rangeText(const std::string& least, const std::string& most, const std::string& unit)
+// A range over the interval from its ends, least first.
+FindingRange spread(RangeEnd least, RangeEnd most)
 {
-    if (least == most)
-        return least + unit + " over the whole interval";
-    return least + " to " + most + unit + " over the interval";
+    const RangeShape shape = least == most ? RangeShape::Same : RangeShape::Spread;
+    return {.shape = shape, .least = std::move(least), .most = std::move(most)};
 }
 
-std::string endItemsText(const EndNeed& need)
+// What reaching the target takes at one end, as shown: whole items where the count is given,
+// otherwise the factor.
+RangeEnd needEnd(const EndNeed& need)
 {
-    if (!need.reachable)
-        return "never";
     if (need.items)
-        return std::to_string(*need.items);
+        return {.value = std::to_string(*need.items)};
     if (need.beyondMax)
-        return "more than " + std::to_string(kMaxItems);
-    return formatWithMask(need.factor, "###.00");
+        return {.value = std::to_string(kMaxItems), .beyondMax = true};
+    return {.value = factorText(need.factor)};
 }
 
-// The sentence with an interval: the estimate first, then its range over the interval.
-std::string intervalSentence(const PlannerInputs& inputs)
+// The finding with an interval: the estimate first, then its range over the interval.
+void addInterval(PlannerFinding& finding, const PlannerInputs& inputs)
 {
     const ReliabilityInterval& interval = *inputs.interval;
-    const std::string head = "With alpha " + reliabilityResult(inputs.exactReliability)
-        + " (95 % interval " + resultText(interval.lower) + " to "
-        + reliabilityResult(interval.upper) + "), ";
-    const bool one = inputs.items == 1;
-    const std::string who = inputs.items ? itemsText(*inputs.items) : "the test";
-    const bool many = inputs.items && !one;
+    finding.reliability = resultText(inputs.exactReliability);
+    finding.lower = resultText(interval.lower);
+    finding.upper = resultText(interval.upper);
     if (!inputs.exactTarget) {
-        // Doubling is the planner's example when there is no target.
-        const Fraction doubled = predictedReliability(inputs.exactReliability, 2);
         const IntervalReliability range = reliabilityOverInterval(interval, 2);
-        const std::string over = range.atLower
-            ? rangeText(reliabilityResult(*range.atLower), reliabilityResult(range.atUpper), "")
-            : reliabilityResult(range.atUpper)
-                + " at the upper end; no prediction at the lower end";
-        if (inputs.items) {
-            return head + who + (many ? " give " : " gives ") + reliabilityResult(doubled) + " at "
-                + itemsText(2 * *inputs.items) + " (" + factorText(2) + "; " + over + ").";
+        if (range.atLower) {
+            finding.range = spread(
+                {.value = resultText(*range.atLower)}, {.value = resultText(range.atUpper)});
+        } else {
+            finding.range = FindingRange{
+                .shape = RangeShape::UpperOnly, .least = {.value = resultText(range.atUpper)}};
         }
-        return head + who + " gives " + reliabilityResult(doubled) + " at " + factorText(2)
-            + " its length (" + over + ").";
+        return;
     }
     const Fraction& target = *inputs.exactTarget;
     const IntervalNeed need = needOverInterval(inputs, target);
-    const std::string unit = inputs.items ? "" : " ×";
-    std::string over = need.most.reachable
-        ? rangeText(endItemsText(need.fewest), endItemsText(need.most), unit)
-        : endItemsText(need.fewest) + unit
-            + " at the upper end; at the lower end no length reaches it";
+    FindingRange range = need.most.reachable
+        ? spread(needEnd(need.fewest), needEnd(need.most))
+        : FindingRange{.shape = RangeShape::UpperOnly, .least = needEnd(need.fewest)};
     // Where an end already reaches the target, the test as it is does there.
-    const std::string reaches = many ? " already reach it" : " already reaches it";
-    const std::string asIs = inputs.items ? "the " + who : who;
     const std::optional<Fraction> lower = interval.positiveLower();
     if (lower && *lower >= target)
-        over += "; " + asIs + reaches + " over the whole interval";
+        range.already = AlreadyReached::OverWholeInterval;
     else if (interval.upper >= target)
-        over += "; at its upper end " + asIs + reaches;
-    const std::string goal = " to reach " + reliabilityText(target) + " (" + over + ").";
-    if (!inputs.items) {
-        return head + who + " needs " + factorText(requiredFactor(inputs.exactReliability, target))
-            + " its length" + goal;
-    }
-    const auto whole = wholeItemsNeeded(inputs.exactReliability, *inputs.items, target, kMaxItems);
-    const std::string needed = whole ? itemsText(*whole) : "more than " + itemsText(kMaxItems);
-    return head + who + (many ? " need " : " needs ") + needed + goal;
+        range.already = AlreadyReached::AtUpperEnd;
+    finding.range = std::move(range);
 }
 
 } // namespace
@@ -219,7 +185,7 @@ PlannerReading readPlannerInputs(std::string_view reliability, std::string_view 
     if (current <= 0)
         return reading;
     if (current >= 1) {
-        reading.message = kCurrentReliabilityRange;
+        reading.message = CalcMessage::CurrentReliabilityRange;
         return reading;
     }
     // No count of items is a test of unknown length, but a count typed must be one.
@@ -227,7 +193,7 @@ PlannerReading readPlannerInputs(std::string_view reliability, std::string_view 
     if (items.find_first_not_of(' ') != std::string_view::npos) {
         const Fraction typed = textToFraction(items);
         if (typed < 1 || typed > kMaxItems || !typed.isWhole()) {
-            reading.message = kItemsRange;
+            reading.message = CalcMessage::ItemsRange;
             return reading;
         }
         count = static_cast<long>(*typed.ceiling().toUint64());
@@ -235,7 +201,7 @@ PlannerReading readPlannerInputs(std::string_view reliability, std::string_view 
     std::optional<Fraction> wanted;
     if (const Fraction typed = textToFraction(target); typed > 0) {
         if (typed >= 1) {
-            reading.message = kModifiedReliabilityRange;
+            reading.message = CalcMessage::ModifiedReliabilityRange;
             return reading;
         }
         wanted = typed;
@@ -267,7 +233,8 @@ std::vector<LengthRow> lengthRows(const PlannerInputs& inputs)
 {
     std::vector<LengthRow> rows;
     for (const LengthStep& step : kLengthSteps) {
-        LengthRow row{.factor = Fraction(step.numerator, step.denominator)};
+        LengthRow row{
+            .factor = Fraction(step.numerator, step.denominator), .shownFactor = step.shown};
         if (inputs.items) {
             // The nearest whole count, halves up, and never none.
             const long whole = std::max(1L,
@@ -300,6 +267,7 @@ std::vector<TargetRow> targetRows(const PlannerInputs& inputs)
         }
         if (inputs.interval)
             row.overInterval = needOverInterval(inputs, target);
+        row.change = lengthChange(row, inputs);
         rows.push_back(row);
     };
     for (const long hundredths : kTargetHundredths)
@@ -337,8 +305,9 @@ PlannerCurve plannerCurve(const PlannerInputs& inputs, int pointCount)
         }
         if (!inputs.items || whole) {
             curve.crossing = CurvePoint{factor.toDouble() * unit, *inputs.target};
-            curve.crossingLabel = whole ? itemsText(*whole) : factorText(factor);
             curve.crossingItems = whole;
+            if (!whole)
+                curve.crossingFactor = factorText(factor);
             span = std::max(span, 1.25 * curve.crossing->length);
         }
     }
@@ -362,19 +331,18 @@ PlannerCurve plannerCurve(const PlannerInputs& inputs, int pointCount)
     return curve;
 }
 
-std::string markerReading(const PlannerInputs& inputs, double length)
+MarkerReading readMarker(const PlannerInputs& inputs, double length)
 {
     // A pointer left of the axis reads the start; the upper bound lies far past any curve.
     const double x = std::isfinite(length) ? std::clamp(length, 0.0, 1e12) : 0.0;
     if (inputs.items) {
         const long whole = std::lround(x);
-        return itemsText(whole) + ", reliability "
-            + reliabilityResult(reliabilityOfItems(inputs, whole));
+        return {.items = whole, .reliability = resultText(reliabilityOfItems(inputs, whole))};
     }
     // The factor as shown, and the reliability of that factor.
     const Fraction factor(shortestDecimal(x).scaledRounded(2), 100);
-    return factorText(factor) + ", reliability "
-        + reliabilityResult(predictedReliability(inputs.exactReliability, factor));
+    return {.factor = factorText(factor),
+        .reliability = resultText(predictedReliability(inputs.exactReliability, factor))};
 }
 
 PlannerCase caseFromCalculator(
@@ -395,106 +363,38 @@ PlannerCase caseFromCalculator(
     return taken;
 }
 
-std::string plannerSentence(const PlannerInputs& inputs)
+PlannerFinding plannerFinding(const PlannerInputs& inputs)
 {
-    if (inputs.interval)
-        return intervalSentence(inputs);
-    const std::string who = subject(inputs);
+    PlannerFinding finding{
+        .reliability = reliabilityText(inputs.exactReliability), .items = inputs.items};
     const Fraction& reliability = inputs.exactReliability;
     if (!inputs.exactTarget) {
         // Doubling is the planner's example when there is no target.
-        const Fraction doubled = predictedReliability(reliability, 2);
-        if (inputs.items) {
-            return who + " gives " + reliabilityResult(doubled) + " at "
-                + itemsText(2 * *inputs.items) + " (" + factorText(2) + ").";
-        }
-        return who + " gives " + reliabilityResult(doubled) + " at " + factorText(2)
-            + " its length.";
-    }
-    const Fraction& target = *inputs.exactTarget;
-    const Fraction factor = requiredFactor(reliability, target);
-    const std::string goal = " to reach " + reliabilityText(target);
-    if (!inputs.items)
-        return who + " needs " + factorText(factor) + " its length" + goal + ".";
-    const auto whole = wholeItemsNeeded(reliability, *inputs.items, target, kMaxItems);
-    if (!whole) {
-        return who + " needs more than " + itemsText(kMaxItems) + " (" + factorText(factor) + ")"
-            + goal + ".";
-    }
-    return who + " needs " + itemsText(*whole) + " (" + factorText(factor) + ")" + goal + "; "
-        + itemsText(*whole) + " give" + (*whole == 1 ? "s " : " ")
-        + reliabilityResult(reliabilityOfItems(inputs, *whole)) + ".";
-}
-
-TextTable lengthsTable(const PlannerInputs& inputs)
-{
-    TextTable table;
-    if (inputs.items)
-        table.push_back({"Length", "Items", "Reliability"});
-    else
-        table.push_back({"Length", "Reliability"});
-    if (inputs.interval) {
-        table.front().push_back("From");
-        table.front().push_back("To");
-    }
-    const std::vector<LengthRow> rows = lengthRows(inputs);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        std::vector<std::string> line{kLengthSteps[i].header};
-        if (rows[i].items)
-            line.push_back(std::to_string(*rows[i].items));
-        line.push_back(reliabilityResult(rows[i].reliability));
-        if (const auto& range = rows[i].overInterval) {
-            // A lower end below zero predicts nothing.
-            line.push_back(range->atLower ? reliabilityResult(*range->atLower) : "–");
-            line.push_back(reliabilityResult(range->atUpper));
-        }
-        table.push_back(std::move(line));
-    }
-    return table;
-}
-
-TextTable targetsTable(const PlannerInputs& inputs)
-{
-    TextTable table;
-    if (inputs.items)
-        table.push_back({"Target", "Factor", "Items", "Reliability", "Length"});
-    else
-        table.push_back({"Target", "Factor", "Length"});
-    // The range follows the items where they are given, else the factor.
-    const std::size_t rangeAt = inputs.items ? 3 : 2;
-    if (inputs.interval)
-        table.front().insert(table.front().begin() + rangeAt, {"From", "To"});
-    for (const TargetRow& row : targetRows(inputs)) {
-        std::string header = reliabilityText(row.target);
-        if (row.own)
-            header += " (your target)";
-        std::vector<std::string> line{header, formatWithMask(row.factor, "###.00")};
-        if (inputs.items) {
-            if (row.beyondMax)
-                line.push_back("more than " + std::to_string(kMaxItems));
-            else
-                line.push_back(std::to_string(*row.items));
-        }
-        if (row.overInterval) {
-            line.push_back(endItemsText(row.overInterval->fewest));
-            line.push_back(endItemsText(row.overInterval->most));
-        }
+        finding.factor = factorText(2);
+        finding.reached = resultText(predictedReliability(reliability, 2));
         if (inputs.items)
-            line.push_back(row.reached ? reliabilityResult(*row.reached) : std::string());
-        line.push_back(changeText(row, inputs));
-        table.push_back(std::move(line));
+            finding.lengthItems = 2 * *inputs.items;
+    } else {
+        const Fraction& target = *inputs.exactTarget;
+        finding.shape = FindingShape::Needed;
+        finding.target = reliabilityText(target);
+        finding.factor = factorText(requiredFactor(reliability, target));
+        if (inputs.items) {
+            finding.lengthItems = wholeItemsNeeded(reliability, *inputs.items, target, kMaxItems);
+            if (finding.lengthItems)
+                finding.reached = resultText(reliabilityOfItems(inputs, *finding.lengthItems));
+            else
+                finding.shape = FindingShape::BeyondMax;
+        }
     }
-    return table;
-}
-
-std::string itemsText(long items)
-{
-    return std::to_string(items) + (items == 1 ? " item" : " items");
+    if (inputs.interval)
+        addInterval(finding, inputs);
+    return finding;
 }
 
 std::string factorText(const Fraction& factor)
 {
-    return formatWithMask(factor, "###.00") + " ×";
+    return formatWithMask(factor, "###.00");
 }
 
 std::string reliabilityText(const Fraction& reliability)
@@ -507,9 +407,14 @@ std::string reliabilityText(double reliability)
     return formatWithMask(reliability, ".00##");
 }
 
+std::string resultText(const Fraction& reliability)
+{
+    return formatWithMask(reliability, ".0000");
+}
+
 std::string resultText(const ExactNumber& reliability)
 {
-    const std::string digits = reliabilityResult(reliability.magnitude);
+    const std::string digits = resultText(reliability.magnitude);
     // No minus before a value that rounds to zero.
     if (reliability.negative && digits.find_first_not_of(".0") != std::string::npos)
         return "-" + digits;

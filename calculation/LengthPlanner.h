@@ -2,6 +2,7 @@
 
 #include "Fraction.h"
 #include "NumberText.h"
+#include "SpearmanBrown.h"
 
 #include <optional>
 #include <string>
@@ -9,12 +10,12 @@
 #include <vector>
 
 // The arithmetic of the length planner: how reliability grows (or shrinks) with the length of
-// a test, as tables, a curve and one sentence. Numbers come in as the texts of the planner's
-// fields and go out as the texts it shows, through the calculator's masks, rounded half up
-// from the exact values; only the curve is drawn from doubles.
+// a test, as tables, a curve and one finding. Numbers come in as the texts of the planner's
+// fields and go out as the numbers it shows, through the calculator's masks, rounded half up
+// from the exact values; only the curve is drawn from doubles. The words around them are the
+// window's.
 
 inline constexpr long kMaxItems = 100000;
-inline constexpr std::string_view kItemsRange = "Number of items must range from 1 to 100000.";
 
 // The 95 % interval of a reliability worked out from item scores, its ends as shown, to four
 // decimals. The lower end may be zero or below, where no length of test reaches any target.
@@ -43,13 +44,13 @@ struct PlannerInputs
 
 // The fields' texts read as the calculator reads them. An empty reliability gives neither
 // inputs nor a message (there is nothing to plan yet); a value out of range gives the message
-// of the first field at fault, in the fields' order. The interval's ends, where given, are
-// whole numbers as shown (".6793", "-.0412"); ends that are no interval (not numbers, the
-// upper one not in (0, 1), the lower one above it) give none.
+// of the first field at fault (CalcMessage::ItemsRange for the count), in the fields' order. The
+// interval's ends, where given, are whole numbers as shown (".6793", "-.0412"); ends that are no
+// interval (not numbers, the upper one not in (0, 1), the lower one above it) give none.
 struct PlannerReading
 {
     std::optional<PlannerInputs> inputs;
-    std::string message;
+    CalcMessage message = CalcMessage::None;
 };
 PlannerReading readPlannerInputs(std::string_view reliability, std::string_view items,
     std::string_view target, std::string_view lower = {}, std::string_view upper = {});
@@ -86,6 +87,7 @@ struct IntervalReliability
 struct LengthRow
 {
     Fraction factor; // as asked: 1/2, 1, ...
+    std::string shownFactor; // as the table shows it: "½", "1", "1½", ...
     std::optional<long> items;
     Fraction reliability;
     std::optional<IntervalReliability> overInterval; // with an interval
@@ -94,9 +96,15 @@ std::vector<LengthRow> lengthRows(const PlannerInputs& inputs);
 
 // The targets table: .70, .80, .85, .90, .95 and the person's own target, with the factor
 // needed, and where the count is given the fewest whole items that reach the target and the
-// reliability they give. items is empty past kMaxItems (or without a count). The table's
-// "Length" says "as is" where the whole items are the current ones, otherwise "longer" or
-// "shorter" by the factor.
+// reliability they give. items is empty past kMaxItems (or without a count). The change in
+// length is none where the whole items are the current ones, otherwise longer or shorter by
+// the factor.
+enum class LengthChange
+{
+    AsIs,
+    Longer,
+    Shorter
+};
 struct TargetRow
 {
     Fraction target;
@@ -106,6 +114,7 @@ struct TargetRow
     bool beyondMax = false; // the count is given and more than kMaxItems are needed
     std::optional<Fraction> reached;
     std::optional<IntervalNeed> overInterval; // with an interval
+    LengthChange change = LengthChange::AsIs;
 };
 std::vector<TargetRow> targetRows(const PlannerInputs& inputs);
 
@@ -125,8 +134,10 @@ struct PlannerCurve
     std::vector<CurvePoint> points;
     CurvePoint current;
     std::optional<CurvePoint> crossing; // where the curve meets the target
-    std::string crossingLabel; // "78 items", "3.86 ×"
-    std::optional<long> crossingItems; // the fewest whole items that reach the target
+    // What the crossing is labelled with: the fewest whole items that reach the target where
+    // the count is given, otherwise the factor as shown ("3.86").
+    std::optional<long> crossingItems;
+    std::string crossingFactor;
     std::vector<CurvePoint> lowerPoints; // with an interval
     std::vector<CurvePoint> upperPoints;
 };
@@ -136,9 +147,15 @@ PlannerCurve plannerCurve(const PlannerInputs& inputs, int pointCount = 201);
 double roundUp(double value);
 
 // What the curve's marker reads at a length (items where the count is given, otherwise a
-// factor): the whole count nearest to it, or the factor rounded as shown, and the reliability
-// of that length: "78 items, reliability .9010", "3.86 ×, reliability .9001".
-std::string markerReading(const PlannerInputs& inputs, double length);
+// factor): the whole count nearest to it, or the factor rounded as shown ("3.86"), and the
+// reliability of that length (".9010").
+struct MarkerReading
+{
+    std::optional<long> items;
+    std::string factor; // without a count
+    std::string reliability;
+};
+MarkerReading readMarker(const PlannerInputs& inputs, double length);
 
 // What the planner takes from the calculator's three fields (reliability, change, modified
 // reliability) when it opens from it: the reliability, and as target the calculator's own
@@ -153,24 +170,73 @@ struct PlannerCase
 PlannerCase caseFromCalculator(
     std::string_view reliability, std::string_view change, std::string_view target);
 
-// The planner's finding in one sentence; with an interval, with the range over it: "With
-// alpha .7355 (95 % interval .6793 to .7859), 20 items need 65 items to reach .90 (50 to 85
-// over the interval)."
-std::string plannerSentence(const PlannerInputs& inputs);
+// The planner's finding, for its one sentence: which sentence it is and its numbers as shown.
+// Without a target it is what twice the length gives; with one, the length that reaches it.
+enum class FindingShape
+{
+    Doubled, // no target
+    Needed,
+    BeyondMax, // with a count of items, more than kMaxItems are needed
+};
 
-// A table as text: the first row holds the column headers (its first cell names the row
-// headers), each later row starts with its row header. With an interval, the column of what
-// a row gives is followed by "From" and "To", its range over the interval, least first.
-using TextTable = std::vector<std::vector<std::string>>;
-TextTable lengthsTable(const PlannerInputs& inputs);
-TextTable targetsTable(const PlannerInputs& inputs);
+// One end of a range over the interval as shown: a reliability, a count of items or a factor.
+struct RangeEnd
+{
+    std::string value; // ".8090", "50", "2.45"; beyond the most items, kMaxItems
+    bool beyondMax = false; // more than value items
 
-// Length texts: "20 items", "1 item", "3.86 ×" for a factor through "###.00".
-std::string itemsText(long items);
+    bool operator==(const RangeEnd&) const = default;
+};
+
+enum class RangeShape
+{
+    Spread, // from least to most
+    Same, // both ends read the same
+    UpperOnly, // the lower end (at or below zero) predicts nothing and reaches no target
+};
+
+// Where the test as it is already reaches the target.
+enum class AlreadyReached
+{
+    Nowhere,
+    OverWholeInterval,
+    AtUpperEnd,
+};
+
+// The finding over the interval: what twice the length gives at its ends (reliabilities), or
+// what reaching the target takes at them (whole items where the count is given, else factors).
+// UpperOnly holds the upper end's value in least.
+struct FindingRange
+{
+    RangeShape shape = RangeShape::Spread;
+    RangeEnd least;
+    RangeEnd most;
+    AlreadyReached already = AlreadyReached::Nowhere;
+};
+
+struct PlannerFinding
+{
+    FindingShape shape = FindingShape::Doubled;
+    std::string reliability; // as typed (".70"); with an interval, as worked out (".7355")
+    std::optional<long> items; // of the current test
+    std::string target; // as typed (".90"), with a target
+    std::string factor; // the length as a factor: "3.86", "2.00"
+    std::optional<long> lengthItems; // that length in whole items, with a count
+    std::string reached; // what the length gives (".9010"); empty beyond the most items
+    // With an interval from item scores: its ends as shown and the finding over it.
+    std::string lower; // "-.0412"
+    std::string upper;
+    std::optional<FindingRange> range;
+};
+PlannerFinding plannerFinding(const PlannerInputs& inputs);
+
+// A factor as shown, "3.86" through "###.00".
 std::string factorText(const Fraction& factor);
 // A reliability as typed: at least two decimals, up to four (".70", ".705"); a double is
 // taken as the decimal it stands for.
 std::string reliabilityText(const Fraction& reliability);
 std::string reliabilityText(double reliability);
-// A reliability worked out (an alpha, an end of its interval) through ".0000", with its sign.
+// A reliability worked out (predicted, an alpha, an end of its interval) through ".0000", with
+// its sign.
+std::string resultText(const Fraction& reliability);
 std::string resultText(const ExactNumber& reliability);

@@ -7,10 +7,10 @@
 
 namespace {
 
-CalcOutcome messageOutcome(std::string_view message)
+CalcOutcome messageOutcome(CalcMessage message)
 {
     CalcOutcome outcome;
-    outcome.message = std::string(message);
+    outcome.message = message;
     return outcome;
 }
 
@@ -34,9 +34,9 @@ CalcOutcome calculate(std::string_view aText, std::string_view bText, std::strin
     // reliability field holds.
     if (rxx > 0 && k > 0) {
         if (k > 100)
-            return messageOutcome(kProportionalChangeRange);
+            return messageOutcome(CalcMessage::ProportionalChangeRange);
         if (rxx >= 1)
-            return messageOutcome(kCurrentReliabilityRange);
+            return messageOutcome(CalcMessage::CurrentReliabilityRange);
         return fieldOutcome(
             ResultField::ABFld, formatWithMask(predictedReliability(rxx, k), ".0000"));
     }
@@ -51,10 +51,10 @@ CalcOutcome calculate(std::string_view aText, std::string_view bText, std::strin
             if (change <= largest)
                 return fieldOutcome(ResultField::BFld, formatWithMask(change, "###.00"));
         }
-        return messageOutcome(kModifiedReliabilityRange);
+        return messageOutcome(CalcMessage::ModifiedReliabilityRange);
     }
 
-    CalcOutcome outcome = messageOutcome(kInstructions);
+    CalcOutcome outcome = messageOutcome(CalcMessage::Instructions);
     outcome.beep = true;
     return outcome;
 }

@@ -24,17 +24,17 @@ Number requiredFactor(const Number& reliability, const std::type_identity_t<Numb
     return (Number(1) - reliability) * target / ((Number(1) - target) * reliability);
 }
 
-// Messages shown by the calculation.
-inline constexpr std::string_view kProportionalChangeRange
-    = "Proportional change must range from .01 to 100.";
-inline constexpr std::string_view kCurrentReliabilityRange
-    = "Current reliability must range from .01 to .99.";
-inline constexpr std::string_view kModifiedReliabilityRange
-    = "Modified test reliability must range from .01 to .99.";
-inline constexpr std::string_view kInstructions
-    = "Enter reliability of original test and proportion change to get reliability of modified "
-      "test. Alternatively, enter reliability of original and modified tests to get proportion "
-      "change needed.";
+// What the calculation has to tell the person instead of a result; the words are the
+// window's.
+enum class CalcMessage
+{
+    None,
+    ProportionalChangeRange, // the change is not from .01 to 100
+    CurrentReliabilityRange, // the current reliability is not from .01 to .99
+    ModifiedReliabilityRange, // the modified reliability is not from .01 to .99
+    Instructions, // too few values to calculate anything
+    ItemsRange, // the planner's count of items is not from 1 to 100000
+};
 
 // The input field that receives the result.
 enum class ResultField
@@ -45,11 +45,11 @@ enum class ResultField
 };
 
 // What the window should do after a calculation: beep, show message when it
-// is not empty, and put text into field when field is not None.
+// is not None, and put text into field when field is not None.
 struct CalcOutcome
 {
     bool beep = false;
-    std::string message;
+    CalcMessage message = CalcMessage::None;
     ResultField field = ResultField::None;
     std::string text;
 };

@@ -42,13 +42,13 @@ bool contains(std::string_view text, std::string_view word)
 // arithmetic on the digits typed, in the order of checks the calculation is defined with.
 struct Expected
 {
-    std::string_view message;
+    CalcMessage message = CalcMessage::None;
     ResultField field = ResultField::None;
     LongNumber numerator;
     LongNumber denominator;
 };
 
-Expected messageOnly(std::string_view message)
+Expected messageOnly(CalcMessage message)
 {
     Expected expected;
     expected.message = message;
@@ -78,9 +78,9 @@ Expected expectedOutcome(std::string_view aText, std::string_view bText, std::st
     const bool haveR = !r.numerator.isZero();
     if (haveR && !k.numerator.isZero()) {
         if (compareWith(k, 100) > 0)
-            return messageOnly(kProportionalChangeRange);
+            return messageOnly(CalcMessage::ProportionalChangeRange);
         if (compareWith(r, 1) >= 0)
-            return messageOnly(kCurrentReliabilityRange);
+            return messageOnly(CalcMessage::CurrentReliabilityRange);
         // With r = a/A and k = p/q: pa / ((A - a) q + pa).
         const LongNumber top = k.numerator * r.numerator;
         return {{}, ResultField::ABFld, top, (r.denominator - r.numerator) * k.denominator + top};
@@ -96,9 +96,9 @@ Expected expectedOutcome(std::string_view aText, std::string_view bText, std::st
             if (top <= largest * bottom)
                 return {{}, ResultField::BFld, top, bottom};
         }
-        return messageOnly(kModifiedReliabilityRange);
+        return messageOnly(CalcMessage::ModifiedReliabilityRange);
     }
-    return messageOnly(kInstructions);
+    return messageOnly(CalcMessage::Instructions);
 }
 
 } // namespace
@@ -110,19 +110,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CalcOutcome outcome = calculate(aText, bText, abText);
     const std::string context = "fields \"" + std::string(aText) + "\", \"" + std::string(bText)
         + "\", \"" + std::string(abText) + "\" gave field " + std::to_string(int(outcome.field))
-        + " \"" + outcome.text + "\", message \"" + outcome.message + "\"";
+        + " \"" + outcome.text + "\", message " + std::to_string(int(outcome.message));
 
-    const bool knownMessage = outcome.message == kProportionalChangeRange
-        || outcome.message == kCurrentReliabilityRange
-        || outcome.message == kModifiedReliabilityRange || outcome.message == kInstructions;
+    const bool knownMessage = outcome.message == CalcMessage::ProportionalChangeRange
+        || outcome.message == CalcMessage::CurrentReliabilityRange
+        || outcome.message == CalcMessage::ModifiedReliabilityRange
+        || outcome.message == CalcMessage::Instructions;
     if (outcome.field == ResultField::None) {
         require(knownMessage && outcome.text.empty(),
             "without a field, a press gives one of the four messages and no text", context);
     } else {
-        require(outcome.message.empty() && !outcome.text.empty(),
+        require(outcome.message == CalcMessage::None && !outcome.text.empty(),
             "a press that writes a field writes a text and shows no message", context);
     }
-    require(outcome.beep == (outcome.message == kInstructions),
+    require(outcome.beep == (outcome.message == CalcMessage::Instructions),
         "a press beeps exactly when it shows the instructions", context);
     require(!contains(outcome.text, "inf") && !contains(outcome.text, "nan"),
         "a result is never \"inf\" or \"nan\"", context);

@@ -1,4 +1,5 @@
 #include "BigUnsigned.h"
+#include "CalcTexts.h"
 #include "EachLocale.h"
 #include "Fraction.h"
 #include "NumberText.h"
@@ -38,7 +39,7 @@ char* toString(ResultField field)
 
 namespace {
 
-// The four messages, as the user reads them.
+// The four messages, as the user reads them (in English, which loads no translation).
 const QByteArray kChangeRange("Proportional change must range from .01 to 100.");
 const QByteArray kCurrentRange("Current reliability must range from .01 to .99.");
 const QByteArray kModifiedRange("Modified test reliability must range from .01 to .99.");
@@ -669,7 +670,7 @@ void TestCalculation::calculate()
 
     const CalcOutcome outcome = ::calculate(view(a), view(b), view(ab));
     QCOMPARE(outcome.beep, beep);
-    QCOMPARE(bytes(outcome.message), message);
+    QCOMPARE(CalcTexts::message(outcome.message).toUtf8(), message);
     QCOMPARE(outcome.field, field);
     QCOMPARE(bytes(outcome.text), text);
 }

@@ -2,6 +2,7 @@
 #include "ControlWnd.h"
 #include "Label.h"
 #include "LengthPlanner.h"
+#include "PlannerTexts.h"
 #include "PlannerWnd.h"
 #include "TextField.h"
 #include "WindowFixture.h"
@@ -278,10 +279,11 @@ void TestSpreadsheets::copyFromTheWindow(const Case& planned)
         = readPlannerInputs(planned.reliability.toStdString(), planned.items.toStdString(),
             planned.target.toStdString(), planned.lower.toStdString(), planned.upper.toStdString());
     QVERIFY(reading.inputs);
-    for (const TextTable& table : {lengthsTable(*reading.inputs), targetsTable(*reading.inputs)}) {
-        for (const auto& line : table) {
-            for (std::size_t c = 0; c < line.size(); ++c)
-                put(row, int(c), QString::fromStdString(line[c]));
+    for (const PlannerTable& table : {PlannerTexts::lengthsTable(*reading.inputs),
+             PlannerTexts::targetsTable(*reading.inputs)}) {
+        for (const QStringList& line : table.cells) {
+            for (qsizetype c = 0; c < line.size(); ++c)
+                put(row, int(c), line[c]);
             ++row;
         }
         ++row;

@@ -1,6 +1,7 @@
 #include "ControlWnd.h"
 
 #include "AboutWnd.h"
+#include "CalcTexts.h"
 #include "Canvas.h"
 #include "Colours.h"
 #include "DataWnd.h"
@@ -264,8 +265,8 @@ void ControlWnd::CalcBtn_Action()
         AFld()->text().toStdString(), BFld()->text().toStdString(), ABFld()->text().toStdString());
     if (outcome.beep)
         tk::Beep();
-    if (!outcome.message.empty())
-        tk::MsgBox(QString::fromStdString(outcome.message));
+    if (outcome.message != CalcMessage::None)
+        tk::MsgBox(CalcTexts::message(outcome.message));
     tk::TextField* result = nullptr;
     switch (outcome.field) {
     case ResultField::BFld:

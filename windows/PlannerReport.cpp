@@ -1,8 +1,11 @@
 #include "PlannerReport.h"
 
+#include "CalcTexts.h"
 #include "CopiedTable.h"
 #include "Fonts.h"
+#include "LengthPlanner.h"
 #include "LinePlot.h"
+#include "PlannerTexts.h"
 
 #include <QFontMetricsF>
 #include <QLocale>
@@ -20,9 +23,9 @@ const QSize kCurveSize(720, 280);
 
 // The inputs as the planner names them outside the window.
 constexpr std::array<const char*, 3> kInputNames{
-    "Reliability of current test",
-    "Number of items",
-    "Target reliability",
+    QT_TRANSLATE_NOOP("PlannerReport", "Reliability of current test"),
+    QT_TRANSLATE_NOOP("PlannerReport", "Number of items"),
+    QT_TRANSLATE_NOOP("PlannerReport", "Target reliability"),
 };
 
 QString cellText(const std::string& text)
@@ -31,16 +34,16 @@ QString cellText(const std::string& text)
 }
 
 // A table drawn cell by cell, headers bold; returns its height.
-qreal drawTable(QPainter& painter, QPointF at, const TextTable& table)
+qreal drawTable(QPainter& painter, QPointF at, const std::vector<QStringList>& table)
 {
     QFont plain = tk::systemFont({.size = 11});
     QFont bold = tk::systemFont({.size = 11, .bold = true});
     const QFontMetricsF plainMetrics(plain), boldMetrics(bold);
     std::vector<qreal> widths;
     for (std::size_t r = 0; r < table.size(); ++r) {
-        for (std::size_t c = 0; c < table[r].size(); ++c) {
+        for (std::size_t c = 0; c < std::size_t(table[r].size()); ++c) {
             const qreal width = (r == 0 || c == 0 ? boldMetrics : plainMetrics)
-                                    .horizontalAdvance(cellText(table[r][c]))
+                                    .horizontalAdvance(table[r][qsizetype(c)])
                 + 12;
             if (widths.size() <= c)
                 widths.push_back(width);
@@ -51,7 +54,7 @@ qreal drawTable(QPainter& painter, QPointF at, const TextTable& table)
     const qreal height = boldMetrics.height() + 6;
     for (std::size_t r = 0; r < table.size(); ++r) {
         qreal x = at.x();
-        for (std::size_t c = 0; c < table[r].size(); ++c) {
+        for (std::size_t c = 0; c < std::size_t(table[r].size()); ++c) {
             const QRectF cell(x, at.y() + r * height, widths[c], height);
             painter.setPen(QPen(QColor(0x99, 0x99, 0x99), 0.5));
             painter.drawRect(cell);
@@ -59,23 +62,11 @@ qreal drawTable(QPainter& painter, QPointF at, const TextTable& table)
             painter.setFont(r == 0 || c == 0 ? bold : plain);
             painter.drawText(cell.adjusted(6, 0, -6, 0),
                 (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
-                cellText(table[r][c]));
+                table[r][qsizetype(c)]);
             x += widths[c];
         }
     }
     return height * table.size();
-}
-
-std::vector<QStringList> cellTable(const TextTable& table)
-{
-    std::vector<QStringList> cells;
-    for (const auto& row : table) {
-        QStringList line;
-        for (const std::string& cell : row)
-            line << cellText(cell);
-        cells.push_back(line);
-    }
-    return cells;
 }
 
 } // namespace
@@ -85,27 +76,27 @@ PlannerReport::PlannerReport(const QString& reliability, const QString& items,
 {
     const std::array<QString, 3> values{reliability, items, target};
     for (std::size_t i = 0; i < values.size(); ++i)
-        m_inputs.emplace_back(QString::fromLatin1(kInputNames[i]), values[i]);
+        m_inputs.emplace_back(tr(kInputNames[i]), values[i]);
     const PlannerReading reading = readPlannerInputs(reliability.toStdString(), items.toStdString(),
         target.toStdString(), lower.toStdString(), upper.toStdString());
     if (reading.inputs && reading.inputs->interval) {
         const ReliabilityInterval& interval = *reading.inputs->interval;
         m_inputs.emplace_back(
-            QStringLiteral("Lower end of 95 % interval"), cellText(resultText(interval.lower)));
-        m_inputs.emplace_back(QStringLiteral("Upper end of 95 % interval"),
+            tr("Lower end of 95 % interval"), cellText(resultText(interval.lower)));
+        m_inputs.emplace_back(tr("Upper end of 95 % interval"),
             cellText(resultText(ExactNumber{.magnitude = interval.upper})));
     }
-    m_message = cellText(reading.message);
+    m_message = CalcTexts::message(reading.message);
     if (reading.inputs) {
-        m_sentence = cellText(plannerSentence(*reading.inputs));
-        m_lengths = lengthsTable(*reading.inputs);
-        m_targets = targetsTable(*reading.inputs);
+        m_sentence = PlannerTexts::sentence(*reading.inputs);
+        m_lengths = PlannerTexts::lengthsTable(*reading.inputs).cells;
+        m_targets = PlannerTexts::targetsTable(*reading.inputs).cells;
     }
 }
 
 QString PlannerReport::title()
 {
-    return QStringLiteral("Length Planner");
+    return tr("Length Planner");
 }
 
 CopiedTable PlannerReport::copied() const
@@ -120,9 +111,9 @@ CopiedTable PlannerReport::copied() const
         copied.addLine();
         copied.addLine(m_sentence);
         copied.addLine();
-        copied.addTable(cellTable(m_lengths));
+        copied.addTable(m_lengths);
         copied.addLine();
-        copied.addTable(cellTable(m_targets));
+        copied.addTable(m_targets);
     }
     return copied;
 }
@@ -157,7 +148,8 @@ void PlannerReport::renderPage(
     y += 36;
     painter.setFont(tk::systemFont({.size = 12}));
     for (const auto& [name, value] : m_inputs) {
-        painter.drawText(QRectF(page.left(), y, 260, 18), Qt::AlignLeft, name + u':');
+        //: An input's name before its value on the printed page
+        painter.drawText(QRectF(page.left(), y, 260, 18), Qt::AlignLeft, tr("%1:").arg(name));
         painter.drawText(QRectF(page.left() + 260, y, 200, 18), Qt::AlignLeft,
             value.isEmpty() ? QStringLiteral("–") : value);
         y += 20;

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "CopiedTable.h"
-#include "LengthPlanner.h"
 
+#include <QCoreApplication>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 #include <vector>
@@ -21,6 +22,8 @@ class LinePlot;
 // what the window says.
 class PlannerReport
 {
+    Q_DECLARE_TR_FUNCTIONS(PlannerReport)
+
 public:
     // The interval's ends, where the reliability has one from item scores, as shown.
     PlannerReport(const QString& reliability, const QString& items, const QString& target,
@@ -42,6 +45,7 @@ private:
     std::vector<std::pair<QString, QString>> m_inputs;
     QString m_message;
     QString m_sentence;
-    TextTable m_lengths;
-    TextTable m_targets;
+    // Each table's rows, the column headers first.
+    std::vector<QStringList> m_lengths;
+    std::vector<QStringList> m_targets;
 };

@@ -1,5 +1,6 @@
 #include "PlannerWnd.h"
 
+#include "CalcTexts.h"
 #include "CellTables.h"
 #include "Colours.h"
 #include "ControlWnd.h"
@@ -14,6 +15,7 @@
 #include "Modules.h"
 #include "NumberText.h"
 #include "PlannerReport.h"
+#include "PlannerTexts.h"
 #include "Printing.h"
 #include "TextField.h"
 #include "Timer.h"
@@ -83,28 +85,6 @@ QString qs(const std::string& text)
     return QString::fromStdString(text);
 }
 
-// What a screen reader says for a cell: its text with the unit of its column, the same in
-// every row ("78 items", "3.86 times").
-// "From" and "To", the range over an interval, take the unit of the column they follow.
-QString spokenCell(const std::string& column, const std::string& text)
-{
-    if (text.empty())
-        return {};
-    // Words ("never", "longer") carry no unit; "more than 100000" does.
-    if (!std::isdigit(static_cast<unsigned char>(text.back())))
-        return qs(text);
-    if (column == "Items")
-        return qs(text) + (text == "1" ? QStringLiteral(" item") : QStringLiteral(" items"));
-    if (column == "Factor")
-        return qs(text) + QStringLiteral(" times");
-    return qs(text);
-}
-
-bool isRangeColumn(const std::string& column)
-{
-    return column == "From" || column == "To";
-}
-
 // The most rows either table holds. Both tables keep room for as many from the start, so
 // nothing below them moves as they fill.
 int mostTableRows()
@@ -121,32 +101,29 @@ void fitTable(QTableView* view)
 
 // The first row of the table names the columns; each later row starts with its label, a cell
 // of its own, so the header row names it too and a screen reader reads it with the row.
-void fillTable(QTableView* view, const TextTable& table)
+void fillTable(QTableView* view, const PlannerTable& table)
 {
     auto* model = static_cast<QStandardItemModel*>(view->model());
     model->clear();
-    if (table.empty()) {
+    const std::vector<QStringList>& cells = table.cells;
+    if (cells.empty()) {
         fitTable(view);
         return;
     }
-    const std::vector<std::string>& columns = table.front();
+    const QStringList& columns = cells.front();
     model->setColumnCount(int(columns.size()));
-    model->setRowCount(int(table.size()) - 1);
-    QStringList headers;
-    for (const std::string& column : columns)
-        headers << qs(column);
-    model->setHorizontalHeaderLabels(headers);
+    model->setRowCount(int(cells.size()) - 1);
+    model->setHorizontalHeaderLabels(columns);
     QFont rowLabel = view->font();
     rowLabel.setBold(true);
-    // The unit of each column: a range's is that of the column before it.
-    std::vector<std::string> units;
-    for (const std::string& column : columns)
-        units.push_back(isRangeColumn(column) && !units.empty() ? units.back() : column);
-    for (std::size_t r = 1; r < table.size(); ++r) {
-        for (std::size_t c = 0; c < table[r].size() && c < columns.size(); ++c) {
-            auto* item = new QStandardItem(qs(table[r][c]));
+    for (std::size_t r = 1; r < cells.size(); ++r) {
+        for (qsizetype c = 0; c < cells[r].size() && c < columns.size(); ++c) {
+            auto* item = new QStandardItem(cells[r][c]);
             item->setEditable(false);
-            item->setData(spokenCell(units[c], table[r][c]), Qt::AccessibleTextRole);
+            // What a screen reader says: the text with the unit of its column, the same in
+            // every row ("78 items", "3.86 times").
+            const QString& spoken = table.spoken[r][c];
+            item->setData(spoken.isEmpty() ? QString() : spoken, Qt::AccessibleTextRole);
             if (c == 0) {
                 item->setFont(rowLabel);
                 item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -165,12 +142,6 @@ QTableView* createTable(QWidget* parent, const QString& name, const QString& acc
     view->horizontalHeader()->setStretchLastSection(true);
     view->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return view;
-}
-
-// What the plot's marker and pointer read: a whole count of items, or a factor.
-QString readingAt(const PlannerInputs& inputs, double x)
-{
-    return qs(markerReading(inputs, x));
 }
 
 QString tickText(double value)
@@ -206,36 +177,53 @@ void showCurve(tk::LinePlot* plot, const PlannerInputs& inputs)
         plot->clearBand();
     }
     plot->setRanges(0, curve.high, 0, 1);
-    const QString unit
-        = inputs.items ? QStringLiteral("items") : QStringLiteral("times the length");
-    plot->setAxisTitles(
-        QStringLiteral("Test length (%1)").arg(unit), QStringLiteral("Predicted reliability"));
+    plot->setAxisTitles(inputs.items ? PlannerWnd::tr("Test length (items)")
+                                     : PlannerWnd::tr("Test length (times the length)"),
+        PlannerWnd::tr("Predicted reliability"));
     plot->setTickText(tickText, reliabilityTick);
-    const QString now = inputs.items ? qs(itemsText(*inputs.items)) : qs(factorText(1));
+    const QString now
+        = inputs.items ? PlannerTexts::itemsText(*inputs.items) : PlannerTexts::factorText(1);
+    //: The curve's mark at the current test: "now: 20 items"
     plot->setMark(
-        {curve.current.length, curve.current.reliability}, QStringLiteral("now: %1").arg(now));
-    QString description
-        = QStringLiteral("Predicted reliability, 0 to 1, against test length in "
-                         "%1 from 0 to %2. The current test: %3, reliability %4.")
-              .arg(unit, tickText(curve.high), now, qs(reliabilityText(inputs.reliability)));
+        {curve.current.length, curve.current.reliability}, PlannerWnd::tr("now: %1").arg(now));
+    // The curve described in sentences of their own, each a whole one.
+    const QString crossingLabel = PlannerTexts::crossingLabel(curve);
+    QStringList description;
+    const QString high = tickText(curve.high);
+    const QString reliability = qs(reliabilityText(inputs.reliability));
+    if (inputs.items) {
+        //: %1: the longest test on the axis; %2: the current test ("20 items")
+        description << PlannerWnd::tr("Predicted reliability, 0 to 1, against test length in "
+                                      "items from 0 to %1. The current test: %2, reliability %3.")
+                           .arg(high, now, reliability);
+    } else {
+        //: %1: the longest test on the axis as a factor; %2: the current test ("1.00 ×")
+        description << PlannerWnd::tr("Predicted reliability, 0 to 1, against test length in "
+                                      "times the length from 0 to %1. The current test: %2, "
+                                      "reliability %3.")
+                           .arg(high, now, reliability);
+    }
     if (inputs.target) {
         const QString target = qs(reliabilityText(*inputs.target));
-        plot->setHorizontalLine(*inputs.target, QStringLiteral("target %1").arg(target));
-        description += curve.crossing ? QStringLiteral(" The target %1 is reached at %2.")
-                                            .arg(target, qs(curve.crossingLabel))
-                                      : QStringLiteral(" The target %1 needs more than %2.")
-                                            .arg(target, qs(itemsText(kMaxItems)));
+        //: The target's line across the curve
+        plot->setHorizontalLine(*inputs.target, PlannerWnd::tr("target %1").arg(target));
+        if (curve.crossing) {
+            description
+                << PlannerWnd::tr("The target %1 is reached at %2.").arg(target, crossingLabel);
+        } else {
+            description << PlannerWnd::tr("The target %1 needs more than %2 items.")
+                               .arg(target, QString::number(kMaxItems));
+        }
     } else {
         plot->clearHorizontalLine();
     }
     if (inputs.interval) {
-        description += QStringLiteral(" A band spans the curves of the 95 % interval, %1 to %2.")
+        description << PlannerWnd::tr("A band spans the curves of the 95 % interval, %1 to %2.")
                            .arg(qs(resultText(inputs.interval->lower)),
                                qs(resultText(ExactNumber{.magnitude = inputs.interval->upper})));
     }
     if (curve.crossing) {
-        plot->setCrossing(
-            {curve.crossing->length, curve.crossing->reliability}, qs(curve.crossingLabel));
+        plot->setCrossing({curve.crossing->length, curve.crossing->reliability}, crossingLabel);
     } else {
         plot->clearCrossing();
     }
@@ -246,22 +234,23 @@ void showCurve(tk::LinePlot* plot, const PlannerInputs& inputs)
         reached = curve.crossingItems ? static_cast<double>(*curve.crossingItems)
                                       : curve.crossing->length;
     }
-    const QString reachedText = inputs.exactTarget
-        ? QStringLiteral(", target %1 reached").arg(qs(reliabilityText(*inputs.exactTarget)))
-        : QString();
-    plot->setReading([inputs, reached, reachedText](double x) {
-        QString reading = readingAt(inputs, x);
+    const QString target
+        = inputs.exactTarget ? qs(reliabilityText(*inputs.exactTarget)) : QString();
+    plot->setReading([inputs, reached, target](double x) {
+        const QString reading = PlannerTexts::markerReading(inputs, x);
         const bool there = reached
             && (inputs.items ? std::lround(x) == std::lround(*reached)
                              : std::abs(x - *reached) <= 1e-9 * *reached);
-        return there ? reading + reachedText : reading;
+        //: %1: the marker's reading ("78 items, reliability .9010"), where the target %2 is
+        //: first reached
+        return there ? PlannerWnd::tr("%1, target %2 reached").arg(reading, target) : reading;
     });
     const double step
         = inputs.items ? std::max(1.0, std::round(curve.high / 100)) : curve.high / 100;
     plot->setMarker(curve.current.length, step);
     plot->setMarkerStops(reached ? std::vector{*reached} : std::vector<double>{});
-    plot->setAccessibleDescription(
-        description + QStringLiteral(" Left and Right move a marker along the curve."));
+    description << PlannerWnd::tr("Left and Right move a marker along the curve.");
+    plot->setAccessibleDescription(description.join(u' '));
 }
 
 } // namespace
@@ -318,9 +307,9 @@ void PlannerWnd::CreateControls0()
         {"RelFld", field(5, QStringLiteral(".####"), reliability, u'.', 0)},
         {"ItemsFld", field(6, QString(), digits, QChar(), 1)},
         {"TargetFld", field(5, QStringLiteral(".####"), reliability, u'.', 2)},
-        {"RelLbl", label(QStringLiteral("Reliability of current test:"), "RelFld")},
-        {"ItemsLbl", label(QStringLiteral("Number of items (optional):"), "ItemsFld")},
-        {"TargetLbl", label(QStringLiteral("Target reliability (optional):"), "TargetFld")},
+        {"RelLbl", label(tr("Reliability of current test:"), "RelFld")},
+        {"ItemsLbl", label(tr("Number of items (optional):"), "ItemsFld")},
+        {"TargetLbl", label(tr("Target reliability (optional):"), "TargetFld")},
         {"MessageTxt",
             tk::LabelProperties{.geometry = {0, 0, 720, 20},
                 .font = {.size = 13, .bold = true},
@@ -333,18 +322,19 @@ void PlannerWnd::CreateControls0()
 
     auto* plot = new tk::LinePlot(content());
     plot->setObjectName(QStringLiteral("Curve"));
-    plot->setAccessibleName(QStringLiteral("Reliability curve"));
+    plot->setAccessibleName(tr("Reliability curve"));
     const std::array<tk::ControlSpec, 3> below{{
         {"MarkerTxt", tk::LabelProperties{.geometry = {0, 0, 720, 20}, .font = {.size = 12}}},
-        {"LengthsLbl", heading(QStringLiteral("Lengths"))},
-        {"TargetsLbl", heading(QStringLiteral("Targets"))},
+        //: The headings over the two tables
+        {"LengthsLbl", heading(tr("Lengths"))},
+        {"TargetsLbl", heading(tr("Targets"))},
     }};
     createControls(below);
     // Speaks the message line when it appears and the marker's reading as it moves.
     auto* announcer = new tk::LiveRegion(content());
     announcer->setObjectName(QStringLiteral("Announcer"));
-    fitTable(createTable(content(), QStringLiteral("LengthsTbl"), QStringLiteral("Lengths")));
-    fitTable(createTable(content(), QStringLiteral("TargetsTbl"), QStringLiteral("Targets")));
+    fitTable(createTable(content(), QStringLiteral("LengthsTbl"), tr("Lengths")));
+    fitTable(createTable(content(), QStringLiteral("TargetsTbl"), tr("Targets")));
     layOut();
 
     // The sentence takes the focus after the fields, so a screen reader meets it in turn
@@ -525,7 +515,7 @@ void PlannerWnd::Fld_TextChanged()
 {
     const PlannerReading reading = readPlannerInputs(text(RelFld()), text(ItemsFld()),
         text(TargetFld()), m_intervalLower.toStdString(), m_intervalUpper.toStdString());
-    const QString message = qs(reading.message);
+    const QString message = CalcTexts::message(reading.message);
     if (MessageTxt()->text() != message) {
         MessageTxt()->setText(message);
         if (!message.isEmpty()) {
@@ -542,16 +532,16 @@ void PlannerWnd::Fld_TextChanged()
     if (!ready)
         return;
     const PlannerInputs& inputs = *reading.inputs;
-    SentenceTxt()->setText(qs(plannerSentence(inputs)));
+    SentenceTxt()->setText(PlannerTexts::sentence(inputs));
     showCurve(Curve(), inputs);
     MarkerTxt()->setText(QString());
-    fillTable(LengthsTbl(), lengthsTable(inputs));
-    fillTable(TargetsTbl(), targetsTable(inputs));
+    fillTable(LengthsTbl(), PlannerTexts::lengthsTable(inputs));
+    fillTable(TargetsTbl(), PlannerTexts::targetsTable(inputs));
 }
 
 void PlannerWnd::Curve_MarkerMoved(const QString& reading)
 {
-    MarkerTxt()->setText(QStringLiteral("Marker: ") + reading);
+    MarkerTxt()->setText(tr("Marker: %1").arg(reading));
     Announcer()->announce(reading);
 }
 
@@ -565,7 +555,7 @@ void PlannerWnd::FindingTimer_Action()
     else if (!MessageTxt()->text().isEmpty())
         finding = MessageTxt()->text();
     else
-        finding = QStringLiteral("Enter the reliability of the current test.");
+        finding = tr("Enter the reliability of the current test.");
     if (finding == m_spokenFinding)
         return;
     m_spokenFinding = finding;
@@ -588,7 +578,7 @@ PlannerReport PlannerWnd::report() const
 bool PlannerWnd::EditCopy_Action()
 {
     QGuiApplication::clipboard()->setMimeData(report().mimeData(*Curve()));
-    Announcer()->announce(QStringLiteral("Planner copied"));
+    Announcer()->announce(tr("Planner copied"));
     return true;
 }
 

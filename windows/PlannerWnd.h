@@ -3,6 +3,7 @@
 #include "PlannerReport.h"
 #include "Window.h"
 
+#include <QCoreApplication>
 #include <QRectF>
 #include <QString>
 
@@ -21,6 +22,8 @@ class Timer;
 // sentence, all brought up to date as the person types. Closing it never quits.
 class PlannerWnd : public tk::Window
 {
+    Q_DECLARE_TR_FUNCTIONS(PlannerWnd)
+
 public:
     tk::TextField* RelFld() const;
     tk::TextField* ItemsFld() const;
