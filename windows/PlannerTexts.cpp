@@ -98,8 +98,7 @@ QString rangeNote(const PlannerFinding& f)
     case RangeShape::UpperOnly:
         //: %1: the items needed at the interval's upper end; its lower end is at or below zero
         note = f.items
-            ? PlannerTexts::tr(
-                "%1 at the upper end; at the lower end no length reaches it", "count of items")
+            ? PlannerTexts::tr("%1 at the upper end; at the lower end no length reaches it")
                   .arg(least)
             : PlannerTexts::tr("%1 × at the upper end; at the lower end no length reaches it")
                   .arg(least);

@@ -184,8 +184,8 @@ void showCurve(tk::LinePlot* plot, const PlannerInputs& inputs)
     const QString now
         = inputs.items ? PlannerTexts::itemsText(*inputs.items) : PlannerTexts::factorText(1);
     //: The curve's mark at the current test: "now: 20 items"
-    plot->setMark(
-        {curve.current.length, curve.current.reliability}, PlannerWnd::tr("now: %1").arg(now));
+    const QString mark = PlannerWnd::tr("now: %1").arg(now);
+    plot->setMark({curve.current.length, curve.current.reliability}, mark);
     // The curve described in sentences of their own, each a whole one.
     const QString crossingLabel = PlannerTexts::crossingLabel(curve);
     QStringList description;
