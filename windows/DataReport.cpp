@@ -347,7 +347,9 @@ void DataReport::renderPage(QPainter& painter, const QRectF& page) const
     if (m_warnings.size() > kWarningsOnPage) {
         warnings << countedText("DataReport",
             QT_TRANSLATE_N_NOOP("DataReport", "… and %n more warnings; Copy takes them all."),
-            "… and %n more warning; Copy takes it.", int(m_warnings.size() - kWarningsOnPage));
+            // English has read so for one warning too; it stays as it was.
+            "… and %n more warnings; Copy takes them all.",
+            int(m_warnings.size() - kWarningsOnPage));
     }
     QString after = warnings.join(u'\n');
     if (!after.isEmpty())
