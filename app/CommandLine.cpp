@@ -172,6 +172,7 @@ std::optional<int> CommandLine::answer(QTextStream& out, QTextStream& err) const
         return usageError(err, tr("unexpected argument '%1'").arg(positional.at(answers ? 0 : 1)));
     if (m_parser.isSet(kHelpNames.first())) {
         const auto line = [&out](const QString& text) { out << text << '\n'; };
+        //: %1 is the program's name as it was started; FILE as in the options below.
         line(tr("Usage: %1 [options] [FILE]").arg(m_programName));
         //: The help's opening paragraph: lines of at most 80 characters.
         line(tr("Estimates the reliability of a lengthened or shortened test, or the change in\n"
@@ -330,6 +331,7 @@ std::optional<int> CommandLine::calculation(QTextStream& out, QTextStream& err) 
         const std::optional<long> needed = wholeItemsNeeded(
             textToNumber(reliabilityText), *itemCount, textToNumber(targetText), kMaxItems);
         if (!needed) {
+            //: %1 is the most items the program takes.
             err << tr("More than %1 items would be needed.").arg(kMaxItems) << '\n';
             err.flush();
             return 2;

@@ -123,6 +123,7 @@ int main(int argc, char** argv)
             application.emplace(argc, argv);
             installTranslations();
         }
+        //: %1 is the program's name; DISPLAY is the name of the variable.
         const QString said = QCoreApplication::translate(
             "Startup", "%1 needs a graphical display, and none is set (DISPLAY).")
                                  .arg(kProductName);

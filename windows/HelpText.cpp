@@ -44,6 +44,7 @@ QString helpText()
             "lengthened given its current reliability and the desired reliability. For example, "
             "if the current reliability is .34 and the desired reliability is .51, then the test "
             "much be doubled in length.")),
+        //: Name the window, menus and buttons as they are named where they are shown.
         translated(QT_TRANSLATE_NOOP("HelpText",
             "The Length Planner (Window menu, Ctrl+L) answers the same questions for many "
             "lengths at once. Enter the reliability of the current test and, if known, its "
@@ -53,6 +54,7 @@ QString helpText()
             "reliability wanted, and says it in one sentence. For example, a 20-item test with a "
             "reliability of .70 needs 78 items to reach .90. Copy places the planner on the "
             "clipboard, and Print prints it on one page.")),
+        //: Name the menus, items, boxes and buttons as they are named where they are shown.
         translated(QT_TRANSLATE_NOOP("HelpText",
             "Open Item Data... (File menu, Ctrl+O) gives the reliability of a test from its item "
             "scores: rows are persons, columns are items, in a CSV or tab-separated file, an "

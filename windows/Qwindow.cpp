@@ -64,7 +64,6 @@ void Qwindow::CreateControls0()
                 .readOnly = false,
                 .tabStop = false,
                 .allowTabs = false,
-                //: The help text's name for a screen reader, as the window's title.
                 .accessibleName = tr("%1 Information").arg(kProductName)}},
     }};
     createControls(controls);
