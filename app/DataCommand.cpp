@@ -139,7 +139,9 @@ int DataCommand::run(QTextStream& out, QTextStream& err) const
     const ReliabilityReport report = analyseReliability(data.moments, choice);
     // The words are the data window's, so both say the same.
     const DataReport shown(data, choice, report);
-    out << (m_request.json ? jsonText(data, chosenNames, report, shown.warnings())
+    // What scripts read never changes with the language: the warnings go in their source words.
+    out << (m_request.json ? jsonText(data, chosenNames, report,
+                DataReport::warningTexts(choice, report, chosenNames, DataReport::Words::Source))
                            : plainText(shown, report));
     out.flush();
     return 0;

@@ -36,7 +36,12 @@ sort >"$scratch/expected" <<'LIST'
 /usr/share/icons/hicolor/32x32/apps/quendle.png
 /usr/share/icons/hicolor/48x48/apps/quendle.png
 /usr/share/icons/hicolor/scalable/apps/quendle.svg
+/usr/share/man/de/man1/quendle.1.gz
+/usr/share/man/es/man1/quendle.1.gz
+/usr/share/man/fr/man1/quendle.1.gz
 /usr/share/man/man1/quendle.1.gz
+/usr/share/man/pt_BR/man1/quendle.1.gz
+/usr/share/man/zh_CN/man1/quendle.1.gz
 /usr/share/metainfo/org.example.quendle.metainfo.xml
 /usr/share/quendle/Quendle1.tiff
 /usr/share/quendle/SBtitle.tif
@@ -119,6 +124,17 @@ check "the changelog's newest entry is version $version" \
     test "$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)" = "$version"
 check "the manual page names the program" \
     bash -c "MANWIDTH=80 man -l '$root/usr/share/man/man1/quendle.1.gz' 2>/dev/null | grep -q 'quendle - estimate test reliability'"
+# Each language's page, found by man for that language, and the desktop entry and AppStream
+# data, each naming reliability in the field's own term.
+for pair in de:Reliabilität es:fiabilidad fr:fidélité pt_BR:fidedignidade zh_CN:信度; do
+    language=${pair%%:*} term=${pair#*:}
+    check "man -L $language finds the $language manual page, its summary with '$term'" \
+        bash -c "LC_ALL=C.UTF-8 MANWIDTH=80 MANPATH='$root/usr/share/man' man -L $language quendle 2>/dev/null | sed -n 4,5p | tr -s '\\n ' ' ' | grep -q 'quendle - .*$term'"
+    check "the desktop entry's comment in $language says '$term'" \
+        grep -q "^Comment\[$language\]=.*$term" "$root/usr/share/applications/quendle.desktop"
+    check "the AppStream summary in $language says '$term'" \
+        grep -q "<summary xml:lang=\"$language\">.*$term" "$root/usr/share/metainfo/org.example.quendle.metainfo.xml"
+done
 
 # --- checkers ----------------------------------------------------------------------------------
 echo "lintian:"

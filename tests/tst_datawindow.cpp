@@ -1,6 +1,7 @@
 #include "AboutWnd.h"
 #include "CoMoments.h"
 #include "ControlWnd.h"
+#include "DataCommand.h"
 #include "DataWnd.h"
 #include "Label.h"
 #include "LiveRegion.h"
@@ -21,14 +22,19 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTextStream>
+#include <QTranslator>
 #include <QUrl>
 #include <QtTest>
 
 #include <cmath>
 #include <limits>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -127,6 +133,35 @@ int itemRow(QTableView* table, const QString& name)
     return -1;
 }
 
+// A translation as a .qm file brings it, for the texts it knows: a form for one and one for
+// many, with the placeholders in an order of their own, as a whole sentence in another
+// language puts them.
+class Translation : public QTranslator
+{
+public:
+    struct Forms
+    {
+        QString one;
+        QString many;
+    };
+    void add(const char* context, const char* source, Forms forms)
+    {
+        m_texts[{context, source}] = std::move(forms);
+    }
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* /*disambiguation*/,
+        int n) const override
+    {
+        const auto text = m_texts.find({context, source});
+        if (text == m_texts.end())
+            return {};
+        return n == 1 ? text->second.one : text->second.many;
+    }
+
+private:
+    std::map<std::pair<QByteArray, QByteArray>, Forms> m_texts;
+};
+
 } // namespace
 
 // The data window driven as a person drives it: files opened, dropped and pasted, keys and
@@ -164,6 +199,8 @@ private slots:
     void planLengthReachesThePlanner();
     void planLengthWaitsForAlphaTheFieldCanHold();
     void menuItemsFollowTheData();
+    void sentencesComeWholeFromATranslation();
+    void jsonKeepsItsWordsUnderATranslation();
 
 private:
     QString write(const QString& name, const QString& text)
@@ -885,6 +922,72 @@ void TestDataWindow::menuItemsFollowTheData()
     QVERIFY(QTest::qWaitForWindowActive(calculator));
     calculator->updateMenuItems();
     QVERIFY(!DataMenuItem()->isEnabled());
+}
+
+void TestDataWindow::sentencesComeWholeFromATranslation()
+{
+    Translation translation;
+    translation.add("DataWnd", "%1 persons, %2 complete; %n of %3 items chosen",
+        {"Gewählt: %n Item von %3 (%1 Personen, %2 vollständig)",
+            "Gewählt: %n Items von %3 (%1 Personen, %2 vollständig)"});
+    translation.add(
+        "DataWnd", "%1 persons, %2 items: alpha %3", {{}, "Alpha %3 (%1 Personen, %2 Items)"});
+    translation.add("DataReport", "%1 persons, %2 complete, %n items",
+        {"%n Item: %1 Personen, %2 vollständig", "%n Items: %1 Personen, %2 vollständig"});
+    QVERIFY(QCoreApplication::installTranslator(&translation));
+    const auto removed
+        = qScopeGuard([&translation] { QCoreApplication::removeTranslator(&translation); });
+
+    auto* window = opened(write(QStringLiteral("clean.csv"), csvText(kClean)));
+    const QString alpha = four(expected(kClean, {0, 1, 2, 3, 4}).alpha);
+    QCOMPARE(window->CountsTxt()->text().section(u'\n', 0, 0),
+        QStringLiteral("Gewählt: 5 Items von 5 (7 Personen, 7 vollständig)"));
+    QTRY_COMPARE(
+        window->Announcer()->text(), QStringLiteral("Alpha %1 (7 Personen, 5 Items)").arg(alpha));
+    QVERIFY2(window->report()->plainText().contains(
+                 QStringLiteral("\n5 Items: 7 Personen, 7 vollständig\n")),
+        qPrintable(window->report()->plainText()));
+
+    // One item left: the translation's form for one.
+    for (const char* name : {"q1", "q2", "q3", "q4"})
+        toggle(window->ItemsTbl(), QString::fromLatin1(name), 5);
+    QCOMPARE(window->CountsTxt()->text().section(u'\n', 0, 0),
+        QStringLiteral("Gewählt: 1 Item von 5 (7 Personen, 0 vollständig)"));
+}
+
+// The report's words follow the translation; what --json gives scripts does not.
+void TestDataWindow::jsonKeepsItsWordsUnderATranslation()
+{
+    Translation translation;
+    translation.add("DataReport",
+        "%1 correlates negatively with the rest (item-rest r %2): if it is keyed the other way, "
+        "reverse it.",
+        {{}, "Trennschärfe von %1 negativ (%2): umpolen, falls andersherum gepolt."});
+    QVERIFY(QCoreApplication::installTranslator(&translation));
+    const auto removed
+        = qScopeGuard([&translation] { QCoreApplication::removeTranslator(&translation); });
+    const QString path = write(QStringLiteral("clean.csv"), csvText(kClean));
+    const QString rest = four(expected(kClean, {0, 1, 2, 3, 4}).itemStatistics[4].itemRestR);
+
+    const auto answer = [&path](bool json) {
+        DataRequest request;
+        request.file = path;
+        request.json = json;
+        QString out, err;
+        QTextStream outStream(&out), errStream(&err);
+        const int status
+            = DataCommand(QStringLiteral("quendle"), request).run(outStream, errStream);
+        return status == 0 ? out : err;
+    };
+    const QString plain = answer(false);
+    QVERIFY2(plain.contains(QStringLiteral("Trennschärfe von q5 negativ (%1): umpolen").arg(rest)),
+        qPrintable(plain));
+    const QString json = answer(true);
+    QVERIFY2(json.contains(
+                 QStringLiteral("\"q5 correlates negatively with the rest (item-rest r %1): if it "
+                                "is keyed the other way, reverse it.\"")
+                     .arg(rest)),
+        qPrintable(json));
 }
 
 QTEST_MAIN(TestDataWindow)

@@ -1,215 +1,243 @@
 #include "AboutWnd.h"
-#include "CommandLine.h"
 #include "ControlWnd.h"
+#include "DataWnd.h"
 #include "Label.h"
+#include "Menu.h"
+#include "PlannerWnd.h"
 #include "PushButton.h"
 #include "Qwindow.h"
-#include "TextArea.h"
 #include "TextField.h"
 #include "WindowFixture.h"
 
-#include <QMenu>
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLibraryInfo>
 #include <QMenuBar>
-#include <QProcess>
-#include <QTextStream>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
 #include <QTranslator>
-#include <QtTest>
 
-#include <set>
-#include <string>
+#include <functional>
+#include <memory>
 
-// Stands in for a translation: each text of ours comes back with its context in front, so a
-// text made before the translation was installed, or looked up in another context than the
-// one a translator sees it in, shows. Qt's own texts are left alone.
-class MarkingTranslator : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-
-    QString translate(const char* context, const char* sourceText, const char*, int) const override
-    {
-        static const std::set<std::string> ours{"AboutWnd", "CommandLine", "ControlWnd", "HelpText",
-            "Menu", "ProductTexts", "Qwindow", "tk::Guarded"};
-        if (!ours.contains(context))
-            return {};
-        return QStringLiteral("[%1] %2").arg(QLatin1String(context), QString::fromUtf8(sourceText));
-    }
-};
-
-namespace {
-
-QString marked(const char* context, const QString& text)
-{
-    return QStringLiteral("[%1] %2").arg(QLatin1String(context), text);
-}
-
-} // namespace
-
-// With a translation installed at start, as the program installs one, every text is looked up
-// when its menu, window or answer is made, in the context its translator sees.
+// Every window in every language Quendle speaks, English too: no label, button or menu title
+// is cut, with the translation's longer texts. Run at a scale of 1 and of 2.
 class TestTranslations : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void initTestCase();
+    void init();
     void cleanup();
-
-    void menuBarSpeaksTheTranslation();
-    void windowsSpeakTheTranslation();
-    void commandLineSpeaksTheTranslation_data();
-    void commandLineSpeaksTheTranslation();
-    void programAnswersInEveryLocale_data();
-    void programAnswersInEveryLocale();
+    void nothingIsCut_data();
+    void nothingIsCut();
 
 private:
-    MarkingTranslator m_translator;
+    // The widgets a person reads whose text does not fit them, with what they hold.
+    static QStringList cut(QWidget* window);
+    void install(const QString& language);
+
+    std::vector<std::unique_ptr<QTranslator>> m_translators;
 };
+
+namespace {
+
+QString shown(QString text)
+{
+    // A mnemonic's & takes no room.
+    return text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+}
+
+// How much room a text needs in a font, line by line.
+QSize textSize(const QFontMetrics& metrics, const QString& text)
+{
+    const QStringList lines = shown(text).split(u'\n');
+    int width = 0;
+    for (const QString& line : lines)
+        width = std::max(width, metrics.horizontalAdvance(line));
+    return {width, static_cast<int>(lines.size()) * metrics.height()};
+}
+
+using Opener = std::function<QWidget*()>;
+
+QWidget* calculator()
+{
+    ::ControlWnd()->showWindow();
+    return ::ControlWnd();
+}
+
+QWidget* about()
+{
+    AboutWnd()->show();
+    return AboutWnd();
+}
+
+QWidget* help()
+{
+    ::Qwindow()->showWindow();
+    return ::Qwindow();
+}
+
+void typeInto(QWidget* field, const QString& keys)
+{
+    field->setFocus();
+    QTest::keyClicks(field, keys);
+}
+
+QWidget* planner()
+{
+    ::ControlWnd()->showWindow();
+    ::ControlWnd()->PlannerMenuItem_Action();
+    auto* window = ::PlannerWnd();
+    typeInto(window->RelFld(), QStringLiteral(".70"));
+    typeInto(window->ItemsFld(), QStringLiteral("20"));
+    typeInto(window->TargetFld(), QStringLiteral(".90"));
+    return window;
+}
+
+QWidget* data()
+{
+    auto* window = ::DataWnd();
+    window->openFile(QStringLiteral(QUENDLE_TEST_DATA "/items20.csv"));
+    if (!QTest::qWaitFor([window] { return !window->isReading(); }, 20000))
+        qWarning("the read did not end");
+    return window;
+}
+
+// The planner as the data window's Plan Length leaves it: with alpha's interval.
+QWidget* plannerFromData()
+{
+    auto* window = ::DataWnd();
+    data();
+    window->PlanBtn()->click();
+    return ::PlannerWnd();
+}
+
+} // namespace
 
 void TestTranslations::initTestCase()
 {
-    // Before the menu bar is made, as start-up does.
-    QVERIFY(QCoreApplication::installTranslator(&m_translator));
     fixture::setUpLikeStartUp();
+}
+
+void TestTranslations::init()
+{
+    AboutWnd()->hide();
 }
 
 void TestTranslations::cleanup()
 {
     fixture::deleteAllWindows();
+    for (const auto& translator : m_translators)
+        QCoreApplication::removeTranslator(translator.get());
+    m_translators.clear();
 }
 
-void TestTranslations::menuBarSpeaksTheTranslation()
+void TestTranslations::install(const QString& language)
 {
-    auto* calculator = ControlWnd();
-    QMenuBar* bar = calculator->menuBar();
-    QStringList menus;
-    QStringList windowItems;
-    for (QAction* menu : bar->actions()) {
-        // The bar gives each menu's caption a mnemonic of its own.
-        if (!menu->isVisible() || menu->iconText().isEmpty())
+    if (language == u"en")
+        return;
+    const std::pair<QString, QString> files[]{
+        {QStringLiteral("quendle_") + language, QStringLiteral(QUENDLE_QM_DIR)},
+        {QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)},
+    };
+    for (const auto& [name, folder] : files) {
+        auto translator = std::make_unique<QTranslator>();
+        QVERIFY2(translator->load(name, folder), qPrintable(folder + u'/' + name));
+        QCoreApplication::installTranslator(translator.get());
+        m_translators.push_back(std::move(translator));
+    }
+}
+
+QStringList TestTranslations::cut(QWidget* window)
+{
+    QStringList faults;
+    auto fault = [&faults](QWidget* widget, const QString& text, QSize needed) {
+        faults << QStringLiteral("%1 '%2' needs %3 x %4, has %5 x %6")
+                      .arg(widget->objectName(), text)
+                      .arg(needed.width())
+                      .arg(needed.height())
+                      .arg(widget->contentsRect().width())
+                      .arg(widget->contentsRect().height());
+    };
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(window) || label->text().isEmpty() || !label->pixmap().isNull())
             continue;
-        menus << menu->iconText();
-        if (menus.last() != marked("Menu", "Window"))
+        const QRect room = label->contentsRect();
+        if (label->wordWrap()) {
+            // The lines it wraps into must all show.
+            if (label->heightForWidth(label->width()) > label->height())
+                fault(label, label->text(), {room.width(), label->heightForWidth(label->width())});
             continue;
-        for (QAction* item : menu->menu()->actions()) {
-            if (item->isVisible() && !item->isSeparator() && !item->text().isEmpty())
-                windowItems << item->text();
+        }
+        const QSize needed = label->textFormat() == Qt::RichText
+            ? label->sizeHint() - QSize(2 * label->margin(), 2 * label->margin())
+            : textSize(label->fontMetrics(), label->text());
+        if (needed.width() > room.width() || needed.height() > room.height())
+            fault(label, label->text(), needed);
+    }
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(window) || button->text().isEmpty())
+            continue;
+        // The label's room: the button less its frame, or less its box for a check box.
+        const QSize needed = textSize(button->fontMetrics(), button->text());
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QStyle::SubElement room = qobject_cast<QCheckBox*>(button)
+            ? QStyle::SE_CheckBoxContents
+            : QStyle::SE_PushButtonContents;
+        const QRect contents = button->style()->subElementRect(room, &option, button);
+        if (needed.width() > contents.width() || needed.height() > contents.height())
+            fault(button, button->text(), needed);
+    }
+    if (auto* main = qobject_cast<QMainWindow*>(window); main && main->menuWidget()) {
+        auto* bar = qobject_cast<QMenuBar*>(main->menuWidget());
+        for (QAction* action : bar ? bar->actions() : QList<QAction*>()) {
+            if (action->isVisible() && !action->text().isEmpty()
+                && !bar->rect().contains(bar->actionGeometry(action)))
+                fault(bar, action->text(), bar->actionGeometry(action).size());
         }
     }
-    QCOMPARE(menus,
-        QStringList({marked("Menu", "File"), marked("Menu", "Edit"), marked("Menu", "Window")}));
-    // The program's name goes into the translated text.
-    QVERIFY2(
-        windowItems.contains(marked("Menu", "About Quendle")), qPrintable(windowItems.join(u'|')));
-    QVERIFY2(windowItems.contains(marked("Menu", "Length Planner…")),
-        qPrintable(windowItems.join(u'|')));
+    return faults;
 }
 
-void TestTranslations::windowsSpeakTheTranslation()
+void TestTranslations::nothingIsCut_data()
 {
-    auto* calculator = ControlWnd();
-    QCOMPARE(
-        calculator->StaticText1()->text(), marked("ControlWnd", "Reliability of original test:"));
-    QCOMPARE(calculator->CalcBtn()->text(), marked("ControlWnd", "Calculate"));
-    QCOMPARE(calculator->Qbtn()->accessibleName(), marked("ControlWnd", "Help"));
-    // What a screen reader hears of the change field comes from its label's own unit.
-    QCOMPARE(calculator->BFld()->accessibleName(),
-        marked("ControlWnd", "Proportional change in test length"));
-    QCOMPARE(calculator->copyright()->text(),
-        marked("ProductTexts", QStringLiteral("© 2025–2026 The Quendle developers")));
-
-    QCOMPARE(AboutWnd()->accessibleName(), marked("AboutWnd", "About Quendle"));
-
-    auto* help = Qwindow();
-    QCOMPARE(help->windowTitle(), marked("Qwindow", "Quendle Information"));
-    const QString text = help->StaticText2()->toPlainText();
-    QVERIFY2(text.startsWith(marked("HelpText", "The Spearman-Brown formula estimates")),
-        qPrintable(text.left(80)));
-    // Each paragraph is a unit of its own; the formulas are no one's to translate.
-    QVERIFY(text.contains(QStringLiteral("\n\n[HelpText] For example, if the original")));
-    QVERIFY(text.contains(QStringLiteral("\n     Rest = (k * Rxx) / (1 + (k - 1) * Rxx)\n")));
-}
-
-void TestTranslations::commandLineSpeaksTheTranslation_data()
-{
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("output");
-    QTest::addColumn<QString>("errors");
-
-    const QString hint = marked("CommandLine", "Try 'quendle --help' for more information.\n");
-    QTest::newRow("unknown option")
-        << QStringList{"--frobnicate"} << QString()
-        << "quendle: " + marked("CommandLine", "unknown option '--frobnicate'\n") + hint;
-    QTest::newRow("a length that is no number")
-        << QStringList{"-r", ".40", "-k", "1/2/3"} << QString()
-        << "quendle: "
-            + marked("CommandLine",
-                "--length takes a number or a fraction such as 2, .5 or 60/20, not '1/2/3'\n")
-            + hint;
-    QTest::newRow("items out of range")
-        << QStringList{"-r", ".70", "-t", ".90", "-n", "0"} << QString()
-        << "quendle: "
-            + marked("CommandLine", "--items takes a whole number from 1 to 100000, not '0'\n")
-            + hint;
-    // Results are numbers, in the same form in every language.
-    QTest::newRow("a result") << QStringList{"-r", ".40", "-k", "2"} << ".5714\n" << QString();
-    QTest::newRow("whole items") << QStringList{"-r", ".70", "-t", ".90", "-n", "20"} << "78\n"
-                                 << QString();
-}
-
-void TestTranslations::commandLineSpeaksTheTranslation()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(QString, output);
-    QFETCH(QString, errors);
-
-    const CommandLine commandLine(QStringList{"/usr/bin/quendle"} + arguments);
-    QString written;
-    QString errorsWritten;
-    QTextStream out(&written);
-    QTextStream err(&errorsWritten);
-    QVERIFY(commandLine.answers());
-    QVERIFY(commandLine.answer(out, err).has_value());
-    QCOMPARE(written, output);
-    QCOMPARE(errorsWritten, errors);
-}
-
-// The program itself, which answers before any application object exists unless a translation
-// is wanted: results never follow the locale, and in C its help is the English one.
-void TestTranslations::programAnswersInEveryLocale_data()
-{
-    QTest::addColumn<QString>("locale");
-    QTest::newRow("C") << QStringLiteral("C");
-    for (const char* locale : {"de_DE.UTF-8", "fr_FR.UTF-8", "pt_BR.UTF-8", "zh_CN.UTF-8"})
-        QTest::newRow(locale) << QString::fromLatin1(locale);
-}
-
-void TestTranslations::programAnswersInEveryLocale()
-{
-    QFETCH(QString, locale);
-
-    const auto run = [&](const QStringList& arguments) {
-        QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "LANGUAGE"})
-            environment.remove(QString::fromLatin1(variable));
-        environment.insert(QStringLiteral("LANG"), locale);
-        program.setProcessEnvironment(environment);
-        program.start(QStringLiteral(QUENDLE_PROGRAM), arguments);
-        program.waitForFinished(60000);
-        return std::pair{program.exitCode(), QString::fromUtf8(program.readAllStandardOutput())};
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<Opener>("open");
+    const std::pair<const char*, Opener> windows[]{
+        {"calculator", calculator},
+        {"About", about},
+        {"help", help},
+        {"planner", planner},
+        {"data", data},
+        {"planner from data", plannerFromData},
     };
-
-    QCOMPARE(run({"-r", ".40", "-k", "2"}), std::pair(0, QStringLiteral(".5714\n")));
-    QCOMPARE(run({"-r", "0,34", "-t", "0,51"}), std::pair(0, QStringLiteral("2.02\n")));
-    QCOMPARE(run({"-r", ".70", "-t", ".90", "-n", "20"}), std::pair(0, QStringLiteral("78\n")));
-    if (locale == QLatin1String("C")) {
-        const auto [status, help] = run({"--help"});
-        QCOMPARE(status, 0);
-        QCOMPARE(help.section(u'\n', 0, 0), QStringLiteral("Usage: quendle [options] [FILE]"));
-        QVERIFY(help.contains(QStringLiteral(
-            "\n  -n, --items N        With -t: the items of the test now (1 to 100000);\n")));
+    for (const char* language : {"en", "de", "es", "fr", "pt_BR", "zh_CN"}) {
+        for (const auto& [name, open] : windows) {
+            QTest::addRow("%s %s", language, name) << QString::fromLatin1(language) << open;
+        }
     }
+}
+
+void TestTranslations::nothingIsCut()
+{
+    QFETCH(QString, language);
+    QFETCH(Opener, open);
+    install(language);
+    // The menus take their texts when built, as at start-up after the translation is in.
+    tk::setApplicationMenuBar(new class Menu(QCoreApplication::instance()));
+    QWidget* window = open();
+    QVERIFY(window);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCoreApplication::processEvents();
+    const QStringList faults = cut(window);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
 QTEST_MAIN(TestTranslations)

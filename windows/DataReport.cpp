@@ -1,6 +1,7 @@
 #include "DataReport.h"
 
 #include "CopiedTable.h"
+#include "CountedText.h"
 #include "Fonts.h"
 #include "NumberText.h"
 
@@ -17,11 +18,6 @@
 namespace {
 
 const QString kUndefined = QStringLiteral("–");
-
-QString itemsText(std::size_t count)
-{
-    return count == 1 ? DataReport::tr("1 item") : DataReport::tr("%1 items").arg(count);
-}
 
 // Columns padded with spaces: the first to the left, numbers to the right.
 QString alignedRows(const CellTable& table)
@@ -104,9 +100,14 @@ QStringList halfRow(const QString& name, const SplitHalf& half)
 DataReport::DataReport(
     const ItemData& data, const ItemChoice& choice, const ReliabilityReport& report)
     : m_file(data.file)
+    , m_persons(data.persons)
+    , m_complete(report.complete)
     , m_itemCount(choice.columns.size())
 {
-    m_counts = tr("%1 persons, %2 complete").arg(data.persons).arg(report.complete);
+    m_counts
+        = countedText("DataReport", QT_TRANSLATE_N_NOOP("DataReport", "%n persons, %1 complete"),
+            "%n person, %1 complete", int(m_persons))
+              .arg(m_complete);
     if (!data.leftOut.isEmpty())
         m_leftOut
             = tr("Left out (not item scores): %1").arg(data.leftOut.join(QStringLiteral(", ")));
@@ -147,16 +148,24 @@ DataReport::DataReport(
             reversed ? tr("reversed") : QString()});
     }
 
+    m_warnings = warningTexts(choice, report, names);
+}
+
+QStringList DataReport::warningTexts(const ItemChoice& choice, const ReliabilityReport& report,
+    const QStringList& names, Words words)
+{
+    QStringList texts;
     if (choice.columns.size() < 2)
-        m_warnings << tooFewItemsText();
+        texts << tooFewItemsText(words);
     for (const ItemWarning& warning : report.warnings) {
         const bool named = warning.warning != ReliabilityWarning::NegativeAlpha
             && warning.item < std::size_t(names.size());
         std::optional<double> r;
         if (named && warning.item < report.itemStatistics.size())
             r = report.itemStatistics[warning.item].itemRestR;
-        m_warnings << warningText(warning, named ? names[qsizetype(warning.item)] : QString(), r);
+        texts << warningText(warning, named ? names[qsizetype(warning.item)] : QString(), r, words);
     }
+    return texts;
 }
 
 QString DataReport::title()
@@ -172,32 +181,45 @@ QString DataReport::notes()
               "unequal length, and Guttman's split-half coefficient halves of unequal variance.");
 }
 
-QString DataReport::tooFewItemsText()
+QString DataReport::tooFewItemsText(Words words)
 {
-    return tr("Choose at least two items.");
+    return inWords(QT_TR_NOOP("Choose at least two items."), words);
 }
 
-QString DataReport::warningText(
-    const ItemWarning& warning, const QString& itemName, const std::optional<double>& itemRestR)
+QString DataReport::warningText(const ItemWarning& warning, const QString& itemName,
+    const std::optional<double>& itemRestR, Words words)
 {
     switch (warning.warning) {
     case ReliabilityWarning::ZeroVariance:
-        return tr("%1 does not vary: it counts as an item, but its correlation with the rest is "
-                  "undefined.")
+        //: %1 is the item's name
+        return inWords(QT_TR_NOOP("%1 does not vary: it counts as an item, but its correlation "
+                                  "with the rest is undefined."),
+            words)
             .arg(itemName);
     case ReliabilityWarning::NegativeItemRest:
         if (itemRestR) {
-            return tr("%1 correlates negatively with the rest (item-rest r %2): if it is keyed "
-                      "the other way, reverse it.")
+            //: %1 is the item's name, %2 its correlation with the rest of the items
+            return inWords(QT_TR_NOOP("%1 correlates negatively with the rest (item-rest r %2): "
+                                      "if it is keyed the other way, reverse it."),
+                words)
                 .arg(itemName, reliabilityText(itemRestR));
         }
-        return tr("%1 correlates negatively with the rest: if it is keyed the other way, "
-                  "reverse it.")
+        //: %1 is the item's name
+        return inWords(QT_TR_NOOP("%1 correlates negatively with the rest: if it is keyed the "
+                                  "other way, reverse it."),
+            words)
             .arg(itemName);
     case ReliabilityWarning::NegativeAlpha:
-        return tr("Alpha is below zero: the items share little, or some are keyed the other way.");
+        return inWords(QT_TR_NOOP("Alpha is below zero: the items share little, or some are "
+                                  "keyed the other way."),
+            words);
     }
     return {};
+}
+
+QString DataReport::inWords(const char* source, Words words)
+{
+    return words == Words::Translated ? tr(source) : QString::fromUtf8(source);
 }
 
 QString DataReport::reliabilityText(const std::optional<double>& value)
@@ -231,12 +253,29 @@ QString DataReport::leftOutText() const
     return m_leftOut;
 }
 
+QString DataReport::fileText(const QString& name) const
+{
+    if (m_file.isEmpty())
+        return tr("File: pasted cells");
+    //: %1 is the file's name
+    return tr("File: %1").arg(name);
+}
+
+QString DataReport::countsWithItemsText() const
+{
+    //: The persons read, those with every item, and the items chosen
+    return countedText("DataReport",
+        QT_TRANSLATE_N_NOOP("DataReport", "%1 persons, %2 complete, %n items"),
+        "%1 persons, %2 complete, %n item", int(m_itemCount))
+        .arg(QString::number(m_persons), QString::number(m_complete));
+}
+
 QString DataReport::plainText() const
 {
     QStringList lines;
     lines << title();
-    lines << tr("File: %1").arg(m_file.isEmpty() ? tr("pasted cells") : m_file);
-    lines << m_counts + QStringLiteral(", ") + itemsText(m_itemCount);
+    lines << fileText(m_file);
+    lines << countsWithItemsText();
     if (!m_leftOut.isEmpty())
         lines << m_leftOut;
     lines << QString() << alignedRows(m_coefficients) << QString() << alignedRows(m_halves)
@@ -294,9 +333,7 @@ void DataReport::renderPage(QPainter& painter, const QRectF& page) const
     painter.setFont(tk::systemFont({.size = 18, .bold = true}));
     painter.drawText(QRectF(page.left(), y, page.width(), 28), Qt::AlignLeft, title());
     y += 34;
-    const QString file = m_file.isEmpty() ? tr("pasted cells") : QFileInfo(m_file).fileName();
-    QString head = tr("File: %1").arg(file) + u'\n' + m_counts + QStringLiteral(", ")
-        + itemsText(m_itemCount);
+    QString head = fileText(QFileInfo(m_file).fileName()) + u'\n' + countsWithItemsText();
     if (!m_leftOut.isEmpty())
         head += u'\n' + m_leftOut;
     y += drawWords(painter, QRectF(page.left(), y, page.width(), 200), head, 12) + 12;
@@ -308,8 +345,11 @@ void DataReport::renderPage(QPainter& painter, const QRectF& page) const
     constexpr qsizetype kWarningsOnPage = 6;
     QStringList warnings = m_warnings.mid(0, kWarningsOnPage);
     if (m_warnings.size() > kWarningsOnPage) {
-        warnings << tr("… and %1 more warnings; Copy takes them all.")
-                        .arg(m_warnings.size() - kWarningsOnPage);
+        warnings << countedText("DataReport",
+            QT_TRANSLATE_N_NOOP("DataReport", "… and %n more warnings; Copy takes them all."),
+            // English has read so for one warning too; it stays as it was.
+            "… and %n more warnings; Copy takes them all.",
+            int(m_warnings.size() - kWarningsOnPage));
     }
     QString after = warnings.join(u'\n');
     if (!after.isEmpty())
@@ -337,8 +377,9 @@ void DataReport::renderPage(QPainter& painter, const QRectF& page) const
     y += drawCellTable(painter, {page.left(), y}, items, fontSize) + 4;
     if (more > 0) {
         y += drawWords(painter, QRectF(page.left(), y, page.width(), 40),
-            more == 1 ? tr("… and 1 more item; Copy takes it.")
-                      : tr("… and %1 more items; Copy takes them all.").arg(more),
+            countedText("DataReport",
+                QT_TRANSLATE_N_NOOP("DataReport", "… and %n more items; Copy takes them all."),
+                "… and %n more item; Copy takes it.", int(more)),
             fontSize);
     }
     y += 12;

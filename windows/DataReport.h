@@ -26,6 +26,14 @@ class DataReport
     Q_DECLARE_TR_FUNCTIONS(DataReport)
 
 public:
+    // The words people read, or the source words, which never change with the language (what
+    // scripts read).
+    enum class Words
+    {
+        Translated,
+        Source,
+    };
+
     DataReport(const ItemData& data, const ItemChoice& choice, const ReliabilityReport& report);
 
     // The report as the command line prints it: aligned columns, numbers with a point.
@@ -40,6 +48,8 @@ public:
 
     // "200 persons, 196 complete"
     QString countsText() const;
+    long persons() const { return m_persons; }
+    long complete() const { return m_complete; }
     // "Left out (not item scores): ID, name", or nothing.
     QString leftOutText() const;
     // Cronbach's alpha, standardized alpha and lambda 2, with alpha's interval.
@@ -54,11 +64,15 @@ public:
     // What the coefficients assume.
     static QString notes();
     static QString title();
+    // Each warning of the report in words, naming the chosen items by names (in the chosen
+    // order); fewer than two chosen items too.
+    static QStringList warningTexts(const ItemChoice& choice, const ReliabilityReport& report,
+        const QStringList& names, Words words = Words::Translated);
     // The words of one warning about the named item (its item-rest r where negative).
     static QString warningText(const ItemWarning& warning, const QString& itemName,
-        const std::optional<double>& itemRestR = {});
+        const std::optional<double>& itemRestR = {}, Words words = Words::Translated);
     // "Choose at least two items."
-    static QString tooFewItemsText();
+    static QString tooFewItemsText(Words words = Words::Translated);
 
     // A reliability or correlation to four decimals (".7355", "-.1234"), "–" where undefined.
     static QString reliabilityText(const std::optional<double>& value);
@@ -67,9 +81,17 @@ public:
     static QString intervalText(const std::optional<std::pair<double, double>>& interval);
 
 private:
+    // The text translated, or as written (source marked with QT_TR_NOOP).
+    static QString inWords(const char* source, Words words);
     CopiedTable copied() const;
+    // "File: data.csv"
+    QString fileText(const QString& name) const;
+    // "200 persons, 196 complete, 20 items"
+    QString countsWithItemsText() const;
 
     QString m_file;
+    long m_persons = 0;
+    long m_complete = 0;
     QString m_counts;
     QString m_leftOut;
     std::size_t m_itemCount = 0;

@@ -89,9 +89,14 @@ QString spokenDataCell(const QString& row, const QString& column, const QString&
 {
     if (column.isEmpty())
         return row;
+    if (text.isEmpty()) {
+        //: A table cell as a screen reader hears it: the row's name, the column's ("q3, reverse")
+        return DataWnd::tr("%1, %2").arg(row, column);
+    }
     const QString value = text == QStringLiteral("–") ? DataWnd::tr("undefined") : text;
-    return value.isEmpty() ? row + QStringLiteral(", ") + column
-                           : row + QStringLiteral(", ") + column + u' ' + value;
+    //: A table cell as a screen reader hears it: the row's name, the column's and the value
+    //: ("q3, item-rest r .6029")
+    return DataWnd::tr("%1, %2 %3").arg(row, column, value);
 }
 
 QStandardItem* cellItem(const QString& text, const QString& spoken, bool first)
@@ -538,6 +543,7 @@ void DataWnd::readingFinished(const std::shared_ptr<Reading>& reading)
         showData();
         recompute();
         if (m_report) {
+            //: Said when a file is opened: persons read, items and alpha (".7355")
             m_openedFinding = tr("%1 persons, %2 items: alpha %3")
                                   .arg(m_data->persons)
                                   .arg(m_report->items)
@@ -547,6 +553,7 @@ void DataWnd::readingFinished(const std::shared_ptr<Reading>& reading)
     } else {
         recompute();
         if (m_report) {
+            //: Said when the chosen items change: their number and alpha (".7355")
             announce(tr("%1 items: alpha %2")
                          .arg(m_report->items)
                          .arg(DataReport::reliabilityText(m_report->alpha)));
@@ -730,8 +737,11 @@ void DataWnd::showReport()
         WarningsTxt()->setText(QString());
         return;
     }
-    QString counts = shown->countsText() + QStringLiteral("; ")
-        + tr("%1 of %2 items chosen").arg(chosenItems().size()).arg(m_data->items.size());
+    //: %1 persons read, %2 of them with every item; %n of the %3 items are chosen
+    QString counts
+        = tr("%1 persons, %2 complete; %n of %3 items chosen", nullptr, int(chosenItems().size()))
+              .arg(QString::number(shown->persons()), QString::number(shown->complete()),
+                  QString::number(m_data->items.size()));
     if (!shown->leftOutText().isEmpty())
         counts += u'\n' + shown->leftOutText();
     CountsTxt()->setText(counts);
@@ -765,6 +775,7 @@ void DataWnd::ItemsTbl_ItemChanged(int row, int column)
     const bool wasReading = isReading();
     recompute();
     if (m_report && !isReading() && !wasReading) {
+        //: Said when the chosen items change: their number and alpha (".7355")
         announce(tr("%1 items: alpha %2")
                      .arg(m_report->items)
                      .arg(DataReport::reliabilityText(m_report->alpha)));

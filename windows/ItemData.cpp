@@ -1,5 +1,6 @@
 #include "ItemData.h"
 
+#include "CountedText.h"
 #include "DelimitedText.h"
 #include "Modules.h"
 #include "ScoreTable.h"
@@ -15,37 +16,72 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ItemData", text);
-}
-
 // How a message names the place of a fault in one kind of source.
 struct Place
 {
+    enum class Lines
+    {
+        Lines, // a text file's lines
+        Rows, // a spreadsheet's rows
+        Cases, // a .sav file's cases
+    };
+
     QString source; // "data.csv", or the pasted cells
-    QString line; // "line %1", "row %1" or "case %1"
+    Lines lines = Lines::Lines;
     bool letters = false; // columns as a spreadsheet names them (A, B, ..., AA)
     std::vector<std::string> names; // a .sav file's columns go by their names
 
     QString at(long line) const
     {
-        return QStringLiteral("%1, %2").arg(source, this->line.arg(line));
-    }
-    QString column(long column) const
-    {
-        if (column >= 1 && static_cast<std::size_t>(column) <= names.size())
-            return tr("variable %1").arg(QString::fromStdString(names[column - 1]));
-        if (!letters)
-            return tr("column %1").arg(column);
-        QString name;
-        for (long n = column; n > 0; n = (n - 1) / 26)
-            name.prepend(QChar(u'A' + static_cast<char16_t>((n - 1) % 26)));
-        return tr("column %1").arg(name);
+        switch (lines) {
+        case Lines::Rows:
+            //: The place of a fault: the file, then the spreadsheet's row
+            return ItemData::tr("%1, row %2").arg(source, QString::number(line));
+        case Lines::Cases:
+            //: The place of a fault: the file, then the SPSS file's case (a person)
+            return ItemData::tr("%1, case %2").arg(source, QString::number(line));
+        case Lines::Lines:
+            break;
+        }
+        //: The place of a fault: the file, then the text's line
+        return ItemData::tr("%1, line %2").arg(source, QString::number(line));
     }
     QString at(long line, long column) const
     {
-        return QStringLiteral("%1, %2").arg(at(line), this->column(column));
+        if (column >= 1 && static_cast<std::size_t>(column) <= names.size()) {
+            const QString name = QString::fromStdString(names[column - 1]);
+            switch (lines) {
+            case Lines::Rows:
+                //: The place of a fault: the file, the row and the column's name
+                return ItemData::tr("%1, row %2, variable %3")
+                    .arg(source, QString::number(line), name);
+            case Lines::Cases:
+                //: The place of a fault: the SPSS file, the case and the variable's name
+                return ItemData::tr("%1, case %2, variable %3")
+                    .arg(source, QString::number(line), name);
+            case Lines::Lines:
+                break;
+            }
+            return ItemData::tr("%1, line %2, variable %3")
+                .arg(source, QString::number(line), name);
+        }
+        QString name = QString::number(column);
+        if (letters) {
+            name.clear();
+            for (long n = column; n > 0; n = (n - 1) / 26)
+                name.prepend(QChar(u'A' + static_cast<char16_t>((n - 1) % 26)));
+        }
+        switch (lines) {
+        case Lines::Rows:
+            //: The place of a fault: the file, the row and the column (a number or letters)
+            return ItemData::tr("%1, row %2, column %3").arg(source, QString::number(line), name);
+        case Lines::Cases:
+            return ItemData::tr("%1, case %2, column %3").arg(source, QString::number(line), name);
+        case Lines::Lines:
+            break;
+        }
+        //: The place of a fault: the file, the line and the column (a number)
+        return ItemData::tr("%1, line %2, column %3").arg(source, QString::number(line), name);
     }
 };
 
@@ -60,8 +96,9 @@ void needQuantiles()
 {
     QString why;
     if (!loadQuantiles(&why)) {
-        fail(tr("Item scores cannot be analysed: the module for alpha's interval could not be "
-                "loaded.\n\n%1")
+        fail(ItemData::tr(
+            "Item scores cannot be analysed: the module for alpha's interval could not be "
+            "loaded.\n\n%1")
                  .arg(why));
     }
 }
@@ -71,23 +108,21 @@ void needQuantiles()
     using Kind = DelimitedTextError::Kind;
     switch (error.kind) {
     case Kind::ZeroByte:
-        fail(tr("%1: this is no text file of scores (a zero byte at byte %2).")
-                 .arg(place.at(error.line, error.column))
-                 .arg(error.offset + 1));
+        fail(ItemData::tr("%1: this is no text file of scores (a zero byte at byte %2).")
+                 .arg(place.at(error.line, error.column), QString::number(error.offset + 1)));
     case Kind::NotUtf8:
-        fail(tr("%1: the text is not UTF-8 (byte %2).")
-                 .arg(place.at(error.line, error.column))
-                 .arg(error.offset + 1));
+        fail(ItemData::tr("%1: the text is not UTF-8 (byte %2).")
+                 .arg(place.at(error.line, error.column), QString::number(error.offset + 1)));
     case Kind::QuoteNotClosed:
-        fail(tr("%1: a quoted cell has no closing quote before the end.")
+        fail(ItemData::tr("%1: a quoted cell has no closing quote before the end.")
                  .arg(place.at(error.line, error.column)));
     case Kind::AfterQuote:
-        fail(tr("%1: a quoted cell goes on after its closing quote.")
+        fail(ItemData::tr("%1: a quoted cell goes on after its closing quote.")
                  .arg(place.at(error.line, error.column)));
     case Kind::RowTooLong:
         break;
     }
-    fail(tr("%1: the row is too long for a table of scores.").arg(place.at(error.line)));
+    fail(ItemData::tr("%1: the row is too long for a table of scores.").arg(place.at(error.line)));
 }
 
 [[noreturn]] void failTable(const ScoreTableError& error, const Place& place)
@@ -95,41 +130,35 @@ void needQuantiles()
     using Kind = ScoreTableError::Kind;
     switch (error.kind) {
     case Kind::Empty:
-        fail(tr("%1: there are no rows of scores.").arg(place.source));
+        fail(ItemData::tr("%1: there are no rows of scores.").arg(place.source));
     case Kind::HeaderOnly:
-        fail(tr("%1: there are names but no rows of scores.").arg(place.source));
+        fail(ItemData::tr("%1: there are names but no rows of scores.").arg(place.source));
     case Kind::Ragged:
-        fail(tr("%1: the row has %2 cells where the first row has %3.")
-                 .arg(place.at(error.line))
-                 .arg(error.count)
-                 .arg(error.expected));
+        fail(ItemData::tr("%1: the row has %2 cells where the first row has %3.")
+                 .arg(place.at(error.line), QString::number(error.count),
+                     QString::number(error.expected)));
     case Kind::NotAScore:
-        fail(tr("%1: '%2' is not a score.")
+        fail(ItemData::tr("%1: '%2' is not a score.")
                  .arg(place.at(error.line, error.column), QString::fromStdString(error.cell)));
     case Kind::TooManyItems:
-        fail(tr("%1: there are %2 items; at most %3 can be read.")
-                 .arg(place.source)
-                 .arg(error.count)
-                 .arg(ScoreTable::kMaxItems));
+        fail(ItemData::tr("%1: there are %2 items; at most %3 can be read.")
+                 .arg(place.source, QString::number(error.count),
+                     QString::number(ScoreTable::kMaxItems)));
     case Kind::TooFewItems:
-        if (error.count == 1)
-            fail(tr("%1: there is only 1 item; at least 2 are needed.").arg(place.source));
-        fail(tr("%1: there are %2 items; at least 2 are needed.")
-                 .arg(place.source)
-                 .arg(error.count));
+        fail(countedText("ItemData",
+            QT_TRANSLATE_N_NOOP("ItemData", "%1: there are %n items; at least 2 are needed."),
+            "%1: there is only %n item; at least 2 are needed.", int(error.count))
+                 .arg(place.source));
     case Kind::TooFewComplete:
-        fail(tr("%1: complete persons (with a score on every item): %2 of %3; at least 3 are "
-                "needed.")
-                 .arg(place.source)
-                 .arg(error.count)
-                 .arg(error.expected));
+        fail(ItemData::tr(
+            "%1: complete persons (with a score on every item): %2 of %3; at least 3 are "
+            "needed.")
+                 .arg(place.source, QString::number(error.count), QString::number(error.expected)));
     case Kind::NoSuchItem:
         break;
     }
-    fail(tr("%1: there is no item %2; there are %3.")
-             .arg(place.source)
-             .arg(error.count + 1)
-             .arg(error.expected));
+    fail(ItemData::tr("%1: there is no item %2; there are %3.")
+             .arg(place.source, QString::number(error.count + 1), QString::number(error.expected)));
 }
 
 void checkCancelled(const ReadControl& control)
@@ -148,7 +177,9 @@ ItemData result(const ScoreTable& table, const QString& file,
     const auto& names = table.names();
     for (const std::size_t column : table.items()) {
         ItemColumn item;
-        item.name = names[column].empty() ? tr("item %1").arg(column + 1)
+        // Names of columns without one are names too, as a file would give them: the command
+        // line takes them (--items "item 3") whatever the language.
+        item.name = names[column].empty() ? QStringLiteral("item %1").arg(column + 1)
                                           : QString::fromStdString(names[column]);
         if (column < scales.size())
             item.scale = scales[column];
@@ -157,8 +188,9 @@ ItemData result(const ScoreTable& table, const QString& file,
     for (std::size_t column = 0; column < table.kinds().size(); ++column) {
         if (table.kinds()[column] == ScoreColumnKind::Text
             || table.kinds()[column] == ScoreColumnKind::Empty)
-            data.leftOut.push_back(names[column].empty() ? tr("column %1").arg(column + 1)
-                                                         : QString::fromStdString(names[column]));
+            data.leftOut.push_back(names[column].empty()
+                    ? QStringLiteral("column %1").arg(column + 1)
+                    : QString::fromStdString(names[column]));
     }
     data.gathered = table.gathered();
     data.moments = table.moments();
@@ -199,7 +231,7 @@ ItemData readText(const std::function<ByteSource()>& open, std::uint64_t size, c
             failTable(error, place);
         }
     }
-    fail(tr("%1 could not be read.").arg(place.source));
+    fail(ItemData::tr("%1 could not be read.").arg(place.source));
 }
 
 ItemData readTableFile(const QString& path, const Place& basePlace,
@@ -208,10 +240,10 @@ ItemData readTableFile(const QString& path, const Place& basePlace,
     Place place = basePlace;
     const QString kind = tk::tableKind(path);
     if (kind != QLatin1String("sav")) {
-        place.line = tr("row %1");
+        place.lines = Place::Lines::Rows;
         place.letters = true;
     } else {
-        place.line = tr("case %1");
+        place.lines = Place::Lines::Cases;
     }
     tk::setTableModule(modulePath(QStringLiteral("tktables")));
     ScoreTableOptions options;
@@ -282,7 +314,7 @@ ItemData readTableFile(const QString& path, const Place& basePlace,
             if (failure)
                 std::rethrow_exception(failure);
             if (outcome == tk::TableRead::Failed)
-                fail(tr("%1 could not be read: %2").arg(place.source, why));
+                fail(ItemData::tr("%1 could not be read: %2").arg(place.source, why));
             if (!table)
                 table = std::make_unique<ScoreTable>(options);
             if (table->finish()) {
@@ -296,7 +328,7 @@ ItemData readTableFile(const QString& path, const Place& basePlace,
             failTable(error, place);
         }
     }
-    fail(tr("%1 could not be read.").arg(place.source));
+    fail(ItemData::tr("%1 could not be read.").arg(place.source));
 }
 
 } // namespace
@@ -306,25 +338,27 @@ ItemData readItemData(const QString& path, const std::optional<std::vector<std::
 {
     needQuantiles();
     const QFileInfo info(path);
-    Place place{info.fileName(), tr("line %1")};
+    Place place{info.fileName()};
     if (!info.exists())
-        fail(tr("%1: there is no such file.").arg(QDir::toNativeSeparators(path)));
+        fail(ItemData::tr("%1: there is no such file.").arg(QDir::toNativeSeparators(path)));
     if (info.isDir())
-        fail(tr("%1 is a folder, not a file of scores.").arg(QDir::toNativeSeparators(path)));
+        fail(ItemData::tr("%1 is a folder, not a file of scores.")
+                 .arg(QDir::toNativeSeparators(path)));
     auto file = std::make_shared<QFile>(path);
     if (!file->open(QIODevice::ReadOnly))
-        fail(tr("%1 cannot be read: %2").arg(QDir::toNativeSeparators(path), file->errorString()));
+        fail(ItemData::tr("%1 cannot be read: %2")
+                 .arg(QDir::toNativeSeparators(path), file->errorString()));
     if (tk::isTableFile(path)) {
         file.reset();
         return readTableFile(path, place, only, control);
     }
     const auto open = [file, place]() -> ByteSource {
         if (!file->seek(0))
-            fail(tr("%1 cannot be read: %2").arg(place.source, file->errorString()));
+            fail(ItemData::tr("%1 cannot be read: %2").arg(place.source, file->errorString()));
         return [file, place](char* buffer, std::size_t size) -> std::size_t {
             const qint64 got = file->read(buffer, static_cast<qint64>(size));
             if (got < 0)
-                fail(tr("%1 cannot be read: %2").arg(place.source, file->errorString()));
+                fail(ItemData::tr("%1 cannot be read: %2").arg(place.source, file->errorString()));
             return static_cast<std::size_t>(got);
         };
     };
@@ -336,7 +370,7 @@ ItemData readItemText(const QString& text, const std::optional<std::vector<std::
 {
     needQuantiles();
     const auto bytes = std::make_shared<QByteArray>(text.toUtf8());
-    Place place{tr("Pasted cells"), tr("line %1")};
+    Place place{ItemData::tr("Pasted cells")};
     const auto open = [bytes]() -> ByteSource {
         return [bytes, at = qsizetype(0)](char* buffer, std::size_t size) mutable -> std::size_t {
             const qsizetype count

@@ -2,6 +2,7 @@
 
 #include "CoMoments.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -18,7 +19,7 @@
 
 struct ItemColumn
 {
-    QString name; // from the first row, or "item 1", "item 2", ...
+    QString name; // from the first row, or "item 1", "item 2", ... in any language
     // Lowest and highest possible score where the file says (a .sav file's value labels).
     std::optional<std::pair<double, double>> scale;
 };
@@ -33,6 +34,9 @@ struct ItemData
     // Over the items asked for (all by default), in that order, from the complete rows.
     std::vector<std::size_t> gathered; // indexes into items
     CoMoments moments;
+
+    // The words of reading's messages.
+    Q_DECLARE_TR_FUNCTIONS(ItemData)
 };
 
 // A problem with the data, in words that name where it lies (file, line, column).
