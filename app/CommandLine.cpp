@@ -161,9 +161,8 @@ std::optional<int> CommandLine::answer(QTextStream& out, QTextStream& err) const
 {
     if (!m_parsed) {
         const QString unknown = firstUnknownOption();
-        return usageError(err,
-            unknown.isEmpty() ? m_parser.errorText()
-                              : QStringLiteral("unknown option '%1'").arg(unknown));
+        return usageError(
+            err, unknown.isEmpty() ? m_parser.errorText() : tr("unknown option '%1'").arg(unknown));
     }
     // One file to open; a second, or one beside an option that prints its answer, is too many.
     const QStringList positional = m_parser.positionalArguments();
@@ -171,39 +170,54 @@ std::optional<int> CommandLine::answer(QTextStream& out, QTextStream& err) const
         || std::any_of(std::begin(kCalculationNames), std::end(kCalculationNames),
             [this](const QStringList& names) { return m_parser.isSet(names.last()); });
     if (positional.size() > 1 || (!positional.isEmpty() && answers))
-        return usageError(
-            err, QStringLiteral("unexpected argument '%1'").arg(positional.at(answers ? 0 : 1)));
+        return usageError(err, tr("unexpected argument '%1'").arg(positional.at(answers ? 0 : 1)));
     if (m_parser.isSet(kHelpNames.first())) {
-        out << "Usage: " << m_programName << " [options] [FILE]\n"
-            << "Estimates the reliability of a lengthened or shortened test, or the change in\n"
-            << "length a wanted reliability needs, with the Spearman-Brown formula. With -r and\n"
-            << "-k or -t it prints the answer; without them it opens the calculator window, and\n"
-            << "the item scores in FILE in the data window.\n"
-            << "Numbers take a point or a comma: .40, 0.40 and 0,40 are the same.\n"
-            << '\n'
-            << "Options:\n"
-            << "  -r, --reliability R  The reliability of the test as it is.\n"
-            << "                         quendle -r .40 -k 2          prints .5714\n"
-            << "  -k, --length K       The change in length: 2 doubles the test, .5 or 1/2\n"
-            << "                       halves it. From 20 items to 60:\n"
-            << "                         quendle -r .40 -k 60/20      prints .6667\n"
-            << "  -t, --target R       The reliability wanted; prints the change it needs.\n"
-            << "                         quendle -r .34 -t .51        prints 2.02\n"
-            << "  -n, --items N        With -t: the items of the test now (1 to " << kMaxItems
-            << ");\n"
-            << "                       prints the fewest whole items that reach the target.\n"
-            << "                         quendle -r .70 -t .90 -n 20  prints 78\n"
-            << "  --data FILE          Prints alpha with its interval, split halves and item\n"
-            << "                       statistics of the item scores in FILE (CSV, TSV, .sav,\n"
-            << "                       .xlsx, .ods: a row for each person, a column an item).\n"
-            << "    --items A,B,...    Only these items, in this order.\n"
-            << "    --reverse A,...    These items scored in reverse.\n"
-            << "    --target R         Also the items needed to reach R, with their range.\n"
-            << "    --json             All of it as one JSON object, numbers unrounded.\n"
-            << "  -h, --help           Show this help and exit.\n"
-            << "  -v, --version        Show the version and exit.\n"
-            << '\n'
-            << "Qt's own options, such as -platform, -style and -geometry, are accepted too.\n";
+        const auto line = [&out](const QString& text) { out << text << '\n'; };
+        //: %1 is the program's name as it was started; FILE as in the options below.
+        line(tr("Usage: %1 [options] [FILE]").arg(m_programName));
+        //: The help's opening paragraph: lines of at most 80 characters.
+        line(tr("Estimates the reliability of a lengthened or shortened test, or the change in\n"
+                "length a wanted reliability needs, with the Spearman-Brown formula. With -r and\n"
+                "-k or -t it prints the answer; without them it opens the calculator window, and\n"
+                "the item scores in FILE in the data window."));
+        line(tr("Numbers take a point or a comma: .40, 0.40 and 0,40 are the same."));
+        line(QString());
+        line(tr("Options:"));
+        // Each option's block as it prints: the option, its value's name and the examples keep
+        // their columns, the words start in column 24.
+        //: Keep the option, the example and the columns; translate the words.
+        line(tr("  -r, --reliability R  The reliability of the test as it is.\n"
+                "                         quendle -r .40 -k 2          prints .5714"));
+        //: Keep the option, the example and the columns; translate the words.
+        line(tr("  -k, --length K       The change in length: 2 doubles the test, .5 or 1/2\n"
+                "                       halves it. From 20 items to 60:\n"
+                "                         quendle -r .40 -k 60/20      prints .6667"));
+        //: Keep the option, the example and the columns; translate the words.
+        line(tr("  -t, --target R       The reliability wanted; prints the change it needs.\n"
+                "                         quendle -r .34 -t .51        prints 2.02"));
+        //: Keep the option, the example and the columns; %1 is the most items the program takes.
+        line(tr("  -n, --items N        With -t: the items of the test now (1 to %1);\n"
+                "                       prints the fewest whole items that reach the target.\n"
+                "                         quendle -r .70 -t .90 -n 20  prints 78")
+                 .arg(kMaxItems));
+        //: Keep the option, FILE, the file types and the columns; translate the words.
+        line(tr("  --data FILE          Prints alpha with its interval, split halves and item\n"
+                "                       statistics of the item scores in FILE (CSV, TSV, .sav,\n"
+                "                       .xlsx, .ods: a row for each person, a column an item)."));
+        //: An option that goes with --data; keep the option and the columns.
+        line(tr("    --items A,B,...    Only these items, in this order."));
+        //: An option that goes with --data; keep the option and the columns.
+        line(tr("    --reverse A,...    These items scored in reverse."));
+        //: An option that goes with --data; keep the option and the columns.
+        line(tr("    --target R         Also the items needed to reach R, with their range."));
+        //: An option that goes with --data; keep the option and the columns.
+        line(tr("    --json             All of it as one JSON object, numbers unrounded."));
+        //: Keep the option and the columns.
+        line(tr("  -h, --help           Show this help and exit."));
+        //: Keep the option and the columns.
+        line(tr("  -v, --version        Show the version and exit."));
+        line(QString());
+        line(tr("Qt's own options, such as -platform, -style and -geometry, are accepted too."));
         out.flush();
         return 0;
     }
@@ -215,7 +229,7 @@ std::optional<int> CommandLine::answer(QTextStream& out, QTextStream& err) const
     if (m_parser.isSet(kDataName))
         return data(out, err);
     if (m_parser.isSet(kJsonName))
-        return usageError(err, QStringLiteral("--json goes with --data only"));
+        return usageError(err, tr("--json goes with --data only"));
     return calculation(out, err);
 }
 
@@ -242,15 +256,18 @@ std::optional<int> CommandLine::answer() const
         writeError = errno ? errno : EIO;
     if (!writeError)
         return status;
-    std::fprintf(
-        stderr, "%s: write error: %s\n", qPrintable(m_programName), std::strerror(writeError));
+    //: %1 is the program's name, %2 the system's reason.
+    const QString said = tr("%1: write error: %2")
+                             .arg(m_programName, QString::fromLocal8Bit(std::strerror(writeError)));
+    std::fprintf(stderr, "%s\n", qPrintable(said));
     return *status == 0 ? 1 : *status;
 }
 
 int CommandLine::usageError(QTextStream& err, const QString& problem) const
 {
-    err << m_programName << ": " << problem << '\n'
-        << "Try '" << m_programName << " --help' for more information.\n";
+    //: %1 is the program's name as it was started.
+    const QString hint = tr("Try '%1 --help' for more information.").arg(m_programName);
+    err << m_programName << ": " << problem << '\n' << hint << '\n';
     err.flush();
     return 2;
 }
@@ -270,11 +287,12 @@ std::optional<int> CommandLine::calculation(QTextStream& out, QTextStream& err) 
     std::optional<long> itemCount;
     if (m_parser.isSet(items)) {
         if (!m_parser.isSet(target) || m_parser.isSet(length))
-            return usageError(err, QStringLiteral("--items goes with --target only"));
+            return usageError(err, tr("--items goes with --target only"));
         itemCount = wholeItems(m_parser.value(items));
         if (!itemCount)
             return usageError(err,
-                QStringLiteral("--items takes a whole number from 1 to %1, not '%2'")
+                //: %1 is the most items the program takes, %2 the value given.
+                tr("--items takes a whole number from 1 to %1, not '%2'")
                     .arg(kMaxItems)
                     .arg(m_parser.value(items)));
     }
@@ -285,16 +303,20 @@ std::optional<int> CommandLine::calculation(QTextStream& out, QTextStream& err) 
     {
         QString name;
         NumberForm form;
-        const char* example;
+        const char* refusal; // %1: the value given
     };
-    for (const Value& value : {Value{reliability, NumberForm::Plain, "such as .40"},
-             Value{length, NumberForm::Fraction, "or a fraction such as 2, .5 or 60/20"},
-             Value{target, NumberForm::Plain, "such as .90"}}) {
+    for (const Value& value : {Value{reliability, NumberForm::Plain,
+                                   QT_TRANSLATE_NOOP("CommandLine",
+                                       "--reliability takes a number such as .40, not '%1'")},
+             Value{length, NumberForm::Fraction,
+                 QT_TRANSLATE_NOOP("CommandLine",
+                     "--length takes a number or a fraction such as 2, .5 or 60/20, not '%1'")},
+             Value{target, NumberForm::Plain,
+                 QT_TRANSLATE_NOOP(
+                     "CommandLine", "--target takes a number such as .90, not '%1'")}}) {
         const QString text = m_parser.value(value.name);
         if (m_parser.isSet(value.name) && !readWholeNumber(text.toStdString(), value.form))
-            return usageError(err,
-                QStringLiteral("--%1 takes a number %2, not '%3'")
-                    .arg(value.name, QLatin1String(value.example), text));
+            return usageError(err, tr(value.refusal).arg(text));
     }
 
     const std::string reliabilityText = m_parser.value(reliability).toStdString();
@@ -310,7 +332,8 @@ std::optional<int> CommandLine::calculation(QTextStream& out, QTextStream& err) 
         const std::optional<long> needed = wholeItemsNeeded(
             textToNumber(reliabilityText), *itemCount, textToNumber(targetText), kMaxItems);
         if (!needed) {
-            err << "More than " << kMaxItems << " items would be needed.\n";
+            //: %1 is the most items the program takes.
+            err << tr("More than %1 items would be needed.").arg(kMaxItems) << '\n';
             err.flush();
             return 2;
         }
@@ -326,14 +349,14 @@ std::optional<int> CommandLine::calculation(QTextStream& out, QTextStream& err) 
 int CommandLine::data(QTextStream& out, QTextStream& err) const
 {
     for (const QStringList& names : {kReliabilityNames, kLengthNames}) {
+        //: %1 is an option's name: reliability or length.
         if (m_parser.isSet(names.last()))
-            return usageError(
-                err, QStringLiteral("--%1 does not go with --data").arg(names.last()));
+            return usageError(err, tr("--%1 does not go with --data").arg(names.last()));
     }
     DataRequest request;
     request.file = m_parser.value(kDataName);
     if (request.file.isEmpty())
-        return usageError(err, QStringLiteral("--data takes the file of item scores"));
+        return usageError(err, tr("--data takes the file of item scores"));
     request.json = m_parser.isSet(kJsonName);
     const QString items = kItemsNames.last();
     for (const auto& [option, list] :
@@ -342,10 +365,12 @@ int CommandLine::data(QTextStream& out, QTextStream& err) const
         for (const QString& name : names(values)) {
             if (name.isEmpty())
                 return usageError(err,
-                    QStringLiteral("--%1 takes item names separated by commas, not '%2'")
+                    //: %1 is an option's name: items or reverse; %2 the names given.
+                    tr("--%1 takes item names separated by commas, not '%2'")
                         .arg(option, values.join(QLatin1Char(','))));
             if (list->contains(name))
-                return usageError(err, QStringLiteral("--%1 names '%2' twice").arg(option, name));
+                //: %1 is an option's name: items or reverse; %2 an item's name.
+                return usageError(err, tr("--%1 names '%2' twice").arg(option, name));
             *list << name;
         }
     }
@@ -356,8 +381,7 @@ int CommandLine::data(QTextStream& out, QTextStream& err) const
         if (!number || number->negative || number->magnitude.isZero()
             || number->magnitude >= Fraction(1))
             return usageError(err,
-                QStringLiteral("--target takes a reliability above 0 and below 1 such as .90, "
-                               "not '%1'")
+                tr("--target takes a reliability above 0 and below 1 such as .90, not '%1'")
                     .arg(text));
         request.target = number->magnitude;
         request.targetText = text;
@@ -369,6 +393,18 @@ int CommandLine::data(QTextStream& out, QTextStream& err) const
         std::from_chars(digits.data(), digits.data() + digits.size(), request.targetValue);
     }
     return DataCommand(m_programName, request).run(out, err);
+}
+
+bool CommandLine::answers() const
+{
+    if (!m_parsed || m_parser.positionalArguments().size() > 1)
+        return true;
+    for (const QString& name : {kHelpNames.first(), kVersionNames.first(), kDataName, kJsonName}) {
+        if (m_parser.isSet(name))
+            return true;
+    }
+    return std::any_of(std::begin(kCalculationNames), std::end(kCalculationNames),
+        [this](const QStringList& names) { return m_parser.isSet(names.last()); });
 }
 
 QString CommandLine::fileToOpen() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <optional>
@@ -13,6 +14,8 @@ class QTextStream;
 // -style, -geometry and the rest, with one dash or two) are known here and left to Qt.
 class CommandLine
 {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
 public:
     explicit CommandLine(const QStringList& arguments);
     CommandLine(int argc, char** argv);
@@ -23,6 +26,9 @@ public:
     // Answers on standard output and standard error; an answer that cannot be written is
     // said in one line on standard error and fails the run.
     std::optional<int> answer() const;
+    // Whether answer() prints something (help, the version, a result, an error) rather than
+    // leave the run to the windows.
+    bool answers() const;
 
     // Whether the run reads item scores (--data): it answers without the windows, but the
     // readers' modules are found beside the program, which takes an application object.

@@ -3,10 +3,13 @@
 #include "ApplicationOwned.h"
 #include "MenuEntries.h"
 #include "NilObjectError.h"
+#include "ProductTexts.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <array>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -25,6 +28,17 @@ tk::EditCommand editCommand(const QString& name)
             return command;
     }
     return tk::EditCommand::None;
+}
+
+// An entry's text in the person's language; a separator ("-") and an empty text stay as they are.
+QString entryText(const char* text)
+{
+    if (!*text || std::strcmp(text, "-") == 0)
+        return QString::fromUtf8(text);
+    QString translated = QCoreApplication::translate("Menu", text);
+    if (std::strstr(text, "%1"))
+        translated = translated.arg(kProductName);
+    return translated;
 }
 
 } // namespace
@@ -78,7 +92,7 @@ void Menu::buildMenu(const QString& topLevelName)
         tk::MenuItem* item = createItem(entry.kind);
         item->setName(name);
         item->setAutoEnable(entry.autoEnable);
-        item->setText(QString::fromUtf8(entry.text));
+        item->setText(entryText(entry.text));
         item->setVisible(true);
         if (entry.commandKey)
             item->setCommandKey(QString::fromLatin1(entry.commandKey));

@@ -10,7 +10,7 @@ struct MenuEntry
     const char* topLevel; // the menu it belongs to; the entry is that menu when it has the name
     const char* name;
     tk::MenuItemKind kind;
-    const char* text;
+    const char* text; // English, translated in the context "Menu"; %1 is the program's name
     const char* commandKey; // nullptr: not set
     bool autoEnable;
 };

@@ -52,7 +52,7 @@ void NewAppInstance(int& argc, char** argv)
         .BugVersion = product::kBugVersion,
         .NonReleaseVersion = 0,
         .StageCode = 3,
-        .LongVersion = kProductName + u' ' + shortVersion + u' ' + kCreditLine,
+        .LongVersion = kProductName + u' ' + shortVersion + u' ' + creditLine(),
         .ShortVersion = shortVersion,
         .PackageInfo = kProductName});
     QApplication::setStyle(new tk::LeanStyle);

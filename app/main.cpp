@@ -1,5 +1,7 @@
 #include "CommandLine.h"
+#include "ProductTexts.h"
 #include "Startup.h"
+#include "Translations.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -16,9 +18,11 @@ namespace {
 
 QtMessageHandler g_qtMessages = nullptr;
 
-const char* orNone(const char* value)
+QString orNone(const char* value)
 {
-    return value && *value ? value : "none";
+    //: Stands for a display variable that is not set.
+    return value && *value ? QString::fromLocal8Bit(value)
+                           : QCoreApplication::translate("Startup", "none");
 }
 
 #ifdef Q_OS_UNIX
@@ -76,10 +80,15 @@ void startupMessages(QtMsgType type, const QMessageLogContext& context, const QS
     if (QGuiApplication::platformName().isEmpty()) {
         if (type == QtFatalMsg) {
             restoreStandardError(false);
-            std::fprintf(stderr,
-                "Quendle could not open the display it was given (DISPLAY: %s, WAYLAND_DISPLAY: "
-                "%s).\n",
-                orNone(std::getenv("DISPLAY")), orNone(std::getenv("WAYLAND_DISPLAY")));
+            // The application object is being made; the translation is not installed yet.
+            if (QCoreApplication::instance() && translationWanted())
+                installTranslations();
+            //: %1 is the program's name, %2 and %3 the values of the display variables.
+            const QString said = QCoreApplication::translate("Startup",
+                "%1 could not open the display it was given (DISPLAY: %2, WAYLAND_DISPLAY: %3).")
+                                     .arg(kProductName, orNone(std::getenv("DISPLAY")),
+                                         orNone(std::getenv("WAYLAND_DISPLAY")));
+            std::fprintf(stderr, "%s\n", qPrintable(said));
             std::_Exit(2);
         }
         if (context.category && QByteArrayView(context.category).startsWith("qt.qpa."))
@@ -93,22 +102,32 @@ void startupMessages(QtMsgType type, const QMessageLogContext& context, const QS
 int main(int argc, char** argv)
 {
     const CommandLine commandLine(argc, argv);
-    std::optional<int> answered;
-    if (commandLine.readsData()) {
+    {
         // No window, but the modules that read spreadsheets are found beside the program,
-        // which Qt knows from its application object.
-        const QCoreApplication application(argc, argv);
-        answered = commandLine.answer();
-    } else {
-        answered = commandLine.answer();
+        // which Qt knows from its application object; a translation, too, is installed into
+        // one. English needs none.
+        std::optional<QCoreApplication> application;
+        if (commandLine.readsData() || (commandLine.answers() && translationWanted())) {
+            application.emplace(argc, argv);
+            installTranslations();
+        }
+        if (const std::optional<int> answered = commandLine.answer())
+            return *answered;
     }
-    if (answered)
-        return *answered;
     // Without a display Qt aborts with a page of advice; one line says it better.
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     if ((!platform || !*platform) && !commandLine.choosesPlatform() && !std::getenv("DISPLAY")
         && !std::getenv("WAYLAND_DISPLAY")) {
-        std::fprintf(stderr, "Quendle needs a graphical display, and none is set (DISPLAY).\n");
+        std::optional<QCoreApplication> application;
+        if (translationWanted()) {
+            application.emplace(argc, argv);
+            installTranslations();
+        }
+        //: %1 is the program's name; DISPLAY is the name of the variable.
+        const QString said = QCoreApplication::translate(
+            "Startup", "%1 needs a graphical display, and none is set (DISPLAY).")
+                                 .arg(kProductName);
+        std::fprintf(stderr, "%s\n", qPrintable(said));
         return 2;
     }
     g_qtMessages = qInstallMessageHandler(startupMessages);

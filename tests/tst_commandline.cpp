@@ -127,6 +127,8 @@ void TestCommandLine::answers()
     QCOMPARE(output.isEmpty() || output.endsWith(QLatin1Char('\n')), true);
     QCOMPARE(errorOutput, errors);
     QCOMPARE(commandLine.choosesPlatform(), choosesPlatform);
+    // Known beforehand, so that an application object is made only for a run that answers.
+    QCOMPARE(commandLine.answers(), status != -1);
 }
 
 void TestCommandLine::calculates_data()
@@ -266,6 +268,7 @@ void TestCommandLine::calculates()
     QCOMPARE(commandLine.answer(out, err).value_or(-1), status);
     QCOMPARE(printed, output);
     QCOMPARE(errorOutput, errors);
+    QCOMPARE(commandLine.answers(), status != -1);
 }
 
 namespace {

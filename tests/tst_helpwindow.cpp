@@ -96,7 +96,7 @@ tk::Window* TestHelpWindow::openHelp()
 // The help text as the text area holds it: one break per line, none after the last.
 QString TestHelpWindow::shownHelpText()
 {
-    QString text = kHelpText;
+    QString text = helpText();
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.chop(1);
     return text;
@@ -123,19 +123,19 @@ void TestHelpWindow::cleanup()
 
 void TestHelpWindow::helpTextIsCrLfAscii()
 {
-    QVERIFY(kHelpText.endsWith(QStringLiteral("\r\n")));
-    QString bare = kHelpText;
+    QVERIFY(helpText().endsWith(QStringLiteral("\r\n")));
+    QString bare = helpText();
     bare.remove(QStringLiteral("\r\n"));
     QVERIFY(!bare.contains(QLatin1Char('\r')));
     QVERIFY(!bare.contains(QLatin1Char('\n')));
-    for (QChar c : kHelpText)
+    for (QChar c : helpText())
         QVERIFY2(c.unicode() < 128, qPrintable(QStringLiteral("U+%1").arg(c.unicode(), 4, 16)));
 
     // The formula and the way to cite the program, with the version a reader has.
-    QVERIFY(kHelpText.contains(QStringLiteral("Rest = (k * Rxx) / (1 + (k - 1) * Rxx)")));
+    QVERIFY(helpText().contains(QStringLiteral("Rest = (k * Rxx) / (1 + (k - 1) * Rxx)")));
     const QString citation = QStringLiteral("Quendle (Version %1) [Computer software]")
                                  .arg(QString::fromLatin1(product::kShortVersion));
-    QVERIFY2(kHelpText.contains(citation), qPrintable(citation));
+    QVERIFY2(helpText().contains(citation), qPrintable(citation));
 }
 
 // The help's item data section names the menu item, its key and the data window's parts as
@@ -146,10 +146,10 @@ void TestHelpWindow::itemDataSectionNamesWhatTheProgramShows()
     item.replace(QStringLiteral("…"), QStringLiteral("..."));
     const QString named
         = QStringLiteral("%1 (File menu, %2)").arg(item, FileOpenData()->commandKey());
-    QVERIFY2(kHelpText.contains(named), qPrintable(named));
-    QVERIFY(kHelpText.contains(QStringLiteral("Ctrl+V in the data window")));
+    QVERIFY2(helpText().contains(named), qPrintable(named));
+    QVERIFY(helpText().contains(QStringLiteral("Ctrl+V in the data window")));
     auto* window = ::DataWnd();
-    QVERIFY(kHelpText.contains(
+    QVERIFY(helpText().contains(
         window->PlanBtn()->text() + QStringLiteral(" opens the Length Planner")));
     window->close();
 }
@@ -170,7 +170,7 @@ void TestHelpWindow::helpExamplesAgreeWithTheCalculation()
         = QRegularExpression(QStringLiteral("reliability of a test is (\\.\\d+) and the test is "
                                             "(\\w+) in length, the estimated new reliability is "
                                             "(\\.\\d+)"))
-              .match(kHelpText);
+              .match(helpText());
     QVERIFY2(forward.hasMatch(), "the first worked example is not in the help text");
     const QString factor = factorOf(forward.captured(2));
     QVERIFY2(!factor.isEmpty(), qPrintable(forward.captured(2)));
@@ -185,7 +185,7 @@ void TestHelpWindow::helpExamplesAgreeWithTheCalculation()
         = QRegularExpression(QStringLiteral("current reliability is (\\.\\d+) and the desired "
                                             "reliability is (\\.\\d+), then the test \\w+ be "
                                             "(\\w+) in length"))
-              .match(kHelpText);
+              .match(helpText());
     QVERIFY2(backward.hasMatch(), "the second worked example is not in the help text");
     const QString needed = factorOf(backward.captured(3));
     QVERIFY2(!needed.isEmpty(), qPrintable(backward.captured(3)));

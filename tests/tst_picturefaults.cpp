@@ -225,7 +225,7 @@ void TestPictureFaults::windowsOpenWithoutUnreadablePictures()
     QCOMPARE(windows.about->Canvas1()->geometry(), QRect(133, 24, 124, 134));
     QCOMPARE(windows.about->Canvas4()->geometry(), QRect(150, 154, 23, 32));
     QCOMPARE(windows.about->Canvas3()->geometry(), QRect(167, 160, 83, 34));
-    QCOMPARE(windows.about->StaticText5()->text(), kCreditLine);
+    QCOMPARE(windows.about->StaticText5()->text(), creditLine());
     QVERIFY(windows.about->Timer1()->isActive());
     QCOMPARE(windows.calculator->Canvas2()->geometry(), QRect(29, 10, 437, 42));
     QCOMPARE(windows.calculator->CalcBtn()->text(), QStringLiteral("Calculate"));

@@ -273,7 +273,7 @@ void TestPictures::aboutOpensWithPictureMissing()
     QVERIFY(!about->Canvas4()->backdrop().isNull());
     QVERIFY(!about->Canvas3()->backdrop().isNull());
     QCOMPARE(about->Canvas1()->geometry(), QRect(133, 24, 124, 134));
-    QCOMPARE(about->StaticText5()->text(), kCreditLine);
+    QCOMPARE(about->StaticText5()->text(), creditLine());
     QVERIFY(about->Timer1()->isActive());
     QCOMPARE(about->content()->size(), QSize(391, 250));
     // Painting an empty canvas is harmless.

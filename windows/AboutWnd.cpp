@@ -52,7 +52,7 @@ void AboutWnd::CreateControls0()
     const std::array<tk::ControlSpec, 5> controls{{
         {"StaticText5",
             tk::LabelProperties{.geometry = {3, 224, 385, 20, true, true, true, true},
-                .text = kCreditLine,
+                .text = creditLine(),
                 .font = {.size = 10},
                 .textColor = QColor(0x66, 0x66, 0x66),
                 .alignment = Qt::AlignHCenter,
@@ -60,7 +60,8 @@ void AboutWnd::CreateControls0()
         {"Canvas1",
             tk::CanvasProperties{.geometry = {133, 24, 124, 134, true, true, true, true},
                 .backdrop = hat128,
-                .accessibleName = QStringLiteral("Graduation cap")}},
+                //: The About window's picture of a mortarboard, as a screen reader names it.
+                .accessibleName = tr("Graduation cap")}},
         {"Canvas4",
             tk::CanvasProperties{.geometry = {150, 154, 23, 32, true, true, true, true},
                 .backdrop = r,
@@ -73,7 +74,8 @@ void AboutWnd::CreateControls0()
     }};
     createControls(controls);
     // The title bar stays empty; a screen reader names the window all the same.
-    setAccessibleName(QStringLiteral("About ") + kProductName);
+    //: %1 is the program's name.
+    setAccessibleName(tr("About %1").arg(kProductName));
     setAccessibleDescription(kProductName + u' ' + QString::fromLatin1(product::kVersion));
     Timer1()->setActionHandler([] { ::AboutWnd()->Timer1_Action(); });
 }

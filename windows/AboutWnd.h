@@ -2,6 +2,8 @@
 
 #include "Window.h"
 
+#include <QCoreApplication>
+
 namespace tk {
 class Canvas;
 class Label;
@@ -16,6 +18,8 @@ class Timer;
 // parent link ends it with its window.
 class AboutWnd : public tk::Window
 {
+    Q_DECLARE_TR_FUNCTIONS(AboutWnd)
+
 public:
     // Whether the class handles the window event of that name.
     static bool IsEventImplemented(const QString& eventName);

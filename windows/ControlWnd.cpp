@@ -128,30 +128,30 @@ void ControlWnd::CreateControls()
 void ControlWnd::CreateControls0()
 {
     tk::PushButtonProperties help = button(228, 40, QStringLiteral("?"), true);
-    help.accessibleName = QStringLiteral("Help");
-    help.accessibleDescription = QStringLiteral("Opens the help window");
+    help.accessibleName = tr("Help");
+    help.accessibleDescription = tr("Opens the help window");
     const std::array<tk::ControlSpec, 12> controls{{
-        {"CalcBtn", button(38, 100, QStringLiteral("Calculate"), false)},
-        {"ClearBtn", button(366, 100, QStringLiteral("Clear"), false)},
+        {"CalcBtn", button(38, 100, tr("Calculate"), false)},
+        {"ClearBtn", button(366, 100, tr("Clear"), false)},
         {"AFld", field(185, 5, QStringLiteral(".####"), 0)},
         {"BFld", field(227, 3, QString(), 1)},
         {"ABFld", field(270, 5, QStringLiteral(".####"), 3)},
-        {"StaticText1",
-            label({38, 187, 230, 20}, QStringLiteral("Reliability of original test:"), "AFld")},
+        {"StaticText1", label({38, 187, 230, 20}, tr("Reliability of original test:"), "AFld")},
         {"StaticText2",
-            label({38, 223, 334, 29},
-                QStringLiteral("Proportional change in test length (.01 - 100):"), "BFld",
-                QStringLiteral("Proportional change in test length"),
-                QStringLiteral("from .01 to 100"))},
-        {"modTxt",
-            label({38, 271, 285, 20}, QStringLiteral("Reliability of modified test:"), "ABFld")},
+            label({38, 223, 334, 29}, tr("Proportional change in test length (.01 - 100):"), "BFld",
+                //: The change field's name for a screen reader: its label without the range.
+                tr("Proportional change in test length"),
+                //: The change field's description for a screen reader.
+                tr("from .01 to 100"))},
+        {"modTxt", label({38, 271, 285, 20}, tr("Reliability of modified test:"), "ABFld")},
         {"Canvas2",
             tk::CanvasProperties{.geometry = {29, 10, 437, 42, true, true, true, true},
                 .backdrop = SBtitle,
-                .accessibleName = QStringLiteral("Spearman-Brown Reliability Calculator")}},
+                //: The title banner's picture, as a screen reader names it.
+                .accessibleName = tr("Spearman-Brown Reliability Calculator")}},
         {"copyright",
             tk::LabelProperties{.geometry = {35, 40, 418, 15, true, true, true, true},
-                .text = kCreditLine,
+                .text = creditLine(),
                 .font = {.size = 9},
                 .textColor = QColor(0x4C, 0x4C, 0x4C),
                 .alignment = Qt::AlignHCenter,

@@ -2,6 +2,7 @@
 
 #include "Window.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <array>
@@ -24,6 +25,8 @@ class TextField;
 // so code outside the class names the type as `class ControlWnd`.
 class ControlWnd : public tk::Window
 {
+    Q_DECLARE_TR_FUNCTIONS(ControlWnd)
+
 public:
     // Whether the class handles the window event of that name.
     static bool IsEventImplemented(const QString& eventName);

@@ -1,66 +1,102 @@
 #include "HelpText.h"
 
-// Lines 3 to 14, 17 and 23 are the program's long-standing text, kept as they have always read.
-const QString kHelpText = QStringLiteral(
-    "The Spearman-Brown formula estimates the reliability of a test when items are added to it or "
-    "deleted from it. Calculate the modified test reliability by entering the current test "
-    "reliability and proportion of change. Alternatively, calculate the proportion of change "
-    "needed by entering the current and modified test reliability.\r\n"
-    "\r\n"
-    "     Rest = (k * Rxx) / (1 + (k - 1) * Rxx)\r\n"
-    "     k = ((Rest) * (1 - Rxx)) / ((Rxx) * (1 - Rest))\r\n"
-    "\r\n"
-    "Where:\r\n"
-    "Rest = Estimated reliability of modified test\r\n"
-    "Rxx  = Reliability of original test\r\n"
-    "k      = Proportional change in test length (i.e., 2.0 is double, 0.5 is one-half, etc.)\r\n"
-    "\r\n"
-    "For example, if the original reliability of a test is .40 and the test is doubled in length, "
-    "the estimated new reliability is .5714.\r\n"
-    "\r\n"
-    "The Quendle program can also be used to determine how much a test much be lengthened given "
-    "its current reliability and the desired reliability. For example, if the current reliability "
-    "is .34 and the desired reliability is .51, then the test much be doubled in length.\r\n"
-    "\r\n"
-    "The Length Planner (Window menu, Ctrl+L) answers the same questions for many lengths at "
-    "once. Enter the reliability of the current test and, if known, its number of items and the "
-    "reliability wanted. The planner draws the estimated reliability against test length, lists "
-    "the reliability of one-half to four times the current length and the length needed to reach "
-    ".70, .80, .85, .90, .95 and the reliability wanted, and says it in one sentence. For "
-    "example, a 20-item test with a reliability of .70 needs 78 items to reach .90. Copy places "
-    "the planner on the clipboard, and Print prints it on one page.\r\n"
-    "\r\n"
-    "Open Item Data... (File menu, Ctrl+O) gives the reliability of a test from its item "
-    "scores: rows are persons, columns are items, in a CSV or tab-separated file, an SPSS .sav "
-    "file or the first sheet of an Excel .xlsx or LibreOffice .ods workbook. A file dropped on "
-    "the window opens too, and Ctrl+V in the data window takes cells copied from a spreadsheet. "
-    "The window shows Cronbach's alpha with its 95 % interval, standardized alpha, Guttman's "
-    "lambda 2, the odd-even and first-second split halves with their Spearman-Brown and "
-    "Guttman coefficients, and for each item its mean, standard deviation, item-rest "
-    "correlation and alpha if the item is deleted. Clear an item's Include box to leave it "
-    "out, or tick Reverse for an item scored the other way; a person with a missing score on "
-    "a chosen item is left out. Alpha assumes essentially tau-equivalent items, the "
-    "Spearman-Brown correction parallel halves. Plan Length opens the Length Planner with "
-    "alpha, the number of items and alpha's interval.\r\n"
-    "\r\n"
-    "The reasonableness of this modified reliability estimate depends on several assumptions. "
-    "Review the following references to ensure appropriarte use.\r\n"
-    "\r\n"
-    "Feldt, L. S., & Brennan, R. L. (1989). Reliability. In R. L. Linn (Ed.), Educational "
-    "measurement (3rd ed., pp. 105-146). New York: American Council on Education and Macmillan.\r\n"
-    "\r\n"
-    "Nunnally, J. C., & Bernstein, I. H. (1994). Psychometric theory (3rd ed.). New York: "
-    "McGraw-Hill.\r\n"
-    "\r\n"
-    "************************************************************************************\r\n"
-    "Copyright (c) 2025-2026 The Quendle developers. All rights reserved.\r\n"
-    "\r\n"
-    "The Quendle developers. (2026). Quendle (Version 3.0) [Computer software]. Online: The "
-    "Quendle project.\r\n"
-    "\r\n"
-    "The Quendle developers make no warranty of any kind, express or implied, including without "
-    "limitation any warranty of merchantability or fitness for a particular purpose. This software "
-    "is provided as is. The user assumes complete responsibility for any decisions made or reports "
-    "written on the basis of this software, and the Quendle developers assume no liability to the "
-    "user or to anyone else, nor for any damages arising from miscalculation or misuse of this "
-    "software.\r\n");
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace {
+
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("HelpText", text);
+}
+
+} // namespace
+
+// The paragraphs are translated one by one; a line break inside one is written "\n" for the
+// translator and ends with CR LF like every line. The formulas read the same in every language.
+// Lines 3 to 14, 17 and 23 of the English are the program's long-standing text, kept as they
+// have always read.
+QString helpText()
+{
+    const QStringList paragraphs{
+        translated(QT_TRANSLATE_NOOP("HelpText",
+            "The Spearman-Brown formula estimates the reliability of a test when items are added "
+            "to it or deleted from it. Calculate the modified test reliability by entering the "
+            "current test reliability and proportion of change. Alternatively, calculate the "
+            "proportion of change needed by entering the current and modified test "
+            "reliability.")),
+        QStringLiteral("     Rest = (k * Rxx) / (1 + (k - 1) * Rxx)\n"
+                       "     k = ((Rest) * (1 - Rxx)) / ((Rxx) * (1 - Rest))"),
+        //: The heading of the formulas' terms, which follow on the next lines.
+        translated(QT_TRANSLATE_NOOP("HelpText", "Where:"))
+            + u'\n'
+            //: The formulas' terms: keep the names Rest, Rxx and k and the aligned equals signs.
+            + translated(QT_TRANSLATE_NOOP("HelpText",
+                "Rest = Estimated reliability of modified test\n"
+                "Rxx  = Reliability of original test\n"
+                "k      = Proportional change in test length (i.e., 2.0 is double, 0.5 is "
+                "one-half, etc.)")),
+        translated(QT_TRANSLATE_NOOP("HelpText",
+            "For example, if the original reliability of a test is .40 and the test is doubled "
+            "in length, the estimated new reliability is .5714.")),
+        translated(QT_TRANSLATE_NOOP("HelpText",
+            "The Quendle program can also be used to determine how much a test much be "
+            "lengthened given its current reliability and the desired reliability. For example, "
+            "if the current reliability is .34 and the desired reliability is .51, then the test "
+            "much be doubled in length.")),
+        //: Name the window, menus and buttons as they are named where they are shown.
+        translated(QT_TRANSLATE_NOOP("HelpText",
+            "The Length Planner (Window menu, Ctrl+L) answers the same questions for many "
+            "lengths at once. Enter the reliability of the current test and, if known, its "
+            "number of items and the reliability wanted. The planner draws the estimated "
+            "reliability against test length, lists the reliability of one-half to four times "
+            "the current length and the length needed to reach .70, .80, .85, .90, .95 and the "
+            "reliability wanted, and says it in one sentence. For example, a 20-item test with a "
+            "reliability of .70 needs 78 items to reach .90. Copy places the planner on the "
+            "clipboard, and Print prints it on one page.")),
+        //: Name the menus, items, boxes and buttons as they are named where they are shown.
+        translated(QT_TRANSLATE_NOOP("HelpText",
+            "Open Item Data... (File menu, Ctrl+O) gives the reliability of a test from its item "
+            "scores: rows are persons, columns are items, in a CSV or tab-separated file, an "
+            "SPSS .sav file or the first sheet of an Excel .xlsx or LibreOffice .ods workbook. A "
+            "file dropped on the window opens too, and Ctrl+V in the data window takes cells "
+            "copied from a spreadsheet. The window shows Cronbach's alpha with its 95 % "
+            "interval, standardized alpha, Guttman's lambda 2, the odd-even and first-second "
+            "split halves with their Spearman-Brown and Guttman coefficients, and for each item "
+            "its mean, standard deviation, item-rest correlation and alpha if the item is "
+            "deleted. Clear an item's Include box to leave it out, or tick Reverse for an item "
+            "scored the other way; a person with a missing score on a chosen item is left out. "
+            "Alpha assumes essentially tau-equivalent items, the Spearman-Brown correction "
+            "parallel halves. Plan Length opens the Length Planner with alpha, the number of "
+            "items and alpha's interval.")),
+        translated(QT_TRANSLATE_NOOP("HelpText",
+            "The reasonableness of this modified reliability estimate depends on several "
+            "assumptions. Review the following references to ensure appropriarte use.")),
+        //: A reference in APA style: translate the words (Ed., ed., pp.) as your field cites.
+        translated(QT_TRANSLATE_NOOP("HelpText",
+            "Feldt, L. S., & Brennan, R. L. (1989). Reliability. In R. L. Linn (Ed.), Educational "
+            "measurement (3rd ed., pp. 105-146). New York: American Council on Education and "
+            "Macmillan.")),
+        //: A reference in APA style: translate the words (ed.) as your field cites.
+        translated(QT_TRANSLATE_NOOP("HelpText",
+            "Nunnally, J. C., & Bernstein, I. H. (1994). Psychometric theory (3rd ed.). New York: "
+            "McGraw-Hill.")),
+        QStringLiteral("*************************************************************************"
+                       "***********\n")
+            + translated(QT_TRANSLATE_NOOP("HelpText",
+                "Copyright (c) 2025-2026 The Quendle developers. All rights reserved.")),
+        //: How to cite the program, in APA style.
+        translated(QT_TRANSLATE_NOOP("HelpText",
+            "The Quendle developers. (2026). Quendle (Version 3.0) [Computer software]. Online: "
+            "The Quendle project.")),
+        translated(QT_TRANSLATE_NOOP("HelpText",
+            "The Quendle developers make no warranty of any kind, express or implied, including "
+            "without limitation any warranty of merchantability or fitness for a particular "
+            "purpose. This software is provided as is. The user assumes complete responsibility "
+            "for any decisions made or reports written on the basis of this software, and the "
+            "Quendle developers assume no liability to the user or to anyone else, nor for any "
+            "damages arising from miscalculation or misuse of this software.")),
+    };
+    QString text = paragraphs.join(QStringLiteral("\n\n")) + u'\n';
+    return text.replace(u'\n', QStringLiteral("\r\n"));
+}

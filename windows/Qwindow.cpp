@@ -2,6 +2,7 @@
 
 #include "HelpText.h"
 #include "MenuBar.h"
+#include "ProductTexts.h"
 #include "TextArea.h"
 
 #include <array>
@@ -23,7 +24,8 @@ void Qwindow::Layout()
 {
     setOwnMenuBar(tk::applicationMenuBar());
     applyProperties({
-        .title = QStringLiteral("Quendle Information"),
+        //: The help window's title; %1 is the program's name.
+        .title = tr("%1 Information").arg(kProductName),
         .size = {500, 475},
         .minimumSize = {64, 64},
         .maximumSize = {32000, 32000},
@@ -52,7 +54,7 @@ void Qwindow::CreateControls0()
     const std::array<tk::ControlSpec, 1> controls{{
         {"StaticText2",
             tk::TextAreaProperties{.geometry = {-1, -1, 500, 475, true, true, true, true},
-                .value = kHelpText,
+                .value = helpText(),
                 .font = {.size = 11},
                 .textColor = Qt::black,
                 .backgroundColor = Qt::white,
@@ -62,7 +64,7 @@ void Qwindow::CreateControls0()
                 .readOnly = false,
                 .tabStop = false,
                 .allowTabs = false,
-                .accessibleName = QStringLiteral("Quendle Information")}},
+                .accessibleName = tr("%1 Information").arg(kProductName)}},
     }};
     createControls(controls);
 }

@@ -2,6 +2,8 @@
 
 #include "Window.h"
 
+#include <QCoreApplication>
+
 namespace tk {
 class TextArea;
 } // namespace tk
@@ -10,6 +12,8 @@ class TextArea;
 // Closing the window ends it; the next access builds it afresh.
 class Qwindow : public tk::Window
 {
+    Q_DECLARE_TR_FUNCTIONS(Qwindow)
+
 public:
     // Whether the class handles the window event of that name.
     static bool IsEventImplemented(const QString& eventName);

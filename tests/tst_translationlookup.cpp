@@ -1,0 +1,216 @@
+#include "AboutWnd.h"
+#include "CommandLine.h"
+#include "ControlWnd.h"
+#include "Label.h"
+#include "PushButton.h"
+#include "Qwindow.h"
+#include "TextArea.h"
+#include "TextField.h"
+#include "WindowFixture.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QTextStream>
+#include <QTranslator>
+#include <QtTest>
+
+#include <set>
+#include <string>
+
+// Stands in for a translation: each text of ours comes back with its context in front, so a
+// text made before the translation was installed, or looked up in another context than the
+// one a translator sees it in, shows. Qt's own texts are left alone.
+class MarkingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        static const std::set<std::string> ours{"AboutWnd", "CommandLine", "ControlWnd", "HelpText",
+            "Menu", "ProductTexts", "Qwindow", "tk::Guarded"};
+        if (!ours.contains(context))
+            return {};
+        return QStringLiteral("[%1] %2").arg(QLatin1String(context), QString::fromUtf8(sourceText));
+    }
+};
+
+namespace {
+
+QString marked(const char* context, const QString& text)
+{
+    return QStringLiteral("[%1] %2").arg(QLatin1String(context), text);
+}
+
+} // namespace
+
+// With a translation installed at start, as the program installs one, every text is looked up
+// when its menu, window or answer is made, in the context its translator sees.
+class TestTranslationLookup : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+
+    void menuBarSpeaksTheTranslation();
+    void windowsSpeakTheTranslation();
+    void commandLineSpeaksTheTranslation_data();
+    void commandLineSpeaksTheTranslation();
+    void programAnswersInEveryLocale_data();
+    void programAnswersInEveryLocale();
+
+private:
+    MarkingTranslator m_translator;
+};
+
+void TestTranslationLookup::initTestCase()
+{
+    // Before the menu bar is made, as start-up does.
+    QVERIFY(QCoreApplication::installTranslator(&m_translator));
+    fixture::setUpLikeStartUp();
+}
+
+void TestTranslationLookup::cleanup()
+{
+    fixture::deleteAllWindows();
+}
+
+void TestTranslationLookup::menuBarSpeaksTheTranslation()
+{
+    auto* calculator = ControlWnd();
+    QMenuBar* bar = calculator->menuBar();
+    QStringList menus;
+    QStringList windowItems;
+    for (QAction* menu : bar->actions()) {
+        // The bar gives each menu's caption a mnemonic of its own.
+        if (!menu->isVisible() || menu->iconText().isEmpty())
+            continue;
+        menus << menu->iconText();
+        if (menus.last() != marked("Menu", "Window"))
+            continue;
+        for (QAction* item : menu->menu()->actions()) {
+            if (item->isVisible() && !item->isSeparator() && !item->text().isEmpty())
+                windowItems << item->text();
+        }
+    }
+    QCOMPARE(menus,
+        QStringList({marked("Menu", "File"), marked("Menu", "Edit"), marked("Menu", "Window")}));
+    // The program's name goes into the translated text.
+    QVERIFY2(
+        windowItems.contains(marked("Menu", "About Quendle")), qPrintable(windowItems.join(u'|')));
+    QVERIFY2(windowItems.contains(marked("Menu", "Length Planner…")),
+        qPrintable(windowItems.join(u'|')));
+}
+
+void TestTranslationLookup::windowsSpeakTheTranslation()
+{
+    auto* calculator = ControlWnd();
+    QCOMPARE(
+        calculator->StaticText1()->text(), marked("ControlWnd", "Reliability of original test:"));
+    QCOMPARE(calculator->CalcBtn()->text(), marked("ControlWnd", "Calculate"));
+    QCOMPARE(calculator->Qbtn()->accessibleName(), marked("ControlWnd", "Help"));
+    // What a screen reader hears of the change field comes from its label's own unit.
+    QCOMPARE(calculator->BFld()->accessibleName(),
+        marked("ControlWnd", "Proportional change in test length"));
+    QCOMPARE(calculator->copyright()->text(),
+        marked("ProductTexts", QStringLiteral("© 2025–2026 The Quendle developers")));
+
+    QCOMPARE(AboutWnd()->accessibleName(), marked("AboutWnd", "About Quendle"));
+
+    auto* help = Qwindow();
+    QCOMPARE(help->windowTitle(), marked("Qwindow", "Quendle Information"));
+    const QString text = help->StaticText2()->toPlainText();
+    QVERIFY2(text.startsWith(marked("HelpText", "The Spearman-Brown formula estimates")),
+        qPrintable(text.left(80)));
+    // Each paragraph is a unit of its own; the formulas are no one's to translate.
+    QVERIFY(text.contains(QStringLiteral("\n\n[HelpText] For example, if the original")));
+    QVERIFY(text.contains(QStringLiteral("\n     Rest = (k * Rxx) / (1 + (k - 1) * Rxx)\n")));
+}
+
+void TestTranslationLookup::commandLineSpeaksTheTranslation_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("errors");
+
+    const QString hint = marked("CommandLine", "Try 'quendle --help' for more information.\n");
+    QTest::newRow("unknown option")
+        << QStringList{"--frobnicate"} << QString()
+        << "quendle: " + marked("CommandLine", "unknown option '--frobnicate'\n") + hint;
+    QTest::newRow("a length that is no number")
+        << QStringList{"-r", ".40", "-k", "1/2/3"} << QString()
+        << "quendle: "
+            + marked("CommandLine",
+                "--length takes a number or a fraction such as 2, .5 or 60/20, not '1/2/3'\n")
+            + hint;
+    QTest::newRow("items out of range")
+        << QStringList{"-r", ".70", "-t", ".90", "-n", "0"} << QString()
+        << "quendle: "
+            + marked("CommandLine", "--items takes a whole number from 1 to 100000, not '0'\n")
+            + hint;
+    // Results are numbers, in the same form in every language.
+    QTest::newRow("a result") << QStringList{"-r", ".40", "-k", "2"} << ".5714\n" << QString();
+    QTest::newRow("whole items") << QStringList{"-r", ".70", "-t", ".90", "-n", "20"} << "78\n"
+                                 << QString();
+}
+
+void TestTranslationLookup::commandLineSpeaksTheTranslation()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, output);
+    QFETCH(QString, errors);
+
+    const CommandLine commandLine(QStringList{"/usr/bin/quendle"} + arguments);
+    QString written;
+    QString errorsWritten;
+    QTextStream out(&written);
+    QTextStream err(&errorsWritten);
+    QVERIFY(commandLine.answers());
+    QVERIFY(commandLine.answer(out, err).has_value());
+    QCOMPARE(written, output);
+    QCOMPARE(errorsWritten, errors);
+}
+
+// The program itself, which answers before any application object exists unless a translation
+// is wanted: results never follow the locale, and in C its help is the English one.
+void TestTranslationLookup::programAnswersInEveryLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("C") << QStringLiteral("C");
+    for (const char* locale : {"de_DE.UTF-8", "fr_FR.UTF-8", "pt_BR.UTF-8", "zh_CN.UTF-8"})
+        QTest::newRow(locale) << QString::fromLatin1(locale);
+}
+
+void TestTranslationLookup::programAnswersInEveryLocale()
+{
+    QFETCH(QString, locale);
+
+    const auto run = [&](const QStringList& arguments) {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "LANGUAGE"})
+            environment.remove(QString::fromLatin1(variable));
+        environment.insert(QStringLiteral("LANG"), locale);
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(QUENDLE_PROGRAM), arguments);
+        program.waitForFinished(60000);
+        return std::pair{program.exitCode(), QString::fromUtf8(program.readAllStandardOutput())};
+    };
+
+    QCOMPARE(run({"-r", ".40", "-k", "2"}), std::pair(0, QStringLiteral(".5714\n")));
+    QCOMPARE(run({"-r", "0,34", "-t", "0,51"}), std::pair(0, QStringLiteral("2.02\n")));
+    QCOMPARE(run({"-r", ".70", "-t", ".90", "-n", "20"}), std::pair(0, QStringLiteral("78\n")));
+    if (locale == QLatin1String("C")) {
+        const auto [status, help] = run({"--help"});
+        QCOMPARE(status, 0);
+        QCOMPARE(help.section(u'\n', 0, 0), QStringLiteral("Usage: quendle [options] [FILE]"));
+        QVERIFY(help.contains(QStringLiteral(
+            "\n  -n, --items N        With -t: the items of the test now (1 to 100000);\n")));
+    }
+}
+
+QTEST_MAIN(TestTranslationLookup)
+#include "tst_translationlookup.moc"
