@@ -59,6 +59,28 @@ def literals(text):
             i += 1
 
 
+def without_comments(text):
+    """The text with its comments blanked out, offsets kept."""
+    out = list(text)
+    i, n = 0, len(text)
+    while i < n:
+        if text.startswith("//", i) or text.startswith("/*", i):
+            end = text.find("\n", i) if text[i + 1] == "/" else text.find("*/", i + 2) + 2
+            end = n if end < (1 if text[i + 1] == "/" else 2) else end
+            for j in range(i, end):
+                if out[j] != "\n":
+                    out[j] = " "
+            i = end
+        elif text[i] in "\"'":
+            quote, j = text[i], i + 1
+            while j < n and text[j] != quote:
+                j += 2 if text[j] == "\\" else 1
+            i = j + 1
+        else:
+            i += 1
+    return "".join(out)
+
+
 def enclosing_call(text, offset):
     """The name of the innermost call whose parentheses hold offset, or ''."""
     depth = 0
@@ -101,6 +123,7 @@ def main():
             text = path.read_text(encoding="utf-8")
             # Preprocessor lines: includes, pragmas and the like.
             text = re.sub(r"(?m)^\s*#.*$", lambda m: " " * len(m.group(0)), text)
+            text = without_comments(text)
             for offset, body in literals(text):
                 if not reads_as_words(body):
                     continue
