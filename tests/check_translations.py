@@ -2,7 +2,7 @@
 """Checks the translations as a translator's tools and a reader would.
 
 For each .ts file: lrelease reports every text finished; no text is left unfinished, vanished
-or obsolete; every translation keeps its source's placeholders (%1, %n), its mnemonic (&),
+or obsolete; every translation keeps its source's placeholders (%1, %n), its mnemonic (&, or names one of its own),
 its numbers (.01, 100000, 60/20: reliabilities keep their form in every language) and the
 whitespace at its ends; and the language uses the field's own term for reliability.
 """
@@ -37,7 +37,10 @@ def check_message(source, translation, where):
         return [f"{where}: no translation"]
     if sorted(set(PLACEHOLDER.findall(source))) != sorted(set(PLACEHOLDER.findall(translation))):
         faults.append(f"{where}: placeholders differ: {translation!r}")
-    if len(MNEMONIC.findall(source)) != len(MNEMONIC.findall(translation)):
+    # A translation keeps its source's Alt key; it may name one where the source leaves the
+    # choice to the menu bar ("文件(&F)").
+    mnemonics = len(MNEMONIC.findall(translation))
+    if mnemonics > 1 or mnemonics < len(MNEMONIC.findall(source)):
         faults.append(f"{where}: the mnemonic & is lost or doubled: {translation!r}")
     if numbers(source) != numbers(translation):
         faults.append(f"{where}: numbers differ ({numbers(source)} against "

@@ -35,6 +35,8 @@ private slots:
     void cleanup();
     void nothingIsCut_data();
     void nothingIsCut();
+    void menusOpenWithKeysOfTheirOwn_data();
+    void menusOpenWithKeysOfTheirOwn();
 
 private:
     // The widgets a person reads whose text does not fit them, with what they hold.
@@ -238,6 +240,34 @@ void TestTranslations::nothingIsCut()
     QCoreApplication::processEvents();
     const QStringList faults = cut(window);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void TestTranslations::menusOpenWithKeysOfTheirOwn_data()
+{
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QStringList>("marked");
+    QTest::newRow("English: first letters")
+        << QStringList{"File", "Edit", "Window"} << QStringList{"&File", "&Edit", "&Window"};
+    QTest::newRow("French: Fenêtre after Fichier")
+        << QStringList{"Fichier", "Édition", "Fenêtre"}
+        << QStringList{"&Fichier", "&Édition", "F&enêtre"};
+    QTest::newRow("German") << QStringList{"Datei", "Bearbeiten", "Fenster"}
+                            << QStringList{"&Datei", "&Bearbeiten", "&Fenster"};
+    QTest::newRow("Chinese: named by the translation, or none")
+        << QStringList{"文件(&F)", "编辑", "窗口(&W)"} << QStringList{"文件(&F)", "编辑", "窗口(&W)"};
+    QTest::newRow("a named key is taken") << QStringList{"&Window", "Wide"}
+                                          << QStringList{"&Window", "W&ide"};
+}
+
+void TestTranslations::menusOpenWithKeysOfTheirOwn()
+{
+    QFETCH(QStringList, captions);
+    QFETCH(QStringList, marked);
+    QString taken;
+    QStringList result;
+    for (const QString& caption : captions)
+        result << tk::MenuBar::withMnemonic(caption, taken);
+    QCOMPARE(result, marked);
 }
 
 QTEST_MAIN(TestTranslations)

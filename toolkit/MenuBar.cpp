@@ -99,6 +99,30 @@ MenuItem* MenuBar::find(const QString& name) const
     return nullptr;
 }
 
+// A caption's Alt key: the one it names with "&" (a translation may: "文件(&F)"), else its
+// first letter that no menu before it has taken, so "Fichier" and "Fenêtre" open apart; the
+// caption reads the same. Scripts without case or keys of their own (Han, kana, Hangul) get
+// none unless the caption names one.
+QString MenuBar::withMnemonic(const QString& caption, QString& taken)
+{
+    const qsizetype named = caption.indexOf(QLatin1Char('&'));
+    if (named >= 0 && named + 1 < caption.size()) {
+        taken += caption.at(named + 1).toLower();
+        return caption;
+    }
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        const QChar letter = caption.at(i);
+        const QChar::Script script = letter.script();
+        if (!letter.isLetter() || taken.contains(letter.toLower()) || script == QChar::Script_Han
+            || script == QChar::Script_Hiragana || script == QChar::Script_Katakana
+            || script == QChar::Script_Hangul)
+            continue;
+        taken += letter.toLower();
+        return caption.left(i) + QLatin1Char('&') + caption.mid(i);
+    }
+    return caption;
+}
+
 std::vector<MenuItem*> MenuBar::entries() const
 {
     std::vector<MenuItem*> all;
@@ -112,11 +136,11 @@ std::vector<MenuItem*> MenuBar::entries() const
 QMenuBar* MenuBar::createView(QWidget* parent, std::function<void()> aboutToShow) const
 {
     auto* view = new QMenuBar(parent);
+    QString taken;
     for (MenuItem* menu : m_menus) {
         if (!menu->isVisible() || menu->text().isEmpty())
             continue;
-        // The first letter opens the menu with Alt; the caption reads the same.
-        QMenu* popup = view->addMenu(QLatin1Char('&') + menu->text());
+        QMenu* popup = view->addMenu(withMnemonic(menu->text(), taken));
         popup->setObjectName(menu->name());
         QObject::connect(popup, &QMenu::aboutToShow, popup, aboutToShow);
         for (MenuItem* item : menu->items()) {

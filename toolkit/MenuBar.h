@@ -39,6 +39,9 @@ public:
     // A view for one window. Entries with an empty caption are not drawn; "-" is a
     // separator. aboutToShow runs before a menu of the view opens.
     QMenuBar* createView(QWidget* parent, std::function<void()> aboutToShow) const;
+    // The caption with its Alt key marked, the keys of the menus before it in taken; the
+    // key chosen is added to taken.
+    static QString withMnemonic(const QString& caption, QString& taken);
 
 private:
     void dispatch(MenuItem* item);

@@ -188,7 +188,7 @@ def body(session, checks):
     session.key("Escape")
 
     # The help's first line.
-    help_title = ours.of("Quendle Information")
+    help_title = ours.of("%1 Information").replace("%1", "Quendle")
     h.wait_until(lambda: h.has_state(program.frame_named(h.CALCULATOR_TITLE), "ACTIVE"), 10)
     session.key("F1")
     frame = h.wait_until(lambda: program.frame_named(help_title), 10)

@@ -108,7 +108,10 @@ while True:
 
 
 class Abort(Exception):
-    """A step failed that the remaining checks of a script depend on."""
+    """A step failed that the remaining checks of a script depend on. Raised by
+    Checks.require after its failed check; raised anywhere else, it is the failure."""
+
+    counted = False
 
 
 def wait_until(predicate, timeout, interval=0.05):
@@ -161,7 +164,9 @@ class Checks:
     def require(self, description, value, detail=""):
         """A check whose failure stops the script: the rest would only fail after it."""
         if not self.check(description, value, detail):
-            raise Abort(description)
+            error = Abort(description)
+            error.counted = True
+            raise error
         return value
 
     def finish(self):
@@ -194,6 +199,8 @@ def run_script(name, body, screen="1600x1200x24"):
         with Session(binary, output, screen=screen) as session:
             body(session, checks)
     except Abort as error:
+        if not error.counted:
+            checks.check("the script ran to its end", False, str(error))
         print(f"stopped after a failed step: {error}", flush=True)
     except Terminated as error:
         checks.check("the script ran to its end", False, str(error))
