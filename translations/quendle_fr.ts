@@ -6,51 +6,51 @@
     <message>
         <source>Graduation cap</source>
         <extracomment>The About window&apos;s picture of a mortarboard, as a screen reader names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chapeau de diplômé</translation>
     </message>
     <message>
         <source>About %1</source>
         <extracomment>%1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>À propos de %1</translation>
     </message>
 </context>
 <context>
     <name>CalcTexts</name>
     <message>
         <source>Proportional change must range from .01 to 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le facteur d&apos;allongement doit être compris entre .01 et 100.</translation>
     </message>
     <message>
         <source>Current reliability must range from .01 to .99.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fidélité actuelle doit être comprise entre .01 et .99.</translation>
     </message>
     <message>
         <source>Modified test reliability must range from .01 to .99.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fidélité du test modifié doit être comprise entre .01 et .99.</translation>
     </message>
     <message>
         <source>Enter reliability of original test and proportion change to get reliability of modified test. Alternatively, enter reliability of original and modified tests to get proportion change needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez la fidélité du test initial et le facteur d&apos;allongement pour obtenir la fidélité du test modifié. Vous pouvez aussi saisir la fidélité du test initial et celle du test modifié pour obtenir le facteur d&apos;allongement nécessaire.</translation>
     </message>
     <message>
         <source>Number of items must range from 1 to 100000.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre d&apos;items doit être compris entre 1 et 100000.</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Usage: %1 [options] [FILE]</source>
         <extracomment>%1 is the program&apos;s name as it was started; FILE as in the options below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Usage&#xa0;: %1 [options] [FILE]</translation>
     </message>
     <message>
         <source>Estimates the reliability of a lengthened or shortened test, or the change in
@@ -58,401 +58,413 @@ length a wanted reliability needs, with the Spearman-Brown formula. With -r and
 -k or -t it prints the answer; without them it opens the calculator window, and
 the item scores in FILE in the data window.</source>
         <extracomment>The help&apos;s opening paragraph: lines of at most 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Estime, par la formule de Spearman-Brown, la fidélité d&apos;un test allongé ou
+raccourci, ou le changement de longueur qu&apos;exige une fidélité souhaitée. Avec -r
+et -k ou -t, affiche la réponse&#xa0;; sans eux, ouvre la fenêtre du calculateur, et
+les scores d&apos;items de FILE dans la fenêtre des données.</translation>
     </message>
     <message>
         <source>Numbers take a point or a comma: .40, 0.40 and 0,40 are the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre s&apos;écrit avec un point ou une virgule&#xa0;: .40, 0.40 et 0,40 sont égaux.</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Options&#xa0;:</translation>
     </message>
     <message>
         <source>  -r, --reliability R  The reliability of the test as it is.
                          quendle -r .40 -k 2          prints .5714</source>
         <extracomment>Keep the option, the example and the columns; translate the words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  -r, --reliability R  La fidélité du test tel qu&apos;il est.
+                         quendle -r .40 -k 2          affiche .5714</translation>
     </message>
     <message>
         <source>  -k, --length K       The change in length: 2 doubles the test, .5 or 1/2
                        halves it. From 20 items to 60:
                          quendle -r .40 -k 60/20      prints .6667</source>
         <extracomment>Keep the option, the example and the columns; translate the words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  -k, --length K       Le facteur d&apos;allongement&#xa0;: 2 double le test, .5 ou 1/2
+                       le réduit de moitié. De 20 items à 60&#xa0;:
+                         quendle -r .40 -k 60/20      affiche .6667</translation>
     </message>
     <message>
         <source>  -t, --target R       The reliability wanted; prints the change it needs.
                          quendle -r .34 -t .51        prints 2.02</source>
         <extracomment>Keep the option, the example and the columns; translate the words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  -t, --target R       La fidélité souhaitée&#xa0;; affiche le facteur qu&apos;elle exige.
+                         quendle -r .34 -t .51        affiche 2.02</translation>
     </message>
     <message>
         <source>  -n, --items N        With -t: the items of the test now (1 to %1);
                        prints the fewest whole items that reach the target.
                          quendle -r .70 -t .90 -n 20  prints 78</source>
         <extracomment>Keep the option, the example and the columns; %1 is the most items the program takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  -n, --items N        Avec -t&#xa0;: les items actuels du test (1 à %1)&#xa0;;
+                       affiche le nombre minimal d&apos;items atteignant la cible.
+                         quendle -r .70 -t .90 -n 20  affiche 78</translation>
     </message>
     <message>
         <source>  --data FILE          Prints alpha with its interval, split halves and item
                        statistics of the item scores in FILE (CSV, TSV, .sav,
                        .xlsx, .ods: a row for each person, a column an item).</source>
         <extracomment>Keep the option, FILE, the file types and the columns; translate the words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  --data FILE          Affiche l&apos;alpha avec son intervalle, les bissections et
+                       les statistiques d&apos;items des scores de FILE (CSV, TSV,
+                       .sav, .xlsx, .ods&#xa0;: une ligne par personne, une colonne
+                       par item).</translation>
     </message>
     <message>
         <source>    --items A,B,...    Only these items, in this order.</source>
         <extracomment>An option that goes with --data; keep the option and the columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>    --items A,B,...    Seulement ces items, dans cet ordre.</translation>
     </message>
     <message>
         <source>    --reverse A,...    These items scored in reverse.</source>
         <extracomment>An option that goes with --data; keep the option and the columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>    --reverse A,...    Ces items, cotés en sens inverse.</translation>
     </message>
     <message>
         <source>    --target R         Also the items needed to reach R, with their range.</source>
         <extracomment>An option that goes with --data; keep the option and the columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>    --target R         Aussi les items requis pour atteindre R, et leur plage.</translation>
     </message>
     <message>
         <source>    --json             All of it as one JSON object, numbers unrounded.</source>
         <extracomment>An option that goes with --data; keep the option and the columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>    --json             Le tout en un seul objet JSON, nombres non arrondis.</translation>
     </message>
     <message>
         <source>  -h, --help           Show this help and exit.</source>
         <extracomment>Keep the option and the columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  -h, --help           Affiche cette aide et quitte.</translation>
     </message>
     <message>
         <source>  -v, --version        Show the version and exit.</source>
         <extracomment>Keep the option and the columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  -v, --version        Affiche la version et quitte.</translation>
     </message>
     <message>
         <source>Qt&apos;s own options, such as -platform, -style and -geometry, are accepted too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les options de Qt, comme -platform, -style et -geometry, sont aussi acceptées.</translation>
     </message>
     <message>
         <source>--json goes with --data only</source>
-        <translation type="unfinished"></translation>
+        <translation>--json ne va qu&apos;avec --data</translation>
     </message>
     <message>
         <source>%1: write error: %2</source>
         <extracomment>%1 is the program&apos;s name, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: erreur d&apos;écriture&#xa0;: %2</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <extracomment>%1 is the program&apos;s name as it was started.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Essayez «&#xa0;%1 --help&#xa0;» pour plus d&apos;informations.</translation>
     </message>
     <message>
         <source>--items goes with --target only</source>
-        <translation type="unfinished"></translation>
+        <translation>--items ne va qu&apos;avec --target</translation>
     </message>
     <message>
         <source>--items takes a whole number from 1 to %1, not &apos;%2&apos;</source>
         <extracomment>%1 is the most items the program takes, %2 the value given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--items prend un nombre entier de 1 à %1, pas «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>--reliability takes a number such as .40, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--reliability prend un nombre comme .40, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--length takes a number or a fraction such as 2, .5 or 60/20, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--length prend un nombre ou une fraction comme 2, .5 ou 60/20, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--target takes a number such as .90, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--target prend un nombre comme .90, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>More than %1 items would be needed.</source>
         <extracomment>%1 is the most items the program takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il faudrait plus de %1 items.</translation>
     </message>
     <message>
         <source>--%1 does not go with --data</source>
         <extracomment>%1 is an option&apos;s name: reliability or length.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 ne va pas avec --data</translation>
     </message>
     <message>
         <source>--data takes the file of item scores</source>
-        <translation type="unfinished"></translation>
+        <translation>--data prend le fichier des scores d&apos;items</translation>
     </message>
     <message>
         <source>--%1 takes item names separated by commas, not &apos;%2&apos;</source>
         <extracomment>%1 is an option&apos;s name: items or reverse; %2 the names given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 prend des noms d&apos;items séparés par des virgules, pas «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>--%1 names &apos;%2&apos; twice</source>
         <extracomment>%1 is an option&apos;s name: items or reverse; %2 an item&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 nomme «&#xa0;%2&#xa0;» deux fois</translation>
     </message>
     <message>
         <source>--target takes a reliability above 0 and below 1 such as .90, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--target prend une fidélité supérieure à 0 et inférieure à 1, comme .90, pas «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
     <name>ControlWnd</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Opens the help window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre la fenêtre d&apos;aide</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Reliability of original test:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fidélité du test initial&#xa0;:</translation>
     </message>
     <message>
         <source>Proportional change in test length (.01 - 100):</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur d&apos;allongement du test (.01 - 100)&#xa0;:</translation>
     </message>
     <message>
         <source>Proportional change in test length</source>
         <extracomment>The change field&apos;s name for a screen reader: its label without the range.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Facteur d&apos;allongement du test</translation>
     </message>
     <message>
         <source>from .01 to 100</source>
         <extracomment>The change field&apos;s description for a screen reader.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de .01 à 100</translation>
     </message>
     <message>
         <source>Reliability of modified test:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fidélité du test modifié&#xa0;:</translation>
     </message>
     <message>
         <source>Spearman-Brown Reliability Calculator</source>
         <extracomment>The title banner&apos;s picture, as a screen reader names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Calculateur de fidélité de Spearman-Brown</translation>
     </message>
 </context>
 <context>
     <name>DataCommand</name>
     <message>
         <source>&apos;%1&apos; in %2 is no item: not all of its cells are numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» dans %2 n&apos;est pas un item&#xa0;: ses cellules ne sont pas toutes des nombres</translation>
     </message>
     <message>
         <source>%1 has no item &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas d&apos;item «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>%1 has more than one item &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a plus d&apos;un item «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>--reverse names &apos;%1&apos;, which --items leaves out</source>
-        <translation type="unfinished"></translation>
+        <translation>--reverse nomme «&#xa0;%1&#xa0;», que --items laisse de côté</translation>
     </message>
     <message>
         <source>%1: an item was not read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: un item n&apos;a pas été lu</translation>
     </message>
     <message>
         <source>alpha needs at least 2 items, and %1 has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;alpha requiert au moins 2 items, et %1 en a %2</translation>
     </message>
     <message>
         <source>alpha needs at least 2 items, and --items names %1</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;alpha requiert au moins 2 items, et --items en nomme %1</translation>
     </message>
     <message>
         <source>alpha needs at least 3 persons with every item chosen, and %1 has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;alpha requiert au moins 3 personnes ayant un score à chaque item choisi, et %1 en a %2</translation>
     </message>
     <message>
         <source>Alpha must be above 0 and below 1 to plan the length: no length of test reaches %1 from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;alpha doit être supérieur à 0 et inférieur à 1 pour planifier la longueur&#xa0;: à partir de cet alpha, aucune longueur de test n&apos;atteint %1.</translation>
     </message>
 </context>
 <context>
     <name>DataReport</name>
     <message>
         <source>Left out (not item scores): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonnes écartées (pas des scores d&apos;items)&#xa0;: %1</translation>
     </message>
     <message>
         <source>Coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Coefficient</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>Lower 95 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Borne inf. 95&#xa0;%</translation>
     </message>
     <message>
         <source>Upper 95 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Borne sup. 95&#xa0;%</translation>
     </message>
     <message>
         <source>Cronbach&apos;s alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>Alpha de Cronbach</translation>
     </message>
     <message>
         <source>Standardized alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>Alpha standardisé</translation>
     </message>
     <message>
         <source>Guttman&apos;s lambda 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda 2 de Guttman</translation>
     </message>
     <message>
         <source>Split halves</source>
-        <translation type="unfinished"></translation>
+        <translation>Bissections</translation>
     </message>
     <message>
         <source>r</source>
-        <translation type="unfinished"></translation>
+        <translation>r</translation>
     </message>
     <message>
         <source>Spearman-Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Spearman-Brown</translation>
     </message>
     <message>
         <source>Unequal length (Horst)</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueurs inégales (Horst)</translation>
     </message>
     <message>
         <source>Guttman</source>
-        <translation type="unfinished"></translation>
+        <translation>Guttman</translation>
     </message>
     <message>
         <source>Odd–even</source>
-        <translation type="unfinished"></translation>
+        <translation>Impairs–pairs</translation>
     </message>
     <message>
         <source>First–second</source>
-        <translation type="unfinished"></translation>
+        <translation>Première–seconde</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Item</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>SD</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart-type</translation>
     </message>
     <message>
         <source>Item-rest r</source>
-        <translation type="unfinished"></translation>
+        <translation>r item-reste</translation>
     </message>
     <message>
         <source>Alpha if deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Alpha sans l&apos;item</translation>
     </message>
     <message>
         <source>Reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>Inversé</translation>
     </message>
     <message>
         <source>reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>inversé</translation>
     </message>
     <message>
         <source>Item Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données des items</translation>
     </message>
     <message>
         <source>Alpha assumes essentially tau-equivalent items (each measures the same true score, up to a constant); otherwise it is a lower bound of the reliability. Spearman-Brown assumes parallel halves; Horst&apos;s correction allows halves of unequal length, and Guttman&apos;s split-half coefficient halves of unequal variance.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;alpha suppose des items essentiellement tau-équivalents (chacun mesure le même score vrai, à une constante près)&#xa0;; sinon, il n&apos;est qu&apos;une borne inférieure de la fidélité. Spearman-Brown suppose des moitiés parallèles&#xa0;; la correction de Horst admet des moitiés de longueurs inégales, et le coefficient de bissection de Guttman des moitiés de variances inégales.</translation>
     </message>
     <message>
         <source>Choose at least two items.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez au moins deux items.</translation>
     </message>
     <message>
         <source>%1 does not vary: it counts as an item, but its correlation with the rest is undefined.</source>
         <extracomment>%1 is the item&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne varie pas&#xa0;: il compte comme item, mais sa corrélation avec le reste est indéfinie.</translation>
     </message>
     <message>
         <source>%1 correlates negatively with the rest (item-rest r %2): if it is keyed the other way, reverse it.</source>
         <extracomment>%1 is the item&apos;s name, %2 its correlation with the rest of the items</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 est corrélé négativement avec le reste (r item-reste %2)&#xa0;: s&apos;il est coté en sens inverse, inversez-le.</translation>
     </message>
     <message>
         <source>%1 correlates negatively with the rest: if it is keyed the other way, reverse it.</source>
         <extracomment>%1 is the item&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 est corrélé négativement avec le reste&#xa0;: s&apos;il est coté en sens inverse, inversez-le.</translation>
     </message>
     <message>
         <source>Alpha is below zero: the items share little, or some are keyed the other way.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;alpha est négatif&#xa0;: les items ont peu en commun, ou certains sont cotés en sens inverse.</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à %2</translation>
     </message>
     <message>
         <source>File: %1</source>
         <extracomment>%1 is the file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fichier&#xa0;: %1</translation>
     </message>
     <message>
         <source>pasted cells</source>
-        <translation type="unfinished"></translation>
+        <translation>cellules collées</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message numerus="yes">
         <source>%n persons, %1 complete</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n personne (complètes&#xa0;: %1)</numerusform>
+            <numerusform>%n personnes (complètes&#xa0;: %1)</numerusform>
         </translation>
     </message>
     <message>
         <source>File: pasted cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier&#xa0;: cellules collées</translation>
     </message>
     <message numerus="yes">
         <source>%1 persons, %2 complete, %n items</source>
         <extracomment>The persons read, those with every item, and the items chosen</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 personnes (complètes&#xa0;: %2), %n item</numerusform>
+            <numerusform>%1 personnes (complètes&#xa0;: %2), %n items</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>… and %n more warnings; Copy takes them all.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… et %n autre avertissement&#xa0;; Copier le reprend.</numerusform>
+            <numerusform>… et %n autres avertissements&#xa0;; Copier les reprend tous.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>… and %n more items; Copy takes them all.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… et %n autre item&#xa0;; Copier le reprend.</numerusform>
+            <numerusform>… et %n autres items&#xa0;; Copier les reprend tous.</numerusform>
         </translation>
     </message>
 </context>
@@ -460,170 +472,170 @@ the item scores in FILE in the data window.</source>
     <name>DataWnd</name>
     <message>
         <source>undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>indéfini</translation>
     </message>
     <message>
         <source>mean</source>
-        <translation type="unfinished"></translation>
+        <translation>moyenne</translation>
     </message>
     <message>
         <source>SD</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart-type</translation>
     </message>
     <message>
         <source>item-rest r</source>
-        <translation type="unfinished"></translation>
+        <translation>r item-reste</translation>
     </message>
     <message>
         <source>alpha if deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>alpha sans l&apos;item</translation>
     </message>
     <message>
         <source>include</source>
-        <translation type="unfinished"></translation>
+        <translation>inclure</translation>
     </message>
     <message>
         <source>reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>inverser</translation>
     </message>
     <message>
         <source>No item data open. Open a file (Ctrl+O), drop one here, or paste cells copied from a spreadsheet (Ctrl+V).</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune donnée d&apos;items ouverte. Ouvrez un fichier (Ctrl+O), déposez-en un ici ou collez des cellules copiées d&apos;un tableur (Ctrl+V).</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Plan Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Planifier la longueur</translation>
     </message>
     <message>
         <source>Opens the length planner with alpha, the number of items and alpha&apos;s interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre le planificateur de longueur avec l&apos;alpha, le nombre d&apos;items et l&apos;intervalle de l&apos;alpha</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>Coefficients</source>
-        <translation type="unfinished"></translation>
+        <translation>Coefficients</translation>
     </message>
     <message>
         <source>Split halves</source>
-        <translation type="unfinished"></translation>
+        <translation>Bissections</translation>
     </message>
     <message>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Items</translation>
     </message>
     <message>
         <source>The data could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données n&apos;ont pas pu être lues.</translation>
     </message>
     <message>
         <source>Reading the data</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des données</translation>
     </message>
     <message>
         <source>Reading cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture annulée</translation>
     </message>
     <message>
         <source>%1 persons, %2 items: alpha %3</source>
         <extracomment>Said when a file is opened: persons read, items and alpha (&quot;.7355&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 personnes, %2 items&#xa0;: alpha %3</translation>
     </message>
     <message>
         <source>%1 items: alpha %2</source>
         <extracomment>Said when the chosen items change: their number and alpha (&quot;.7355&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 items&#xa0;: alpha %2</translation>
     </message>
     <message>
         <source>Pasted cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellules collées</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Item</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>Item-rest r</source>
-        <translation type="unfinished"></translation>
+        <translation>r item-reste</translation>
     </message>
     <message>
         <source>Alpha if deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Alpha sans l&apos;item</translation>
     </message>
     <message>
         <source>Include</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure</translation>
     </message>
     <message>
         <source>Reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser</translation>
     </message>
     <message>
         <source>value</source>
-        <translation type="unfinished"></translation>
+        <translation>valeur</translation>
     </message>
     <message>
         <source>lower 95 %</source>
-        <translation type="unfinished"></translation>
+        <translation>borne inférieure 95&#xa0;%</translation>
     </message>
     <message>
         <source>upper 95 %</source>
-        <translation type="unfinished"></translation>
+        <translation>borne supérieure 95&#xa0;%</translation>
     </message>
     <message>
         <source>r</source>
-        <translation type="unfinished"></translation>
+        <translation>r</translation>
     </message>
     <message>
         <source>Spearman-Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Spearman-Brown</translation>
     </message>
     <message>
         <source>unequal length (Horst)</source>
-        <translation type="unfinished"></translation>
+        <translation>longueurs inégales (Horst)</translation>
     </message>
     <message>
         <source>Guttman</source>
-        <translation type="unfinished"></translation>
+        <translation>Guttman</translation>
     </message>
     <message>
         <source>Item data copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Données des items copiées</translation>
     </message>
     <message>
         <source>Open Item Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir des données d&apos;items</translation>
     </message>
     <message>
         <source>Item data (*.csv *.tsv *.txt *.sav *.xlsx *.ods);;CSV and tab-separated text (*.csv *.tsv *.txt);;SPSS data (*.sav);;Excel workbooks (*.xlsx);;LibreOffice spreadsheets (*.ods);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Données d&apos;items (*.csv *.tsv *.txt *.sav *.xlsx *.ods);;CSV et texte séparé par tabulations (*.csv *.tsv *.txt);;Données SPSS (*.sav);;Classeurs Excel (*.xlsx);;Classeurs LibreOffice (*.ods);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>A table cell as a screen reader hears it: the row&apos;s name, the column&apos;s (&quot;q3, reverse&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1, %2 %3</source>
         <extracomment>A table cell as a screen reader hears it: the row&apos;s name, the column&apos;s and the value (&quot;q3, item-rest r .6029&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 %3</translation>
     </message>
     <message numerus="yes">
         <source>%1 persons, %2 complete; %n of %3 items chosen</source>
         <extracomment>%1 persons read, %2 of them with every item; %n of the %3 items are chosen</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 personnes (complètes&#xa0;: %2)&#xa0;; %n item choisi sur %3</numerusform>
+            <numerusform>%1 personnes (complètes&#xa0;: %2)&#xa0;; %n items choisis sur %3</numerusform>
         </translation>
     </message>
 </context>
@@ -631,64 +643,66 @@ the item scores in FILE in the data window.</source>
     <name>HelpText</name>
     <message>
         <source>The Spearman-Brown formula estimates the reliability of a test when items are added to it or deleted from it. Calculate the modified test reliability by entering the current test reliability and proportion of change. Alternatively, calculate the proportion of change needed by entering the current and modified test reliability.</source>
-        <translation type="unfinished"></translation>
+        <translation>La formule de Spearman-Brown estime la fidélité d&apos;un test lorsqu&apos;on lui ajoute ou lui retire des items. Calculez la fidélité du test modifié en saisissant la fidélité actuelle du test et le facteur d&apos;allongement. Vous pouvez aussi calculer le facteur d&apos;allongement nécessaire en saisissant la fidélité actuelle et celle du test modifié.</translation>
     </message>
     <message>
         <source>Where:</source>
         <extracomment>The heading of the formulas&apos; terms, which follow on the next lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Où&#xa0;:</translation>
     </message>
     <message>
         <source>Rest = Estimated reliability of modified test
 Rxx  = Reliability of original test
 k      = Proportional change in test length (i.e., 2.0 is double, 0.5 is one-half, etc.)</source>
         <extracomment>The formulas&apos; terms: keep the names Rest, Rxx and k and the aligned equals signs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rest = Fidélité estimée du test modifié
+Rxx  = Fidélité du test initial
+k      = Facteur d&apos;allongement du test (p. ex. 2.0&#xa0;: double, 0.5&#xa0;: moitié, etc.)</translation>
     </message>
     <message>
         <source>For example, if the original reliability of a test is .40 and the test is doubled in length, the estimated new reliability is .5714.</source>
-        <translation type="unfinished"></translation>
+        <translation>Par exemple, si la fidélité initiale d&apos;un test est de .40 et que sa longueur est doublée, la nouvelle fidélité estimée est de .5714.</translation>
     </message>
     <message>
         <source>The Quendle program can also be used to determine how much a test much be lengthened given its current reliability and the desired reliability. For example, if the current reliability is .34 and the desired reliability is .51, then the test much be doubled in length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme Quendle permet aussi de déterminer de combien un test doit être allongé, compte tenu de sa fidélité actuelle et de la fidélité souhaitée. Par exemple, si la fidélité actuelle est de .34 et la fidélité souhaitée de .51, la longueur du test doit être doublée.</translation>
     </message>
     <message>
         <source>The Length Planner (Window menu, Ctrl+L) answers the same questions for many lengths at once. Enter the reliability of the current test and, if known, its number of items and the reliability wanted. The planner draws the estimated reliability against test length, lists the reliability of one-half to four times the current length and the length needed to reach .70, .80, .85, .90, .95 and the reliability wanted, and says it in one sentence. For example, a 20-item test with a reliability of .70 needs 78 items to reach .90. Copy places the planner on the clipboard, and Print prints it on one page.</source>
         <extracomment>Name the window, menus and buttons as they are named where they are shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le Planificateur de longueur (menu Fenêtre, Ctrl+L) répond aux mêmes questions pour de nombreuses longueurs à la fois. Saisissez la fidélité du test actuel et, si vous les connaissez, son nombre d&apos;items et la fidélité visée. Le planificateur trace la fidélité estimée en fonction de la longueur du test, donne la fidélité pour une longueur allant de la moitié au quadruple de la longueur actuelle ainsi que la longueur nécessaire pour atteindre .70, .80, .85, .90, .95 et la fidélité visée, et résume le tout en une phrase. Par exemple, un test de 20 items d&apos;une fidélité de .70 nécessite 78 items pour atteindre .90. Copier place le planificateur dans le presse-papiers, et Imprimer l&apos;imprime sur une page.</translation>
     </message>
     <message>
         <source>Open Item Data... (File menu, Ctrl+O) gives the reliability of a test from its item scores: rows are persons, columns are items, in a CSV or tab-separated file, an SPSS .sav file or the first sheet of an Excel .xlsx or LibreOffice .ods workbook. A file dropped on the window opens too, and Ctrl+V in the data window takes cells copied from a spreadsheet. The window shows Cronbach&apos;s alpha with its 95 % interval, standardized alpha, Guttman&apos;s lambda 2, the odd-even and first-second split halves with their Spearman-Brown and Guttman coefficients, and for each item its mean, standard deviation, item-rest correlation and alpha if the item is deleted. Clear an item&apos;s Include box to leave it out, or tick Reverse for an item scored the other way; a person with a missing score on a chosen item is left out. Alpha assumes essentially tau-equivalent items, the Spearman-Brown correction parallel halves. Plan Length opens the Length Planner with alpha, the number of items and alpha&apos;s interval.</source>
         <extracomment>Name the menus, items, boxes and buttons as they are named where they are shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir des données d&apos;items… (menu Fichier, Ctrl+O) donne la fidélité d&apos;un test à partir des scores de ses items&#xa0;: les lignes sont les personnes, les colonnes les items, dans un fichier CSV ou séparé par tabulations, un fichier SPSS .sav ou la première feuille d&apos;un classeur Excel .xlsx ou LibreOffice .ods. Un fichier déposé sur la fenêtre s&apos;ouvre aussi, et Ctrl+V dans la fenêtre des données y colle des cellules copiées d&apos;un tableur. La fenêtre affiche l&apos;alpha de Cronbach avec son intervalle à 95&#xa0;%, l&apos;alpha standardisé, le lambda 2 de Guttman, les bissections impairs–pairs et première–seconde moitié avec leurs coefficients de Spearman-Brown et de Guttman, et, pour chaque item, sa moyenne, son écart-type, sa corrélation item-reste et l&apos;alpha sans l&apos;item. Décochez la case Inclure d&apos;un item pour l&apos;écarter, ou cochez Inverser pour un item coté en sens inverse&#xa0;; une personne sans score à un item choisi est écartée. L&apos;alpha suppose des items essentiellement tau-équivalents, la correction de Spearman-Brown des moitiés parallèles. Planifier la longueur ouvre le Planificateur de longueur avec l&apos;alpha, le nombre d&apos;items et l&apos;intervalle de l&apos;alpha.</translation>
     </message>
     <message>
         <source>The reasonableness of this modified reliability estimate depends on several assumptions. Review the following references to ensure appropriarte use.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pertinence de cette estimation de la fidélité modifiée repose sur plusieurs hypothèses. Consultez les références suivantes pour en faire un usage approprié.</translation>
     </message>
     <message>
         <source>Feldt, L. S., &amp; Brennan, R. L. (1989). Reliability. In R. L. Linn (Ed.), Educational measurement (3rd ed., pp. 105-146). New York: American Council on Education and Macmillan.</source>
         <extracomment>A reference in APA style: translate the words (Ed., ed., pp.) as your field cites.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Feldt, L. S., et Brennan, R. L. (1989). Reliability. Dans R. L. Linn (dir.), Educational measurement (3e éd., p. 105-146). New York&#xa0;: American Council on Education et Macmillan.</translation>
     </message>
     <message>
         <source>Nunnally, J. C., &amp; Bernstein, I. H. (1994). Psychometric theory (3rd ed.). New York: McGraw-Hill.</source>
         <extracomment>A reference in APA style: translate the words (ed.) as your field cites.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nunnally, J. C., et Bernstein, I. H. (1994). Psychometric theory (3e éd.). New York&#xa0;: McGraw-Hill.</translation>
     </message>
     <message>
         <source>Copyright (c) 2025-2026 The Quendle developers. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (c) 2025-2026 Les développeurs de Quendle. Tous droits réservés.</translation>
     </message>
     <message>
         <source>The Quendle developers. (2026). Quendle (Version 3.0) [Computer software]. Online: The Quendle project.</source>
         <extracomment>How to cite the program, in APA style.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les développeurs de Quendle. (2026). Quendle (version 3.0) [Logiciel]. En ligne&#xa0;: Le projet Quendle.</translation>
     </message>
     <message>
         <source>The Quendle developers make no warranty of any kind, express or implied, including without limitation any warranty of merchantability or fitness for a particular purpose. This software is provided as is. The user assumes complete responsibility for any decisions made or reports written on the basis of this software, and the Quendle developers assume no liability to the user or to anyone else, nor for any damages arising from miscalculation or misuse of this software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les développeurs de Quendle n&apos;offrent aucune garantie d&apos;aucune sorte, expresse ou implicite, y compris, sans s&apos;y limiter, toute garantie de qualité marchande ou d&apos;adéquation à un usage particulier. Ce logiciel est fourni tel quel. L&apos;utilisateur assume l&apos;entière responsabilité de toute décision prise ou de tout rapport rédigé sur la base de ce logiciel, et les développeurs de Quendle n&apos;assument aucune responsabilité envers l&apos;utilisateur ni envers quiconque, ni pour aucun dommage résultant d&apos;une erreur de calcul ou d&apos;une mauvaise utilisation de ce logiciel.</translation>
     </message>
 </context>
 <context>
@@ -696,223 +710,225 @@ k      = Proportional change in test length (i.e., 2.0 is double, 0.5 is one-hal
     <message>
         <source>%1, row %2</source>
         <extracomment>The place of a fault: the file, then the spreadsheet&apos;s row</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, ligne %2</translation>
     </message>
     <message>
         <source>%1, case %2</source>
         <extracomment>The place of a fault: the file, then the SPSS file&apos;s case (a person)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, observation %2</translation>
     </message>
     <message>
         <source>%1, line %2</source>
         <extracomment>The place of a fault: the file, then the text&apos;s line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, ligne %2</translation>
     </message>
     <message>
         <source>%1, row %2, variable %3</source>
         <extracomment>The place of a fault: the file, the row and the column&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, ligne %2, variable %3</translation>
     </message>
     <message>
         <source>%1, case %2, variable %3</source>
         <extracomment>The place of a fault: the SPSS file, the case and the variable&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, observation %2, variable %3</translation>
     </message>
     <message>
         <source>%1, line %2, variable %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ligne %2, variable %3</translation>
     </message>
     <message>
         <source>%1, row %2, column %3</source>
         <extracomment>The place of a fault: the file, the row and the column (a number or letters)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, ligne %2, colonne %3</translation>
     </message>
     <message>
         <source>%1, case %2, column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, observation %2, colonne %3</translation>
     </message>
     <message>
         <source>%1, line %2, column %3</source>
         <extracomment>The place of a fault: the file, the line and the column (a number)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, ligne %2, colonne %3</translation>
     </message>
     <message>
         <source>Item scores cannot be analysed: the module for alpha&apos;s interval could not be loaded.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les scores des items ne peuvent pas être analysés&#xa0;: le module de l&apos;intervalle de l&apos;alpha n&apos;a pas pu être chargé.
+
+%1</translation>
     </message>
     <message>
         <source>%1: this is no text file of scores (a zero byte at byte %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: ce n&apos;est pas un fichier texte de scores (octet nul à la position %2).</translation>
     </message>
     <message>
         <source>%1: the text is not UTF-8 (byte %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: le texte n&apos;est pas en UTF-8 (octet %2).</translation>
     </message>
     <message>
         <source>%1: a quoted cell has no closing quote before the end.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: une cellule entre guillemets n&apos;a pas de guillemet fermant avant la fin.</translation>
     </message>
     <message>
         <source>%1: a quoted cell goes on after its closing quote.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: une cellule entre guillemets continue après son guillemet fermant.</translation>
     </message>
     <message>
         <source>%1: the row is too long for a table of scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: la ligne est trop longue pour un tableau de scores.</translation>
     </message>
     <message>
         <source>%1: there are no rows of scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: il n&apos;y a aucune ligne de scores.</translation>
     </message>
     <message>
         <source>%1: there are names but no rows of scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: il y a des noms mais aucune ligne de scores.</translation>
     </message>
     <message>
         <source>%1: the row has %2 cells where the first row has %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: la ligne a %2 cellules alors que la première en a %3.</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not a score.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas un score.</translation>
     </message>
     <message>
         <source>%1: there are %2 items; at most %3 can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: il y a %2 items&#xa0;; %3 au plus peuvent être lus.</translation>
     </message>
     <message numerus="yes">
         <source>%1: there are %n items; at least 2 are needed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1&#xa0;: il y a %n item&#xa0;; il en faut au moins 2.</numerusform>
+            <numerusform>%1&#xa0;: il y a %n items&#xa0;; il en faut au moins 2.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: complete persons (with a score on every item): %2 of %3; at least 3 are needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: personnes complètes (avec un score à chaque item)&#xa0;: %2 sur %3&#xa0;; il en faut au moins 3.</translation>
     </message>
     <message>
         <source>%1: there is no item %2; there are %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: il n&apos;y a pas d&apos;item %2&#xa0;; il y en a %3.</translation>
     </message>
     <message>
         <source>%1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être lu.</translation>
     </message>
     <message>
         <source>%1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être lu&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: there is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: ce fichier n&apos;existe pas.</translation>
     </message>
     <message>
         <source>%1 is a folder, not a file of scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un dossier, pas un fichier de scores.</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être lu&#xa0;: %2</translation>
     </message>
     <message>
         <source>Pasted cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellules collées</translation>
     </message>
 </context>
 <context>
     <name>Menu</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Open Item Data…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir des données d&apos;items…</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre</translation>
     </message>
     <message>
         <source>Control</source>
         <extracomment>The Window menu&apos;s item that brings up the calculator window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Calculateur</translation>
     </message>
     <message>
         <source>Length Planner…</source>
-        <translation type="unfinished"></translation>
+        <translation>Planificateur de longueur…</translation>
     </message>
     <message>
         <source>Item Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données des items</translation>
     </message>
     <message>
         <source>About %1</source>
         <extracomment>%1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>À propos de %1</translation>
     </message>
 </context>
 <context>
     <name>PlannerReport</name>
     <message>
         <source>Reliability of current test</source>
-        <translation type="unfinished"></translation>
+        <translation>Fidélité du test actuel</translation>
     </message>
     <message>
         <source>Number of items</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;items</translation>
     </message>
     <message>
         <source>Target reliability</source>
-        <translation type="unfinished"></translation>
+        <translation>Fidélité visée</translation>
     </message>
     <message>
         <source>Lower end of 95 % interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Borne inférieure de l&apos;intervalle à 95&#xa0;%</translation>
     </message>
     <message>
         <source>Upper end of 95 % interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Borne supérieure de l&apos;intervalle à 95&#xa0;%</translation>
     </message>
     <message>
         <source>Length Planner</source>
-        <translation type="unfinished"></translation>
+        <translation>Planificateur de longueur</translation>
     </message>
     <message>
         <source>%1:</source>
         <extracomment>An input&apos;s name before its value on the printed page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -920,228 +936,228 @@ k      = Proportional change in test length (i.e., 2.0 is double, 0.5 is one-hal
     <message numerus="yes">
         <source>A %n-item test with reliability %1 gives %2 at %3 (%4 ×).</source>
         <extracomment>%n: the test&apos;s items now; %3: twice as many (&quot;40 items&quot;); %4: the factor, 2.00</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Un test de %n item d&apos;une fidélité de %1 donne %2 avec %3 (%4&#xa0;×).</numerusform>
+            <numerusform>Un test de %n items d&apos;une fidélité de %1 donne %2 avec %3 (%4&#xa0;×).</numerusform>
         </translation>
     </message>
     <message>
         <source>A test with reliability %1 gives %2 at %3 × its length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un test d&apos;une fidélité de %1 donne %2 avec %3&#xa0;× sa longueur.</translation>
     </message>
     <message>
         <source>A test with reliability %1 needs %2 × its length to reach %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour atteindre %3, un test d&apos;une fidélité de %1 doit avoir %2&#xa0;× sa longueur.</translation>
     </message>
     <message numerus="yes">
         <source>A %1-item test with reliability %2 needs %n items (%3 ×) to reach %4; %n items give %5.</source>
         <extracomment>%n: the fewest items that reach the target %4; %1: the test&apos;s items now; %3: the factor; %5: the reliability the %n items give</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Un test de %1 items d&apos;une fidélité de %2 nécessite %n item (%3&#xa0;×) pour atteindre %4&#xa0;; %n item donne %5.</numerusform>
+            <numerusform>Un test de %1 items d&apos;une fidélité de %2 nécessite %n items (%3&#xa0;×) pour atteindre %4&#xa0;; %n items donnent %5.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A %n-item test with reliability %1 needs more than %2 items (%3 ×) to reach %4.</source>
         <extracomment>%n: the test&apos;s items now; %2: the most items the planner counts; %3: the factor</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Un test de %n item d&apos;une fidélité de %1 nécessite plus de %2 items (%3&#xa0;×) pour atteindre %4.</numerusform>
+            <numerusform>Un test de %n items d&apos;une fidélité de %1 nécessite plus de %2 items (%3&#xa0;×) pour atteindre %4.</numerusform>
         </translation>
     </message>
     <message>
         <source>more than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de %1</translation>
     </message>
     <message>
         <source>%1 to %2 over the interval</source>
         <comment>reliabilities</comment>
-        <translation type="unfinished"></translation>
+        <translation>de %1 à %2 sur l&apos;intervalle</translation>
     </message>
     <message>
         <source>%1 over the whole interval</source>
         <comment>reliability</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur tout l&apos;intervalle</translation>
     </message>
     <message>
         <source>%1 at the upper end; no prediction at the lower end</source>
         <extracomment>The interval&apos;s lower end is at or below zero, where length predicts nothing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 à la borne supérieure&#xa0;; aucune prédiction à la borne inférieure</translation>
     </message>
     <message>
         <source>%1 to %2 over the interval</source>
         <comment>counts of items</comment>
-        <translation type="unfinished"></translation>
+        <translation>de %1 à %2 sur l&apos;intervalle</translation>
     </message>
     <message>
         <source>%1 to %2 × over the interval</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1 à %2&#xa0;× sur l&apos;intervalle</translation>
     </message>
     <message>
         <source>%1 over the whole interval</source>
         <comment>count of items</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur tout l&apos;intervalle</translation>
     </message>
     <message>
         <source>%1 × over the whole interval</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;× sur tout l&apos;intervalle</translation>
     </message>
     <message>
         <source>%1 at the upper end; at the lower end no length reaches it</source>
         <extracomment>%1: the items needed at the interval&apos;s upper end; its lower end is at or below zero</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 à la borne supérieure&#xa0;; à la borne inférieure, aucune longueur ne l&apos;atteint</translation>
     </message>
     <message>
         <source>%1 × at the upper end; at the lower end no length reaches it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;× à la borne supérieure&#xa0;; à la borne inférieure, aucune longueur ne l&apos;atteint</translation>
     </message>
     <message>
         <source>%1; the test already reaches it over the whole interval</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;; le test l&apos;atteint déjà sur tout l&apos;intervalle</translation>
     </message>
     <message numerus="yes">
         <source>%1; the %n items already reach it over the whole interval</source>
         <extracomment>%1: the range of items needed; %n: the test&apos;s items now, which reach the target</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1&#xa0;; le test de %n item l&apos;atteint déjà sur tout l&apos;intervalle</numerusform>
+            <numerusform>%1&#xa0;; les %n items l&apos;atteignent déjà sur tout l&apos;intervalle</numerusform>
         </translation>
     </message>
     <message>
         <source>%1; at its upper end the test already reaches it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;; à la borne supérieure, le test l&apos;atteint déjà</translation>
     </message>
     <message numerus="yes">
         <source>%1; at its upper end the %n items already reach it</source>
         <extracomment>%1: the range of items needed; %n: the test&apos;s items now, which reach the target at the interval&apos;s upper end</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1&#xa0;; à la borne supérieure, le test de %n item l&apos;atteint déjà</numerusform>
+            <numerusform>%1&#xa0;; à la borne supérieure, les %n items l&apos;atteignent déjà</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>With alpha %1 (95 % interval %2 to %3), %n items give %4 at %5 (%6 ×; %7).</source>
         <extracomment>%1: alpha, %2 to %3 its interval; %n: the test&apos;s items now; %5: twice as many (&quot;40 items&quot;); %6: the factor, 2.00; %7: what they give over the interval</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Avec un alpha de %1 (intervalle à 95&#xa0;% de %2 à %3), un test de %n item donne %4 avec %5 (%6&#xa0;×&#xa0;; %7).</numerusform>
+            <numerusform>Avec un alpha de %1 (intervalle à 95&#xa0;% de %2 à %3), un test de %n items donne %4 avec %5 (%6&#xa0;×&#xa0;; %7).</numerusform>
         </translation>
     </message>
     <message>
         <source>With alpha %1 (95 % interval %2 to %3), the test gives %4 at %5 × its length (%6).</source>
         <extracomment>%1: alpha, %2 to %3 its interval; %6: what twice the length gives over the interval</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Avec un alpha de %1 (intervalle à 95&#xa0;% de %2 à %3), le test donne %4 avec %5&#xa0;× sa longueur (%6).</translation>
     </message>
     <message numerus="yes">
         <source>With alpha %1 (95 % interval %2 to %3), %n items need %4 to reach %5 (%6).</source>
         <extracomment>%1: alpha, %2 to %3 its interval; %n: the test&apos;s items now; %4: the items needed (&quot;65 items&quot;); %6: what is needed over the interval</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Avec un alpha de %1 (intervalle à 95&#xa0;% de %2 à %3), un test de %n item nécessite %4 pour atteindre %5 (%6).</numerusform>
+            <numerusform>Avec un alpha de %1 (intervalle à 95&#xa0;% de %2 à %3), un test de %n items nécessite %4 pour atteindre %5 (%6).</numerusform>
         </translation>
     </message>
     <message>
         <source>With alpha %1 (95 % interval %2 to %3), the test needs %4 × its length to reach %5 (%6).</source>
         <extracomment>%1: alpha, %2 to %3 its interval; %4: the factor; %6: the factors over the interval</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Avec un alpha de %1 (intervalle à 95&#xa0;% de %2 à %3), le test doit avoir %4&#xa0;× sa longueur pour atteindre %5 (%6).</translation>
     </message>
     <message numerus="yes">
         <source>With alpha %1 (95 % interval %2 to %3), %n items need more than %4 items to reach %5 (%6).</source>
         <extracomment>%1: alpha, %2 to %3 its interval; %n: the test&apos;s items now; %4: the most items the planner counts; %6: what is needed over the interval</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Avec un alpha de %1 (intervalle à 95&#xa0;% de %2 à %3), un test de %n item nécessite plus de %4 items pour atteindre %5 (%6).</numerusform>
+            <numerusform>Avec un alpha de %1 (intervalle à 95&#xa0;% de %2 à %3), un test de %n items nécessite plus de %4 items pour atteindre %5 (%6).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>more than %n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>plus de %n item</numerusform>
+            <numerusform>plus de %n items</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 times</source>
         <extracomment>A factor of the test&apos;s length, as a screen reader says it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 fois</translation>
     </message>
     <message>
         <source>never</source>
-        <translation type="unfinished"></translation>
+        <translation>jamais</translation>
     </message>
     <message>
         <source>as is</source>
         <extracomment>The target&apos;s whole items are those the test has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>inchangée</translation>
     </message>
     <message>
         <source>longer</source>
-        <translation type="unfinished"></translation>
+        <translation>plus longue</translation>
     </message>
     <message>
         <source>shorter</source>
-        <translation type="unfinished"></translation>
+        <translation>plus courte</translation>
     </message>
     <message>
         <source>Length</source>
         <extracomment>Column headers of the table of lengths; &quot;From&quot; and &quot;To&quot; span the 95 % interval</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Longueur</translation>
     </message>
     <message>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Items</translation>
     </message>
     <message>
         <source>Reliability</source>
-        <translation type="unfinished"></translation>
+        <translation>Fidélité</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>De</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>À</translation>
     </message>
     <message>
         <source>%1 ×</source>
         <extracomment>A length as a factor of the current one: &quot;½ ×&quot;, &quot;2 ×&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;×</translation>
     </message>
     <message>
         <source>Target</source>
         <extracomment>Column headers of the table of targets; &quot;Length&quot; says whether the test grows or shrinks</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cible</translation>
     </message>
     <message>
         <source>Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur</translation>
     </message>
     <message>
         <source>Length</source>
         <comment>longer, shorter or as is</comment>
-        <translation type="unfinished"></translation>
+        <translation>Longueur</translation>
     </message>
     <message>
         <source>%1 (your target)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (votre cible)</translation>
     </message>
     <message numerus="yes">
         <source>%n items, reliability %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item, fidélité %1</numerusform>
+            <numerusform>%n items, fidélité %1</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 ×, reliability %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;×, fidélité %2</translation>
     </message>
     <message numerus="yes">
         <source>%n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n items</numerusform>
         </translation>
     </message>
 </context>
@@ -1149,93 +1165,93 @@ k      = Proportional change in test length (i.e., 2.0 is double, 0.5 is one-hal
     <name>PlannerWnd</name>
     <message>
         <source>Test length (items)</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur du test (items)</translation>
     </message>
     <message>
         <source>Test length (times the length)</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur du test (× la longueur actuelle)</translation>
     </message>
     <message>
         <source>Predicted reliability</source>
-        <translation type="unfinished"></translation>
+        <translation>Fidélité prédite</translation>
     </message>
     <message>
         <source>now: %1</source>
         <extracomment>The curve&apos;s mark at the current test: &quot;now: 20 items&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>actuel&#xa0;: %1</translation>
     </message>
     <message>
         <source>Predicted reliability, 0 to 1, against test length in items from 0 to %1. The current test: %2, reliability %3.</source>
         <extracomment>%1: the longest test on the axis; %2: the current test (&quot;20 items&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fidélité prédite, de 0 à 1, en fonction de la longueur du test en items, de 0 à %1. Test actuel&#xa0;: %2, fidélité %3.</translation>
     </message>
     <message>
         <source>Predicted reliability, 0 to 1, against test length in times the length from 0 to %1. The current test: %2, reliability %3.</source>
         <extracomment>%1: the longest test on the axis as a factor; %2: the current test (&quot;1.00 ×&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fidélité prédite, de 0 à 1, en fonction de la longueur du test en multiples de la longueur actuelle, de 0 à %1. Test actuel&#xa0;: %2, fidélité %3.</translation>
     </message>
     <message>
         <source>target %1</source>
         <extracomment>The target&apos;s line across the curve</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cible %1</translation>
     </message>
     <message>
         <source>The target %1 is reached at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cible %1 est atteinte avec %2.</translation>
     </message>
     <message>
         <source>The target %1 needs more than %2 items.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cible %1 nécessite plus de %2 items.</translation>
     </message>
     <message>
         <source>A band spans the curves of the 95 % interval, %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une bande couvre les courbes de l&apos;intervalle à 95&#xa0;%, de %1 à %2.</translation>
     </message>
     <message>
         <source>%1, target %2 reached</source>
         <extracomment>%1: the marker&apos;s reading (&quot;78 items, reliability .9010&quot;), where the target %2 is first reached</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, cible %2 atteinte</translation>
     </message>
     <message>
         <source>Left and Right move a marker along the curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les flèches gauche et droite déplacent un repère le long de la courbe.</translation>
     </message>
     <message>
         <source>Reliability of current test:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fidélité du test actuel&#xa0;:</translation>
     </message>
     <message>
         <source>Number of items (optional):</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;items (facultatif)&#xa0;:</translation>
     </message>
     <message>
         <source>Target reliability (optional):</source>
-        <translation type="unfinished"></translation>
+        <translation>Fidélité visée (facultatif)&#xa0;:</translation>
     </message>
     <message>
         <source>Reliability curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe de fidélité</translation>
     </message>
     <message>
         <source>Lengths</source>
         <extracomment>The headings over the two tables</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Longueurs</translation>
     </message>
     <message>
         <source>Targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Cibles</translation>
     </message>
     <message>
         <source>Marker: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Repère&#xa0;: %1</translation>
     </message>
     <message>
         <source>Enter the reliability of the current test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez la fidélité du test actuel.</translation>
     </message>
     <message>
         <source>Planner copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Planificateur copié</translation>
     </message>
 </context>
 <context>
@@ -1243,7 +1259,7 @@ k      = Proportional change in test length (i.e., 2.0 is double, 0.5 is one-hal
     <message>
         <source>© 2025–2026 The %1 developers</source>
         <extracomment>%1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>© 2025–2026 Les développeurs de %1</translation>
     </message>
 </context>
 <context>
@@ -1251,7 +1267,7 @@ k      = Proportional change in test length (i.e., 2.0 is double, 0.5 is one-hal
     <message>
         <source>%1 Information</source>
         <extracomment>The help window&apos;s title; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur %1</translation>
     </message>
 </context>
 <context>
@@ -1259,41 +1275,41 @@ k      = Proportional change in test length (i.e., 2.0 is double, 0.5 is one-hal
     <message>
         <source>none</source>
         <extracomment>Stands for a display variable that is not set.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>non définie</translation>
     </message>
     <message>
         <source>%1 could not open the display it was given (DISPLAY: %2, WAYLAND_DISPLAY: %3).</source>
         <extracomment>%1 is the program&apos;s name, %2 and %3 the values of the display variables.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu ouvrir l&apos;affichage indiqué (DISPLAY&#xa0;: %2, WAYLAND_DISPLAY&#xa0;: %3).</translation>
     </message>
     <message>
         <source>%1 needs a graphical display, and none is set (DISPLAY).</source>
         <extracomment>%1 is the program&apos;s name; DISPLAY is the name of the variable.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a besoin d&apos;un affichage graphique, et aucun n&apos;est défini (DISPLAY).</translation>
     </message>
 </context>
 <context>
     <name>tk::Guarded</name>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur inconnue</translation>
     </message>
     <message>
         <source>%1: unhandled error: %2</source>
         <extracomment>%1 is the program&apos;s name, %2 the error&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: erreur non gérée&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 met an error it cannot recover from and will close.</source>
         <extracomment>%1 is the program&apos;s name; the error&apos;s own words follow below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a rencontré une erreur irrécupérable et va se fermer.</translation>
     </message>
 </context>
 <context>
     <name>tk::ModuleEntry</name>
     <message>
         <source>%1 has no entry %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas de point d&apos;entrée %2.</translation>
     </message>
 </context>
 <context>
@@ -1302,24 +1318,28 @@ k      = Proportional change in test length (i.e., 2.0 is double, 0.5 is one-hal
         <source>Printing is not available: its module could not be loaded.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;impression n&apos;est pas disponible&#xa0;: son module n&apos;a pas pu être chargé.
+
+%1</translation>
     </message>
 </context>
 <context>
     <name>tk::Tables</name>
     <message>
         <source>its cells keep their text in a form that cannot be read here (inline strings); saved again from a spreadsheet program, it can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>ses cellules gardent leur texte sous une forme illisible ici (chaînes en ligne)&#xa0;; réenregistré depuis un tableur, il pourra être lu.</translation>
     </message>
     <message>
         <source>liborcus takes it for no file of this kind, and gives no reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>liborcus ne le reconnaît pas comme un fichier de ce type et n&apos;en donne pas la raison.</translation>
     </message>
     <message>
         <source>Such files cannot be read: the module that reads them could not be loaded.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces fichiers ne peuvent pas être lus&#xa0;: le module qui les lit n&apos;a pas pu être chargé.
+
+%1</translation>
     </message>
 </context>
 </TS>
