@@ -6,51 +6,51 @@
     <message>
         <source>Graduation cap</source>
         <extracomment>The About window&apos;s picture of a mortarboard, as a screen reader names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>学位帽</translation>
     </message>
     <message>
         <source>About %1</source>
         <extracomment>%1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>关于 %1</translation>
     </message>
 </context>
 <context>
     <name>CalcTexts</name>
     <message>
         <source>Proportional change must range from .01 to 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>变化比例必须在 .01 到 100 之间。</translation>
     </message>
     <message>
         <source>Current reliability must range from .01 to .99.</source>
-        <translation type="unfinished"></translation>
+        <translation>原测验的信度必须在 .01 到 .99 之间。</translation>
     </message>
     <message>
         <source>Modified test reliability must range from .01 to .99.</source>
-        <translation type="unfinished"></translation>
+        <translation>修改后测验的信度必须在 .01 到 .99 之间。</translation>
     </message>
     <message>
         <source>Enter reliability of original test and proportion change to get reliability of modified test. Alternatively, enter reliability of original and modified tests to get proportion change needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>输入原测验的信度和变化比例，可求得修改后测验的信度；或者输入原测验和修改后测验的信度，可求得所需的变化比例。</translation>
     </message>
     <message>
         <source>Number of items must range from 1 to 100000.</source>
-        <translation type="unfinished"></translation>
+        <translation>题目数必须在 1 到 100000 之间。</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>未知选项“%1”</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>多余的参数“%1”</translation>
     </message>
     <message>
         <source>Usage: %1 [options] [FILE]</source>
         <extracomment>%1 is the program&apos;s name as it was started; FILE as in the options below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>用法：%1 [选项] [FILE]</translation>
     </message>
     <message>
         <source>Estimates the reliability of a lengthened or shortened test, or the change in
@@ -58,397 +58,407 @@ length a wanted reliability needs, with the Spearman-Brown formula. With -r and
 -k or -t it prints the answer; without them it opens the calculator window, and
 the item scores in FILE in the data window.</source>
         <extracomment>The help&apos;s opening paragraph: lines of at most 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>用斯皮尔曼-布朗公式估计测验加长或缩短后的信度，或估计达到所需信度
+要求的测验长度变化。给出 -r 和 -k 或 -t 时输出结果；不给出时打开
+计算器窗口，并在数据窗口中打开 FILE 中的题目得分。</translation>
     </message>
     <message>
         <source>Numbers take a point or a comma: .40, 0.40 and 0,40 are the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>数字可用小数点或逗号：.40、0.40 和 0,40 相同。</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>选项：</translation>
     </message>
     <message>
         <source>  -r, --reliability R  The reliability of the test as it is.
                          quendle -r .40 -k 2          prints .5714</source>
         <extracomment>Keep the option, the example and the columns; translate the words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  -r, --reliability R  测验现有的信度。
+                         quendle -r .40 -k 2          输出 .5714</translation>
     </message>
     <message>
         <source>  -k, --length K       The change in length: 2 doubles the test, .5 or 1/2
                        halves it. From 20 items to 60:
                          quendle -r .40 -k 60/20      prints .6667</source>
         <extracomment>Keep the option, the example and the columns; translate the words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  -k, --length K       长度的变化：2 表示测验加倍，.5 或 1/2 表示减半。
+                       从 20 个题目增至 60 个：
+                         quendle -r .40 -k 60/20      输出 .6667</translation>
     </message>
     <message>
         <source>  -t, --target R       The reliability wanted; prints the change it needs.
                          quendle -r .34 -t .51        prints 2.02</source>
         <extracomment>Keep the option, the example and the columns; translate the words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  -t, --target R       所需的信度；输出达到它所需的长度变化。
+                         quendle -r .34 -t .51        输出 2.02</translation>
     </message>
     <message>
         <source>  -n, --items N        With -t: the items of the test now (1 to %1);
                        prints the fewest whole items that reach the target.
                          quendle -r .70 -t .90 -n 20  prints 78</source>
         <extracomment>Keep the option, the example and the columns; %1 is the most items the program takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  -n, --items N        与 -t 同用：测验现有的题目数（1 到 %1）；
+                       输出达到目标所需的最少题目数。
+                         quendle -r .70 -t .90 -n 20  输出 78</translation>
     </message>
     <message>
         <source>  --data FILE          Prints alpha with its interval, split halves and item
                        statistics of the item scores in FILE (CSV, TSV, .sav,
                        .xlsx, .ods: a row for each person, a column an item).</source>
         <extracomment>Keep the option, FILE, the file types and the columns; translate the words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  --data FILE          输出 FILE 中题目得分的α系数及其区间、分半信度和
+                       题目统计量（CSV、TSV、.sav、.xlsx、.ods 文件：
+                       每人一行，每个题目一列）。</translation>
     </message>
     <message>
         <source>    --items A,B,...    Only these items, in this order.</source>
         <extracomment>An option that goes with --data; keep the option and the columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>    --items A,B,...    只用这些题目，并按此顺序。</translation>
     </message>
     <message>
         <source>    --reverse A,...    These items scored in reverse.</source>
         <extracomment>An option that goes with --data; keep the option and the columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>    --reverse A,...    这些题目反向计分。</translation>
     </message>
     <message>
         <source>    --target R         Also the items needed to reach R, with their range.</source>
         <extracomment>An option that goes with --data; keep the option and the columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>    --target R         另外输出达到 R 所需的题目数及其范围。</translation>
     </message>
     <message>
         <source>    --json             All of it as one JSON object, numbers unrounded.</source>
         <extracomment>An option that goes with --data; keep the option and the columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>    --json             全部结果输出为一个 JSON 对象，数字不作舍入。</translation>
     </message>
     <message>
         <source>  -h, --help           Show this help and exit.</source>
         <extracomment>Keep the option and the columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  -h, --help           显示本帮助并退出。</translation>
     </message>
     <message>
         <source>  -v, --version        Show the version and exit.</source>
         <extracomment>Keep the option and the columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  -v, --version        显示版本信息并退出。</translation>
     </message>
     <message>
         <source>Qt&apos;s own options, such as -platform, -style and -geometry, are accepted too.</source>
-        <translation type="unfinished"></translation>
+        <translation>也接受 Qt 自身的选项，如 -platform、-style 和 -geometry。</translation>
     </message>
     <message>
         <source>--json goes with --data only</source>
-        <translation type="unfinished"></translation>
+        <translation>--json 只能与 --data 同用</translation>
     </message>
     <message>
         <source>%1: write error: %2</source>
         <extracomment>%1 is the program&apos;s name, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：写入错误：%2</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <extracomment>%1 is the program&apos;s name as it was started.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>请尝试执行“%1 --help”来获取更多信息。</translation>
     </message>
     <message>
         <source>--items goes with --target only</source>
-        <translation type="unfinished"></translation>
+        <translation>--items 只能与 --target 同用</translation>
     </message>
     <message>
         <source>--items takes a whole number from 1 to %1, not &apos;%2&apos;</source>
         <extracomment>%1 is the most items the program takes, %2 the value given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--items 需要 1 到 %1 之间的整数，而不是“%2”</translation>
     </message>
     <message>
         <source>--reliability takes a number such as .40, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--reliability 需要一个数，如 .40，而不是“%1”</translation>
     </message>
     <message>
         <source>--length takes a number or a fraction such as 2, .5 or 60/20, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--length 需要一个数或分数，如 2、.5 或 60/20，而不是“%1”</translation>
     </message>
     <message>
         <source>--target takes a number such as .90, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--target 需要一个数，如 .90，而不是“%1”</translation>
     </message>
     <message>
         <source>More than %1 items would be needed.</source>
         <extracomment>%1 is the most items the program takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>所需题目数将超过 %1 个。</translation>
     </message>
     <message>
         <source>--%1 does not go with --data</source>
         <extracomment>%1 is an option&apos;s name: reliability or length.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 不能与 --data 同用</translation>
     </message>
     <message>
         <source>--data takes the file of item scores</source>
-        <translation type="unfinished"></translation>
+        <translation>--data 需要题目得分文件</translation>
     </message>
     <message>
         <source>--%1 takes item names separated by commas, not &apos;%2&apos;</source>
         <extracomment>%1 is an option&apos;s name: items or reverse; %2 the names given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 需要以逗号分隔的题目名称，而不是“%2”</translation>
     </message>
     <message>
         <source>--%1 names &apos;%2&apos; twice</source>
         <extracomment>%1 is an option&apos;s name: items or reverse; %2 an item&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 两次列出了“%2”</translation>
     </message>
     <message>
         <source>--target takes a reliability above 0 and below 1 such as .90, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--target 需要大于 0 且小于 1 的信度，如 .90，而不是“%1”</translation>
     </message>
 </context>
 <context>
     <name>ControlWnd</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助</translation>
     </message>
     <message>
         <source>Opens the help window</source>
-        <translation type="unfinished"></translation>
+        <translation>打开帮助窗口</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>计算</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <source>Reliability of original test:</source>
-        <translation type="unfinished"></translation>
+        <translation>原测验的信度：</translation>
     </message>
     <message>
         <source>Proportional change in test length (.01 - 100):</source>
-        <translation type="unfinished"></translation>
+        <translation>测验长度的变化比例 (.01 - 100)：</translation>
     </message>
     <message>
         <source>Proportional change in test length</source>
         <extracomment>The change field&apos;s name for a screen reader: its label without the range.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>测验长度的变化比例</translation>
     </message>
     <message>
         <source>from .01 to 100</source>
         <extracomment>The change field&apos;s description for a screen reader.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>范围为 .01 到 100</translation>
     </message>
     <message>
         <source>Reliability of modified test:</source>
-        <translation type="unfinished"></translation>
+        <translation>修改后测验的信度：</translation>
     </message>
     <message>
         <source>Spearman-Brown Reliability Calculator</source>
         <extracomment>The title banner&apos;s picture, as a screen reader names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>斯皮尔曼-布朗信度计算器</translation>
     </message>
 </context>
 <context>
     <name>DataCommand</name>
     <message>
         <source>&apos;%1&apos; in %2 is no item: not all of its cells are numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 中的“%1”不是题目：它的单元格并非都是数字</translation>
     </message>
     <message>
         <source>%1 has no item &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 中没有题目“%2”</translation>
     </message>
     <message>
         <source>%1 has more than one item &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 中有多个名为“%2”的题目</translation>
     </message>
     <message>
         <source>--reverse names &apos;%1&apos;, which --items leaves out</source>
-        <translation type="unfinished"></translation>
+        <translation>--reverse 列出了“%1”，但 --items 没有包含它</translation>
     </message>
     <message>
         <source>%1: an item was not read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：有题目未能读取</translation>
     </message>
     <message>
         <source>alpha needs at least 2 items, and %1 has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>α系数至少需要 2 个题目，而 %1 只有 %2 个</translation>
     </message>
     <message>
         <source>alpha needs at least 2 items, and --items names %1</source>
-        <translation type="unfinished"></translation>
+        <translation>α系数至少需要 2 个题目，而 --items 只列出了 %1 个</translation>
     </message>
     <message>
         <source>alpha needs at least 3 persons with every item chosen, and %1 has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>α系数至少需要 3 名在所选题目上均有得分的被试，而 %1 只有 %2 名</translation>
     </message>
     <message>
         <source>Alpha must be above 0 and below 1 to plan the length: no length of test reaches %1 from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>规划长度要求α系数大于 0 且小于 1：从该值出发，任何测验长度都达不到 %1。</translation>
     </message>
 </context>
 <context>
     <name>DataReport</name>
     <message>
         <source>Left out (not item scores): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已排除（不是题目得分）：%1</translation>
     </message>
     <message>
         <source>Coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>系数</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>值</translation>
     </message>
     <message>
         <source>Lower 95 %</source>
-        <translation type="unfinished"></translation>
+        <translation>95% 下限</translation>
     </message>
     <message>
         <source>Upper 95 %</source>
-        <translation type="unfinished"></translation>
+        <translation>95% 上限</translation>
     </message>
     <message>
         <source>Cronbach&apos;s alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>克隆巴赫α系数</translation>
     </message>
     <message>
         <source>Standardized alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>标准化α系数</translation>
     </message>
     <message>
         <source>Guttman&apos;s lambda 2</source>
-        <translation type="unfinished"></translation>
+        <translation>格特曼 λ 2</translation>
     </message>
     <message>
         <source>Split halves</source>
-        <translation type="unfinished"></translation>
+        <translation>分半</translation>
     </message>
     <message>
         <source>r</source>
-        <translation type="unfinished"></translation>
+        <translation>r</translation>
     </message>
     <message>
         <source>Spearman-Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>斯皮尔曼-布朗</translation>
     </message>
     <message>
         <source>Unequal length (Horst)</source>
-        <translation type="unfinished"></translation>
+        <translation>不等长（霍斯特）</translation>
     </message>
     <message>
         <source>Guttman</source>
-        <translation type="unfinished"></translation>
+        <translation>格特曼</translation>
     </message>
     <message>
         <source>Odd–even</source>
-        <translation type="unfinished"></translation>
+        <translation>奇偶分半</translation>
     </message>
     <message>
         <source>First–second</source>
-        <translation type="unfinished"></translation>
+        <translation>前后分半</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>题目</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>平均数</translation>
     </message>
     <message>
         <source>SD</source>
-        <translation type="unfinished"></translation>
+        <translation>标准差</translation>
     </message>
     <message>
         <source>Item-rest r</source>
-        <translation type="unfinished"></translation>
+        <translation>题目-剩余 r</translation>
     </message>
     <message>
         <source>Alpha if deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>删除后α</translation>
     </message>
     <message>
         <source>Reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>反向计分</translation>
     </message>
     <message>
         <source>reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>反向</translation>
     </message>
     <message>
         <source>Item Data</source>
-        <translation type="unfinished"></translation>
+        <translation>题目数据</translation>
     </message>
     <message>
         <source>Alpha assumes essentially tau-equivalent items (each measures the same true score, up to a constant); otherwise it is a lower bound of the reliability. Spearman-Brown assumes parallel halves; Horst&apos;s correction allows halves of unequal length, and Guttman&apos;s split-half coefficient halves of unequal variance.</source>
-        <translation type="unfinished"></translation>
+        <translation>α系数假定各题目本质上τ等价（各题测量同一真分数，至多相差一个常数），否则它只是信度的下限。斯皮尔曼-布朗公式假定两半平行；霍斯特校正允许两半长度不等，格特曼分半系数允许两半方差不等。</translation>
     </message>
     <message>
         <source>Choose at least two items.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择两个题目。</translation>
     </message>
     <message>
         <source>%1 does not vary: it counts as an item, but its correlation with the rest is undefined.</source>
         <extracomment>%1 is the item&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 没有变异：它仍算作题目，但它与其余题目的相关无定义。</translation>
     </message>
     <message>
         <source>%1 correlates negatively with the rest (item-rest r %2): if it is keyed the other way, reverse it.</source>
         <extracomment>%1 is the item&apos;s name, %2 its correlation with the rest of the items</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 与其余题目负相关（题目-剩余 r 为 %2）：如果它是反向计分题，请将其反向。</translation>
     </message>
     <message>
         <source>%1 correlates negatively with the rest: if it is keyed the other way, reverse it.</source>
         <extracomment>%1 is the item&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 与其余题目负相关：如果它是反向计分题，请将其反向。</translation>
     </message>
     <message>
         <source>Alpha is below zero: the items share little, or some are keyed the other way.</source>
-        <translation type="unfinished"></translation>
+        <translation>α系数小于零：题目之间共同的部分很少，或者有些题目是反向计分的。</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 至 %2</translation>
     </message>
     <message>
         <source>File: %1</source>
         <extracomment>%1 is the file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>文件：%1</translation>
     </message>
     <message>
         <source>pasted cells</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴的单元格</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message numerus="yes">
         <source>%n persons, %1 complete</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 人，%1 人数据完整</numerusform>
         </translation>
     </message>
     <message>
         <source>File: pasted cells</source>
-        <translation type="unfinished"></translation>
+        <translation>文件：粘贴的单元格</translation>
     </message>
     <message numerus="yes">
         <source>%1 persons, %2 complete, %n items</source>
         <extracomment>The persons read, those with every item, and the items chosen</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 人，%2 人数据完整，%n 个题目</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>… and %n more warnings; Copy takes them all.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>……另有 %n 条警告；“复制”会包含全部警告。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>… and %n more items; Copy takes them all.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>……另有 %n 个题目；“复制”会包含全部题目。</numerusform>
         </translation>
     </message>
 </context>
@@ -456,169 +466,169 @@ the item scores in FILE in the data window.</source>
     <name>DataWnd</name>
     <message>
         <source>undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>无定义</translation>
     </message>
     <message>
         <source>mean</source>
-        <translation type="unfinished"></translation>
+        <translation>平均数</translation>
     </message>
     <message>
         <source>SD</source>
-        <translation type="unfinished"></translation>
+        <translation>标准差</translation>
     </message>
     <message>
         <source>item-rest r</source>
-        <translation type="unfinished"></translation>
+        <translation>题目-剩余 r</translation>
     </message>
     <message>
         <source>alpha if deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>删除后α</translation>
     </message>
     <message>
         <source>include</source>
-        <translation type="unfinished"></translation>
+        <translation>纳入</translation>
     </message>
     <message>
         <source>reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>反向计分</translation>
     </message>
     <message>
         <source>No item data open. Open a file (Ctrl+O), drop one here, or paste cells copied from a spreadsheet (Ctrl+V).</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未打开题目数据。请打开文件（Ctrl+O）、将文件拖放到此处，或粘贴从电子表格中复制的单元格（Ctrl+V）。</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Plan Length</source>
-        <translation type="unfinished"></translation>
+        <translation>规划长度</translation>
     </message>
     <message>
         <source>Opens the length planner with alpha, the number of items and alpha&apos;s interval</source>
-        <translation type="unfinished"></translation>
+        <translation>以α系数、题目数和α的区间打开测验长度规划</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取</translation>
     </message>
     <message>
         <source>Coefficients</source>
-        <translation type="unfinished"></translation>
+        <translation>系数</translation>
     </message>
     <message>
         <source>Split halves</source>
-        <translation type="unfinished"></translation>
+        <translation>分半</translation>
     </message>
     <message>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>题目</translation>
     </message>
     <message>
         <source>The data could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取数据。</translation>
     </message>
     <message>
         <source>Reading the data</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取数据</translation>
     </message>
     <message>
         <source>Reading cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消读取</translation>
     </message>
     <message>
         <source>%1 persons, %2 items: alpha %3</source>
         <extracomment>Said when a file is opened: persons read, items and alpha (&quot;.7355&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 人，%2 个题目：α系数 %3</translation>
     </message>
     <message>
         <source>%1 items: alpha %2</source>
         <extracomment>Said when the chosen items change: their number and alpha (&quot;.7355&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 个题目：α系数 %2</translation>
     </message>
     <message>
         <source>Pasted cells</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴的单元格</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>题目</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>平均数</translation>
     </message>
     <message>
         <source>Item-rest r</source>
-        <translation type="unfinished"></translation>
+        <translation>题目-剩余 r</translation>
     </message>
     <message>
         <source>Alpha if deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>删除后α</translation>
     </message>
     <message>
         <source>Include</source>
-        <translation type="unfinished"></translation>
+        <translation>纳入</translation>
     </message>
     <message>
         <source>Reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>反向计分</translation>
     </message>
     <message>
         <source>value</source>
-        <translation type="unfinished"></translation>
+        <translation>值</translation>
     </message>
     <message>
         <source>lower 95 %</source>
-        <translation type="unfinished"></translation>
+        <translation>95% 下限</translation>
     </message>
     <message>
         <source>upper 95 %</source>
-        <translation type="unfinished"></translation>
+        <translation>95% 上限</translation>
     </message>
     <message>
         <source>r</source>
-        <translation type="unfinished"></translation>
+        <translation>r</translation>
     </message>
     <message>
         <source>Spearman-Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>斯皮尔曼-布朗</translation>
     </message>
     <message>
         <source>unequal length (Horst)</source>
-        <translation type="unfinished"></translation>
+        <translation>不等长（霍斯特）</translation>
     </message>
     <message>
         <source>Guttman</source>
-        <translation type="unfinished"></translation>
+        <translation>格特曼</translation>
     </message>
     <message>
         <source>Item data copied</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制题目数据</translation>
     </message>
     <message>
         <source>Open Item Data</source>
-        <translation type="unfinished"></translation>
+        <translation>打开题目数据</translation>
     </message>
     <message>
         <source>Item data (*.csv *.tsv *.txt *.sav *.xlsx *.ods);;CSV and tab-separated text (*.csv *.tsv *.txt);;SPSS data (*.sav);;Excel workbooks (*.xlsx);;LibreOffice spreadsheets (*.ods);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>题目数据 (*.csv *.tsv *.txt *.sav *.xlsx *.ods);;CSV 和制表符分隔的文本 (*.csv *.tsv *.txt);;SPSS 数据 (*.sav);;Excel 工作簿 (*.xlsx);;LibreOffice 电子表格 (*.ods);;所有文件 (*)</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>A table cell as a screen reader hears it: the row&apos;s name, the column&apos;s (&quot;q3, reverse&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1，%2</translation>
     </message>
     <message>
         <source>%1, %2 %3</source>
         <extracomment>A table cell as a screen reader hears it: the row&apos;s name, the column&apos;s and the value (&quot;q3, item-rest r .6029&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1，%2 %3</translation>
     </message>
     <message numerus="yes">
         <source>%1 persons, %2 complete; %n of %3 items chosen</source>
         <extracomment>%1 persons read, %2 of them with every item; %n of the %3 items are chosen</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 人，%2 人数据完整；已选择 %3 个题目中的 %n 个</numerusform>
         </translation>
     </message>
 </context>
@@ -626,64 +636,66 @@ the item scores in FILE in the data window.</source>
     <name>HelpText</name>
     <message>
         <source>The Spearman-Brown formula estimates the reliability of a test when items are added to it or deleted from it. Calculate the modified test reliability by entering the current test reliability and proportion of change. Alternatively, calculate the proportion of change needed by entering the current and modified test reliability.</source>
-        <translation type="unfinished"></translation>
+        <translation>斯皮尔曼-布朗公式用于估计测验增加或删除题目后的信度。输入原测验的信度和变化比例，可计算修改后测验的信度；或者输入原测验和修改后测验的信度，可计算所需的变化比例。</translation>
     </message>
     <message>
         <source>Where:</source>
         <extracomment>The heading of the formulas&apos; terms, which follow on the next lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>其中：</translation>
     </message>
     <message>
         <source>Rest = Estimated reliability of modified test
 Rxx  = Reliability of original test
 k      = Proportional change in test length (i.e., 2.0 is double, 0.5 is one-half, etc.)</source>
         <extracomment>The formulas&apos; terms: keep the names Rest, Rxx and k and the aligned equals signs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rest = 修改后测验的估计信度
+Rxx  = 原测验的信度
+k      = 测验长度的变化比例（例如，2.0 表示加倍，0.5 表示减半，等等）</translation>
     </message>
     <message>
         <source>For example, if the original reliability of a test is .40 and the test is doubled in length, the estimated new reliability is .5714.</source>
-        <translation type="unfinished"></translation>
+        <translation>例如，如果测验原来的信度为 .40，测验长度加倍后，估计的新信度为 .5714。</translation>
     </message>
     <message>
         <source>The Quendle program can also be used to determine how much a test much be lengthened given its current reliability and the desired reliability. For example, if the current reliability is .34 and the desired reliability is .51, then the test much be doubled in length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quendle 程序还可以根据测验现有的信度和期望的信度，确定测验需要加长多少。例如，如果现有信度为 .34，期望信度为 .51，那么测验长度需要加倍。</translation>
     </message>
     <message>
         <source>The Length Planner (Window menu, Ctrl+L) answers the same questions for many lengths at once. Enter the reliability of the current test and, if known, its number of items and the reliability wanted. The planner draws the estimated reliability against test length, lists the reliability of one-half to four times the current length and the length needed to reach .70, .80, .85, .90, .95 and the reliability wanted, and says it in one sentence. For example, a 20-item test with a reliability of .70 needs 78 items to reach .90. Copy places the planner on the clipboard, and Print prints it on one page.</source>
         <extracomment>Name the window, menus and buttons as they are named where they are shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“测验长度规划”（“窗口”菜单，Ctrl+L）可以一次回答多种长度下的同样问题。输入现有测验的信度，如果已知，再输入其题目数和目标信度。测验长度规划会画出估计信度随测验长度变化的曲线，列出现有长度的二分之一到四倍时的信度，以及达到 .70、.80、.85、.90、.95 和目标信度所需的长度，并用一句话概括结果。例如，含 20 个题目、信度为 .70 的测验需要 78 个题目才能达到 .90。“复制”将规划结果放到剪贴板上，“打印”将其打印在一页纸上。</translation>
     </message>
     <message>
         <source>Open Item Data... (File menu, Ctrl+O) gives the reliability of a test from its item scores: rows are persons, columns are items, in a CSV or tab-separated file, an SPSS .sav file or the first sheet of an Excel .xlsx or LibreOffice .ods workbook. A file dropped on the window opens too, and Ctrl+V in the data window takes cells copied from a spreadsheet. The window shows Cronbach&apos;s alpha with its 95 % interval, standardized alpha, Guttman&apos;s lambda 2, the odd-even and first-second split halves with their Spearman-Brown and Guttman coefficients, and for each item its mean, standard deviation, item-rest correlation and alpha if the item is deleted. Clear an item&apos;s Include box to leave it out, or tick Reverse for an item scored the other way; a person with a missing score on a chosen item is left out. Alpha assumes essentially tau-equivalent items, the Spearman-Brown correction parallel halves. Plan Length opens the Length Planner with alpha, the number of items and alpha&apos;s interval.</source>
         <extracomment>Name the menus, items, boxes and buttons as they are named where they are shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“打开题目数据…”（“文件”菜单，Ctrl+O）根据题目得分给出测验的信度：每行是一名被试，每列是一个题目，文件可以是 CSV 或制表符分隔的文本文件、SPSS .sav 文件，或者 Excel .xlsx、LibreOffice .ods 工作簿的第一个工作表。拖放到窗口上的文件也会打开；在数据窗口中按 Ctrl+V 可以粘贴从电子表格复制的单元格。窗口显示克隆巴赫α系数及其 95% 置信区间、标准化α系数、格特曼 λ 2、奇偶分半和前后分半及其斯皮尔曼-布朗系数和格特曼系数，以及每个题目的平均数、标准差、题目-剩余相关和删除该题目后的α系数。取消勾选某个题目的“纳入”框可将其排除，反向计分的题目请勾选“反向计分”；在所选题目上有缺失得分的被试会被排除。α系数假定各题目本质上τ等价，斯皮尔曼-布朗校正假定两半平行。“规划长度”以α系数、题目数和α的区间打开测验长度规划。</translation>
     </message>
     <message>
         <source>The reasonableness of this modified reliability estimate depends on several assumptions. Review the following references to ensure appropriarte use.</source>
-        <translation type="unfinished"></translation>
+        <translation>修改后信度的估计是否合理取决于若干假设。请查阅以下参考文献，以确保使用得当。</translation>
     </message>
     <message>
         <source>Feldt, L. S., &amp; Brennan, R. L. (1989). Reliability. In R. L. Linn (Ed.), Educational measurement (3rd ed., pp. 105-146). New York: American Council on Education and Macmillan.</source>
         <extracomment>A reference in APA style: translate the words (Ed., ed., pp.) as your field cites.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Feldt, L. S., &amp; Brennan, R. L. (1989). Reliability. In R. L. Linn (Ed.), Educational measurement (3rd ed., pp. 105-146). New York: American Council on Education and Macmillan.</translation>
     </message>
     <message>
         <source>Nunnally, J. C., &amp; Bernstein, I. H. (1994). Psychometric theory (3rd ed.). New York: McGraw-Hill.</source>
         <extracomment>A reference in APA style: translate the words (ed.) as your field cites.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nunnally, J. C., &amp; Bernstein, I. H. (1994). Psychometric theory (3rd ed.). New York: McGraw-Hill.</translation>
     </message>
     <message>
         <source>Copyright (c) 2025-2026 The Quendle developers. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>版权所有 (c) 2025-2026 Quendle 开发者。保留所有权利。</translation>
     </message>
     <message>
         <source>The Quendle developers. (2026). Quendle (Version 3.0) [Computer software]. Online: The Quendle project.</source>
         <extracomment>How to cite the program, in APA style.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The Quendle developers. (2026). Quendle (Version 3.0) [Computer software]. Online: The Quendle project.</translation>
     </message>
     <message>
         <source>The Quendle developers make no warranty of any kind, express or implied, including without limitation any warranty of merchantability or fitness for a particular purpose. This software is provided as is. The user assumes complete responsibility for any decisions made or reports written on the basis of this software, and the Quendle developers assume no liability to the user or to anyone else, nor for any damages arising from miscalculation or misuse of this software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quendle 开发者不作任何明示或暗示的担保，包括但不限于对适销性或特定用途适用性的任何担保。本软件按“原样”提供。用户对依据本软件作出的任何决定或撰写的任何报告承担全部责任；Quendle 开发者对用户或任何其他人不承担任何责任，也不对因本软件的计算错误或误用而造成的任何损害承担责任。</translation>
     </message>
 </context>
 <context>
@@ -691,222 +703,224 @@ k      = Proportional change in test length (i.e., 2.0 is double, 0.5 is one-hal
     <message>
         <source>%1, row %2</source>
         <extracomment>The place of a fault: the file, then the spreadsheet&apos;s row</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1，第 %2 行</translation>
     </message>
     <message>
         <source>%1, case %2</source>
         <extracomment>The place of a fault: the file, then the SPSS file&apos;s case (a person)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1，第 %2 个个案</translation>
     </message>
     <message>
         <source>%1, line %2</source>
         <extracomment>The place of a fault: the file, then the text&apos;s line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1，第 %2 行</translation>
     </message>
     <message>
         <source>%1, row %2, variable %3</source>
         <extracomment>The place of a fault: the file, the row and the column&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1，第 %2 行，变量 %3</translation>
     </message>
     <message>
         <source>%1, case %2, variable %3</source>
         <extracomment>The place of a fault: the SPSS file, the case and the variable&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1，第 %2 个个案，变量 %3</translation>
     </message>
     <message>
         <source>%1, line %2, variable %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，第 %2 行，变量 %3</translation>
     </message>
     <message>
         <source>%1, row %2, column %3</source>
         <extracomment>The place of a fault: the file, the row and the column (a number or letters)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1，第 %2 行，第 %3 列</translation>
     </message>
     <message>
         <source>%1, case %2, column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，第 %2 个个案，第 %3 列</translation>
     </message>
     <message>
         <source>%1, line %2, column %3</source>
         <extracomment>The place of a fault: the file, the line and the column (a number)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1，第 %2 行，第 %3 列</translation>
     </message>
     <message>
         <source>Item scores cannot be analysed: the module for alpha&apos;s interval could not be loaded.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法分析题目得分：无法加载计算α系数区间的模块。
+
+%1</translation>
     </message>
     <message>
         <source>%1: this is no text file of scores (a zero byte at byte %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：这不是得分的文本文件（第 %2 字节为零字节）。</translation>
     </message>
     <message>
         <source>%1: the text is not UTF-8 (byte %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：文本不是 UTF-8 编码（第 %2 字节）。</translation>
     </message>
     <message>
         <source>%1: a quoted cell has no closing quote before the end.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：带引号的单元格直到结尾都没有闭合引号。</translation>
     </message>
     <message>
         <source>%1: a quoted cell goes on after its closing quote.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：带引号的单元格在闭合引号之后仍有内容。</translation>
     </message>
     <message>
         <source>%1: the row is too long for a table of scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：该行过长，不是得分表的行。</translation>
     </message>
     <message>
         <source>%1: there are no rows of scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：没有得分行。</translation>
     </message>
     <message>
         <source>%1: there are names but no rows of scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：只有名称，没有得分行。</translation>
     </message>
     <message>
         <source>%1: the row has %2 cells where the first row has %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：该行有 %2 个单元格，而第一行有 %3 个。</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not a score.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：“%2”不是得分。</translation>
     </message>
     <message>
         <source>%1: there are %2 items; at most %3 can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：共有 %2 个题目；最多只能读取 %3 个。</translation>
     </message>
     <message numerus="yes">
         <source>%1: there are %n items; at least 2 are needed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1：只有 %n 个题目；至少需要 2 个。</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: complete persons (with a score on every item): %2 of %3; at least 3 are needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：数据完整（每个题目都有得分）的被试为 %2 人（共 %3 人）；至少需要 3 人。</translation>
     </message>
     <message>
         <source>%1: there is no item %2; there are %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：没有第 %2 个题目；共有 %3 个题目。</translation>
     </message>
     <message>
         <source>%1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 %1。</translation>
     </message>
     <message>
         <source>%1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 %1：%2</translation>
     </message>
     <message>
         <source>%1: there is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：文件不存在。</translation>
     </message>
     <message>
         <source>%1 is a folder, not a file of scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 是文件夹，不是得分文件。</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 %1：%2</translation>
     </message>
     <message>
         <source>Pasted cells</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴的单元格</translation>
     </message>
 </context>
 <context>
     <name>Menu</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <source>Open Item Data…</source>
-        <translation type="unfinished"></translation>
+        <translation>打开题目数据…</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>打印</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>剪切</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口</translation>
     </message>
     <message>
         <source>Control</source>
         <extracomment>The Window menu&apos;s item that brings up the calculator window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>计算器</translation>
     </message>
     <message>
         <source>Length Planner…</source>
-        <translation type="unfinished"></translation>
+        <translation>测验长度规划…</translation>
     </message>
     <message>
         <source>Item Data</source>
-        <translation type="unfinished"></translation>
+        <translation>题目数据</translation>
     </message>
     <message>
         <source>About %1</source>
         <extracomment>%1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>关于 %1</translation>
     </message>
 </context>
 <context>
     <name>PlannerReport</name>
     <message>
         <source>Reliability of current test</source>
-        <translation type="unfinished"></translation>
+        <translation>现有测验的信度</translation>
     </message>
     <message>
         <source>Number of items</source>
-        <translation type="unfinished"></translation>
+        <translation>题目数</translation>
     </message>
     <message>
         <source>Target reliability</source>
-        <translation type="unfinished"></translation>
+        <translation>目标信度</translation>
     </message>
     <message>
         <source>Lower end of 95 % interval</source>
-        <translation type="unfinished"></translation>
+        <translation>95% 区间下限</translation>
     </message>
     <message>
         <source>Upper end of 95 % interval</source>
-        <translation type="unfinished"></translation>
+        <translation>95% 区间上限</translation>
     </message>
     <message>
         <source>Length Planner</source>
-        <translation type="unfinished"></translation>
+        <translation>测验长度规划</translation>
     </message>
     <message>
         <source>%1:</source>
         <extracomment>An input&apos;s name before its value on the printed page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：</translation>
     </message>
 </context>
 <context>
@@ -914,217 +928,217 @@ k      = Proportional change in test length (i.e., 2.0 is double, 0.5 is one-hal
     <message numerus="yes">
         <source>A %n-item test with reliability %1 gives %2 at %3 (%4 ×).</source>
         <extracomment>%n: the test&apos;s items now; %3: twice as many (&quot;40 items&quot;); %4: the factor, 2.00</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>含 %n 个题目、信度为 %1 的测验，加长到 %3（%4 ×）后信度为 %2。</numerusform>
         </translation>
     </message>
     <message>
         <source>A test with reliability %1 gives %2 at %3 × its length.</source>
-        <translation type="unfinished"></translation>
+        <translation>信度为 %1 的测验，长度变为 %3 × 后信度为 %2。</translation>
     </message>
     <message>
         <source>A test with reliability %1 needs %2 × its length to reach %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>信度为 %1 的测验需要将长度变为 %2 × 才能达到 %3。</translation>
     </message>
     <message numerus="yes">
         <source>A %1-item test with reliability %2 needs %n items (%3 ×) to reach %4; %n items give %5.</source>
         <extracomment>%n: the fewest items that reach the target %4; %1: the test&apos;s items now; %3: the factor; %5: the reliability the %n items give</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>含 %1 个题目、信度为 %2 的测验需要 %n 个题目（%3 ×）才能达到 %4；%n 个题目的信度为 %5。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A %n-item test with reliability %1 needs more than %2 items (%3 ×) to reach %4.</source>
         <extracomment>%n: the test&apos;s items now; %2: the most items the planner counts; %3: the factor</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>含 %n 个题目、信度为 %1 的测验需要超过 %2 个题目（%3 ×）才能达到 %4。</numerusform>
         </translation>
     </message>
     <message>
         <source>more than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>超过 %1</translation>
     </message>
     <message>
         <source>%1 to %2 over the interval</source>
         <comment>reliabilities</comment>
-        <translation type="unfinished"></translation>
+        <translation>区间内为 %1 至 %2</translation>
     </message>
     <message>
         <source>%1 over the whole interval</source>
         <comment>reliability</comment>
-        <translation type="unfinished"></translation>
+        <translation>整个区间内均为 %1</translation>
     </message>
     <message>
         <source>%1 at the upper end; no prediction at the lower end</source>
         <extracomment>The interval&apos;s lower end is at or below zero, where length predicts nothing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>区间上端为 %1；区间下端无法预测</translation>
     </message>
     <message>
         <source>%1 to %2 over the interval</source>
         <comment>counts of items</comment>
-        <translation type="unfinished"></translation>
+        <translation>区间内为 %1 至 %2 个题目</translation>
     </message>
     <message>
         <source>%1 to %2 × over the interval</source>
-        <translation type="unfinished"></translation>
+        <translation>区间内为 %1 至 %2 ×</translation>
     </message>
     <message>
         <source>%1 over the whole interval</source>
         <comment>count of items</comment>
-        <translation type="unfinished"></translation>
+        <translation>整个区间内均为 %1 个题目</translation>
     </message>
     <message>
         <source>%1 × over the whole interval</source>
-        <translation type="unfinished"></translation>
+        <translation>整个区间内均为 %1 ×</translation>
     </message>
     <message>
         <source>%1 at the upper end; at the lower end no length reaches it</source>
         <extracomment>%1: the items needed at the interval&apos;s upper end; its lower end is at or below zero</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>区间上端为 %1 个题目；区间下端任何长度都达不到</translation>
     </message>
     <message>
         <source>%1 × at the upper end; at the lower end no length reaches it</source>
-        <translation type="unfinished"></translation>
+        <translation>区间上端为 %1 ×；区间下端任何长度都达不到</translation>
     </message>
     <message>
         <source>%1; the test already reaches it over the whole interval</source>
-        <translation type="unfinished"></translation>
+        <translation>%1；在整个区间内，现有测验已达到目标</translation>
     </message>
     <message numerus="yes">
         <source>%1; the %n items already reach it over the whole interval</source>
         <extracomment>%1: the range of items needed; %n: the test&apos;s items now, which reach the target</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1；在整个区间内，现有的 %n 个题目已达到目标</numerusform>
         </translation>
     </message>
     <message>
         <source>%1; at its upper end the test already reaches it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1；在区间上端，现有测验已达到目标</translation>
     </message>
     <message numerus="yes">
         <source>%1; at its upper end the %n items already reach it</source>
         <extracomment>%1: the range of items needed; %n: the test&apos;s items now, which reach the target at the interval&apos;s upper end</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1；在区间上端，现有的 %n 个题目已达到目标</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>With alpha %1 (95 % interval %2 to %3), %n items give %4 at %5 (%6 ×; %7).</source>
         <extracomment>%1: alpha, %2 to %3 its interval; %n: the test&apos;s items now; %5: twice as many (&quot;40 items&quot;); %6: the factor, 2.00; %7: what they give over the interval</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>α系数为 %1（95% 区间 %2 至 %3），%n 个题目的测验加长到 %5（%6 ×）后信度为 %4（%7）。</numerusform>
         </translation>
     </message>
     <message>
         <source>With alpha %1 (95 % interval %2 to %3), the test gives %4 at %5 × its length (%6).</source>
         <extracomment>%1: alpha, %2 to %3 its interval; %6: what twice the length gives over the interval</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>α系数为 %1（95% 区间 %2 至 %3），测验长度变为 %5 × 后信度为 %4（%6）。</translation>
     </message>
     <message numerus="yes">
         <source>With alpha %1 (95 % interval %2 to %3), %n items need %4 to reach %5 (%6).</source>
         <extracomment>%1: alpha, %2 to %3 its interval; %n: the test&apos;s items now; %4: the items needed (&quot;65 items&quot;); %6: what is needed over the interval</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>α系数为 %1（95% 区间 %2 至 %3），%n 个题目的测验需要 %4才能达到 %5（%6）。</numerusform>
         </translation>
     </message>
     <message>
         <source>With alpha %1 (95 % interval %2 to %3), the test needs %4 × its length to reach %5 (%6).</source>
         <extracomment>%1: alpha, %2 to %3 its interval; %4: the factor; %6: the factors over the interval</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>α系数为 %1（95% 区间 %2 至 %3），测验需要将长度变为 %4 × 才能达到 %5（%6）。</translation>
     </message>
     <message numerus="yes">
         <source>With alpha %1 (95 % interval %2 to %3), %n items need more than %4 items to reach %5 (%6).</source>
         <extracomment>%1: alpha, %2 to %3 its interval; %n: the test&apos;s items now; %4: the most items the planner counts; %6: what is needed over the interval</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>α系数为 %1（95% 区间 %2 至 %3），%n 个题目的测验需要超过 %4 个题目才能达到 %5（%6）。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>more than %n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>超过 %n 个题目</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 times</source>
         <extracomment>A factor of the test&apos;s length, as a screen reader says it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 倍</translation>
     </message>
     <message>
         <source>never</source>
-        <translation type="unfinished"></translation>
+        <translation>无法达到</translation>
     </message>
     <message>
         <source>as is</source>
         <extracomment>The target&apos;s whole items are those the test has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>不变</translation>
     </message>
     <message>
         <source>longer</source>
-        <translation type="unfinished"></translation>
+        <translation>加长</translation>
     </message>
     <message>
         <source>shorter</source>
-        <translation type="unfinished"></translation>
+        <translation>缩短</translation>
     </message>
     <message>
         <source>Length</source>
         <extracomment>Column headers of the table of lengths; &quot;From&quot; and &quot;To&quot; span the 95 % interval</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>长度</translation>
     </message>
     <message>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>题目数</translation>
     </message>
     <message>
         <source>Reliability</source>
-        <translation type="unfinished"></translation>
+        <translation>信度</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>下限</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>上限</translation>
     </message>
     <message>
         <source>%1 ×</source>
         <extracomment>A length as a factor of the current one: &quot;½ ×&quot;, &quot;2 ×&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ×</translation>
     </message>
     <message>
         <source>Target</source>
         <extracomment>Column headers of the table of targets; &quot;Length&quot; says whether the test grows or shrinks</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>目标</translation>
     </message>
     <message>
         <source>Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>倍数</translation>
     </message>
     <message>
         <source>Length</source>
         <comment>longer, shorter or as is</comment>
-        <translation type="unfinished"></translation>
+        <translation>长度变化</translation>
     </message>
     <message>
         <source>%1 (your target)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（您的目标）</translation>
     </message>
     <message numerus="yes">
         <source>%n items, reliability %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个题目，信度 %1</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 ×, reliability %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ×，信度 %2</translation>
     </message>
     <message numerus="yes">
         <source>%n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个题目</numerusform>
         </translation>
     </message>
 </context>
@@ -1132,93 +1146,93 @@ k      = Proportional change in test length (i.e., 2.0 is double, 0.5 is one-hal
     <name>PlannerWnd</name>
     <message>
         <source>Test length (items)</source>
-        <translation type="unfinished"></translation>
+        <translation>测验长度（题目数）</translation>
     </message>
     <message>
         <source>Test length (times the length)</source>
-        <translation type="unfinished"></translation>
+        <translation>测验长度（倍数）</translation>
     </message>
     <message>
         <source>Predicted reliability</source>
-        <translation type="unfinished"></translation>
+        <translation>预测信度</translation>
     </message>
     <message>
         <source>now: %1</source>
         <extracomment>The curve&apos;s mark at the current test: &quot;now: 20 items&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>当前：%1</translation>
     </message>
     <message>
         <source>Predicted reliability, 0 to 1, against test length in items from 0 to %1. The current test: %2, reliability %3.</source>
         <extracomment>%1: the longest test on the axis; %2: the current test (&quot;20 items&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>预测信度（0 到 1）随测验长度（0 到 %1 个题目）变化的曲线。当前测验：%2，信度 %3。</translation>
     </message>
     <message>
         <source>Predicted reliability, 0 to 1, against test length in times the length from 0 to %1. The current test: %2, reliability %3.</source>
         <extracomment>%1: the longest test on the axis as a factor; %2: the current test (&quot;1.00 ×&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>预测信度（0 到 1）随测验长度（原长度的 0 到 %1 倍）变化的曲线。当前测验：%2，信度 %3。</translation>
     </message>
     <message>
         <source>target %1</source>
         <extracomment>The target&apos;s line across the curve</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>目标 %1</translation>
     </message>
     <message>
         <source>The target %1 is reached at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>达到目标 %1 需要 %2。</translation>
     </message>
     <message>
         <source>The target %1 needs more than %2 items.</source>
-        <translation type="unfinished"></translation>
+        <translation>目标 %1 需要超过 %2 个题目。</translation>
     </message>
     <message>
         <source>A band spans the curves of the 95 % interval, %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>色带表示 95% 区间（%1 至 %2）对应的曲线范围。</translation>
     </message>
     <message>
         <source>%1, target %2 reached</source>
         <extracomment>%1: the marker&apos;s reading (&quot;78 items, reliability .9010&quot;), where the target %2 is first reached</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1，已达到目标 %2</translation>
     </message>
     <message>
         <source>Left and Right move a marker along the curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>按左、右方向键可沿曲线移动标记。</translation>
     </message>
     <message>
         <source>Reliability of current test:</source>
-        <translation type="unfinished"></translation>
+        <translation>现有测验的信度：</translation>
     </message>
     <message>
         <source>Number of items (optional):</source>
-        <translation type="unfinished"></translation>
+        <translation>题目数（可选）：</translation>
     </message>
     <message>
         <source>Target reliability (optional):</source>
-        <translation type="unfinished"></translation>
+        <translation>目标信度（可选）：</translation>
     </message>
     <message>
         <source>Reliability curve</source>
-        <translation type="unfinished"></translation>
+        <translation>信度曲线</translation>
     </message>
     <message>
         <source>Lengths</source>
         <extracomment>The headings over the two tables</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>长度</translation>
     </message>
     <message>
         <source>Targets</source>
-        <translation type="unfinished"></translation>
+        <translation>目标</translation>
     </message>
     <message>
         <source>Marker: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>标记：%1</translation>
     </message>
     <message>
         <source>Enter the reliability of the current test.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入现有测验的信度。</translation>
     </message>
     <message>
         <source>Planner copied</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制规划结果</translation>
     </message>
 </context>
 <context>
@@ -1226,7 +1240,7 @@ k      = Proportional change in test length (i.e., 2.0 is double, 0.5 is one-hal
     <message>
         <source>© 2025–2026 The %1 developers</source>
         <extracomment>%1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>© 2025–2026 %1 开发者</translation>
     </message>
 </context>
 <context>
@@ -1234,7 +1248,7 @@ k      = Proportional change in test length (i.e., 2.0 is double, 0.5 is one-hal
     <message>
         <source>%1 Information</source>
         <extracomment>The help window&apos;s title; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 说明</translation>
     </message>
 </context>
 <context>
@@ -1242,41 +1256,41 @@ k      = Proportional change in test length (i.e., 2.0 is double, 0.5 is one-hal
     <message>
         <source>none</source>
         <extracomment>Stands for a display variable that is not set.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未设置</translation>
     </message>
     <message>
         <source>%1 could not open the display it was given (DISPLAY: %2, WAYLAND_DISPLAY: %3).</source>
         <extracomment>%1 is the program&apos;s name, %2 and %3 the values of the display variables.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 无法打开指定的显示（DISPLAY：%2，WAYLAND_DISPLAY：%3）。</translation>
     </message>
     <message>
         <source>%1 needs a graphical display, and none is set (DISPLAY).</source>
         <extracomment>%1 is the program&apos;s name; DISPLAY is the name of the variable.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 需要图形显示，但没有设置（DISPLAY）。</translation>
     </message>
 </context>
 <context>
     <name>tk::Guarded</name>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>未知错误</translation>
     </message>
     <message>
         <source>%1: unhandled error: %2</source>
         <extracomment>%1 is the program&apos;s name, %2 the error&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：未处理的错误：%2</translation>
     </message>
     <message>
         <source>%1 met an error it cannot recover from and will close.</source>
         <extracomment>%1 is the program&apos;s name; the error&apos;s own words follow below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 遇到无法恢复的错误，即将关闭。</translation>
     </message>
 </context>
 <context>
     <name>tk::ModuleEntry</name>
     <message>
         <source>%1 has no entry %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 中没有入口 %2。</translation>
     </message>
 </context>
 <context>
@@ -1285,24 +1299,28 @@ k      = Proportional change in test length (i.e., 2.0 is double, 0.5 is one-hal
         <source>Printing is not available: its module could not be loaded.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打印：无法加载打印模块。
+
+%1</translation>
     </message>
 </context>
 <context>
     <name>tk::Tables</name>
     <message>
         <source>its cells keep their text in a form that cannot be read here (inline strings); saved again from a spreadsheet program, it can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>其单元格以此处无法读取的形式（内联字符串）保存文本；用电子表格程序重新保存后即可读取。</translation>
     </message>
     <message>
         <source>liborcus takes it for no file of this kind, and gives no reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>liborcus 认为它不是此类文件，且未给出原因。</translation>
     </message>
     <message>
         <source>Such files cannot be read: the module that reads them could not be loaded.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取此类文件：无法加载读取它们的模块。
+
+%1</translation>
     </message>
 </context>
 </TS>
