@@ -6,51 +6,51 @@
     <message>
         <source>Graduation cap</source>
         <extracomment>The About window&apos;s picture of a mortarboard, as a screen reader names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Birrete</translation>
     </message>
     <message>
         <source>About %1</source>
         <extracomment>%1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de %1</translation>
     </message>
 </context>
 <context>
     <name>CalcTexts</name>
     <message>
         <source>Proportional change must range from .01 to 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cambio proporcional debe estar entre .01 y 100.</translation>
     </message>
     <message>
         <source>Current reliability must range from .01 to .99.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fiabilidad actual debe estar entre .01 y .99.</translation>
     </message>
     <message>
         <source>Modified test reliability must range from .01 to .99.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fiabilidad del test modificado debe estar entre .01 y .99.</translation>
     </message>
     <message>
         <source>Enter reliability of original test and proportion change to get reliability of modified test. Alternatively, enter reliability of original and modified tests to get proportion change needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la fiabilidad del test original y el cambio proporcional para obtener la fiabilidad del test modificado. O bien, introduzca la fiabilidad del test original y la del modificado para obtener el cambio proporcional necesario.</translation>
     </message>
     <message>
         <source>Number of items must range from 1 to 100000.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de ítems debe estar entre 1 y 100000.</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>opción desconocida &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Usage: %1 [options] [FILE]</source>
         <extracomment>%1 is the program&apos;s name as it was started; FILE as in the options below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1 [opciones] [FILE]</translation>
     </message>
     <message>
         <source>Estimates the reliability of a lengthened or shortened test, or the change in
@@ -58,401 +58,413 @@ length a wanted reliability needs, with the Spearman-Brown formula. With -r and
 -k or -t it prints the answer; without them it opens the calculator window, and
 the item scores in FILE in the data window.</source>
         <extracomment>The help&apos;s opening paragraph: lines of at most 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Estima la fiabilidad de un test alargado o acortado, o el cambio de longitud que
+requiere una fiabilidad deseada, con la fórmula de Spearman-Brown. Con -r y -k
+o -t muestra la respuesta; sin ellas abre la ventana de la calculadora, y las
+puntuaciones de los ítems de FILE en la ventana de datos.</translation>
     </message>
     <message>
         <source>Numbers take a point or a comma: .40, 0.40 and 0,40 are the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los números admiten punto o coma: .40, 0.40 y 0,40 son lo mismo.</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones:</translation>
     </message>
     <message>
         <source>  -r, --reliability R  The reliability of the test as it is.
                          quendle -r .40 -k 2          prints .5714</source>
         <extracomment>Keep the option, the example and the columns; translate the words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  -r, --reliability R  La fiabilidad del test tal como está.
+                         quendle -r .40 -k 2          muestra .5714</translation>
     </message>
     <message>
         <source>  -k, --length K       The change in length: 2 doubles the test, .5 or 1/2
                        halves it. From 20 items to 60:
                          quendle -r .40 -k 60/20      prints .6667</source>
         <extracomment>Keep the option, the example and the columns; translate the words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  -k, --length K       El cambio de longitud: 2 duplica el test, .5 o 1/2
+                       lo reduce a la mitad. De 20 ítems a 60:
+                         quendle -r .40 -k 60/20      muestra .6667</translation>
     </message>
     <message>
         <source>  -t, --target R       The reliability wanted; prints the change it needs.
                          quendle -r .34 -t .51        prints 2.02</source>
         <extracomment>Keep the option, the example and the columns; translate the words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  -t, --target R       La fiabilidad deseada; muestra el cambio que requiere.
+                         quendle -r .34 -t .51        muestra 2.02</translation>
     </message>
     <message>
         <source>  -n, --items N        With -t: the items of the test now (1 to %1);
                        prints the fewest whole items that reach the target.
                          quendle -r .70 -t .90 -n 20  prints 78</source>
         <extracomment>Keep the option, the example and the columns; %1 is the most items the program takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  -n, --items N        Con -t: los ítems actuales del test (1 a %1);
+                       muestra el mínimo de ítems enteros que alcanza -t.
+                         quendle -r .70 -t .90 -n 20  muestra 78</translation>
     </message>
     <message>
         <source>  --data FILE          Prints alpha with its interval, split halves and item
                        statistics of the item scores in FILE (CSV, TSV, .sav,
                        .xlsx, .ods: a row for each person, a column an item).</source>
         <extracomment>Keep the option, FILE, the file types and the columns; translate the words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  --data FILE          Muestra alfa con su intervalo, las mitades y los
+                       estadísticos de los ítems de las puntuaciones de FILE
+                       (CSV, TSV, .sav, .xlsx, .ods: una fila por persona,
+                       una columna por ítem).</translation>
     </message>
     <message>
         <source>    --items A,B,...    Only these items, in this order.</source>
         <extracomment>An option that goes with --data; keep the option and the columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>    --items A,B,...    Solo estos ítems, en este orden.</translation>
     </message>
     <message>
         <source>    --reverse A,...    These items scored in reverse.</source>
         <extracomment>An option that goes with --data; keep the option and the columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>    --reverse A,...    Estos ítems, puntuados a la inversa.</translation>
     </message>
     <message>
         <source>    --target R         Also the items needed to reach R, with their range.</source>
         <extracomment>An option that goes with --data; keep the option and the columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>    --target R         También los ítems que alcanzan R, con su rango.</translation>
     </message>
     <message>
         <source>    --json             All of it as one JSON object, numbers unrounded.</source>
         <extracomment>An option that goes with --data; keep the option and the columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>    --json             Todo como un objeto JSON, números sin redondear.</translation>
     </message>
     <message>
         <source>  -h, --help           Show this help and exit.</source>
         <extracomment>Keep the option and the columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  -h, --help           Muestra esta ayuda y termina.</translation>
     </message>
     <message>
         <source>  -v, --version        Show the version and exit.</source>
         <extracomment>Keep the option and the columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  -v, --version        Muestra la versión y termina.</translation>
     </message>
     <message>
         <source>Qt&apos;s own options, such as -platform, -style and -geometry, are accepted too.</source>
-        <translation type="unfinished"></translation>
+        <translation>También se aceptan las opciones de Qt, como -platform, -style y -geometry.</translation>
     </message>
     <message>
         <source>--json goes with --data only</source>
-        <translation type="unfinished"></translation>
+        <translation>--json solo va con --data</translation>
     </message>
     <message>
         <source>%1: write error: %2</source>
         <extracomment>%1 is the program&apos;s name, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: error de escritura: %2</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <extracomment>%1 is the program&apos;s name as it was started.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pruebe &apos;%1 --help&apos; para más información.</translation>
     </message>
     <message>
         <source>--items goes with --target only</source>
-        <translation type="unfinished"></translation>
+        <translation>--items solo va con --target</translation>
     </message>
     <message>
         <source>--items takes a whole number from 1 to %1, not &apos;%2&apos;</source>
         <extracomment>%1 is the most items the program takes, %2 the value given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--items admite un número entero de 1 a %1, no &apos;%2&apos;</translation>
     </message>
     <message>
         <source>--reliability takes a number such as .40, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--reliability admite un número como .40, no &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--length takes a number or a fraction such as 2, .5 or 60/20, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--length admite un número o una fracción como 2, .5 o 60/20, no &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--target takes a number such as .90, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--target admite un número como .90, no &apos;%1&apos;</translation>
     </message>
     <message>
         <source>More than %1 items would be needed.</source>
         <extracomment>%1 is the most items the program takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se necesitarían más de %1 ítems.</translation>
     </message>
     <message>
         <source>--%1 does not go with --data</source>
         <extracomment>%1 is an option&apos;s name: reliability or length.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 no va con --data</translation>
     </message>
     <message>
         <source>--data takes the file of item scores</source>
-        <translation type="unfinished"></translation>
+        <translation>--data requiere el archivo de puntuaciones de los ítems</translation>
     </message>
     <message>
         <source>--%1 takes item names separated by commas, not &apos;%2&apos;</source>
         <extracomment>%1 is an option&apos;s name: items or reverse; %2 the names given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 admite nombres de ítems separados por comas, no &apos;%2&apos;</translation>
     </message>
     <message>
         <source>--%1 names &apos;%2&apos; twice</source>
         <extracomment>%1 is an option&apos;s name: items or reverse; %2 an item&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 nombra &apos;%2&apos; dos veces</translation>
     </message>
     <message>
         <source>--target takes a reliability above 0 and below 1 such as .90, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--target admite una fiabilidad mayor que 0 y menor que 1, como .90, no &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
     <name>ControlWnd</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Opens the help window</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre la ventana de ayuda</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Reliability of original test:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiabilidad del test original:</translation>
     </message>
     <message>
         <source>Proportional change in test length (.01 - 100):</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio proporcional de longitud (.01 - 100):</translation>
     </message>
     <message>
         <source>Proportional change in test length</source>
         <extracomment>The change field&apos;s name for a screen reader: its label without the range.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cambio proporcional de longitud</translation>
     </message>
     <message>
         <source>from .01 to 100</source>
         <extracomment>The change field&apos;s description for a screen reader.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de .01 a 100</translation>
     </message>
     <message>
         <source>Reliability of modified test:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiabilidad del test modificado:</translation>
     </message>
     <message>
         <source>Spearman-Brown Reliability Calculator</source>
         <extracomment>The title banner&apos;s picture, as a screen reader names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Calculadora de fiabilidad de Spearman-Brown</translation>
     </message>
 </context>
 <context>
     <name>DataCommand</name>
     <message>
         <source>&apos;%1&apos; in %2 is no item: not all of its cells are numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; en %2 no es un ítem: no todas sus celdas son números</translation>
     </message>
     <message>
         <source>%1 has no item &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene ningún ítem &apos;%2&apos;</translation>
     </message>
     <message>
         <source>%1 has more than one item &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene más de un ítem &apos;%2&apos;</translation>
     </message>
     <message>
         <source>--reverse names &apos;%1&apos;, which --items leaves out</source>
-        <translation type="unfinished"></translation>
+        <translation>--reverse nombra &apos;%1&apos;, que --items deja fuera</translation>
     </message>
     <message>
         <source>%1: an item was not read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se leyó un ítem</translation>
     </message>
     <message>
         <source>alpha needs at least 2 items, and %1 has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>alfa requiere al menos 2 ítems, y %1 tiene %2</translation>
     </message>
     <message>
         <source>alpha needs at least 2 items, and --items names %1</source>
-        <translation type="unfinished"></translation>
+        <translation>alfa requiere al menos 2 ítems, y --items nombra %1</translation>
     </message>
     <message>
         <source>alpha needs at least 3 persons with every item chosen, and %1 has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>alfa requiere al menos 3 personas con puntuación en todos los ítems elegidos, y %1 tiene %2</translation>
     </message>
     <message>
         <source>Alpha must be above 0 and below 1 to plan the length: no length of test reaches %1 from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alfa debe ser mayor que 0 y menor que 1 para planificar la longitud: partiendo de él, ninguna longitud del test alcanza %1.</translation>
     </message>
 </context>
 <context>
     <name>DataReport</name>
     <message>
         <source>Left out (not item scores): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omiten (no son puntuaciones de ítems): %1</translation>
     </message>
     <message>
         <source>Coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficiente</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Lower 95 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Inferior 95 %</translation>
     </message>
     <message>
         <source>Upper 95 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Superior 95 %</translation>
     </message>
     <message>
         <source>Cronbach&apos;s alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>Alfa de Cronbach</translation>
     </message>
     <message>
         <source>Standardized alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>Alfa estandarizado</translation>
     </message>
     <message>
         <source>Guttman&apos;s lambda 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda 2 de Guttman</translation>
     </message>
     <message>
         <source>Split halves</source>
-        <translation type="unfinished"></translation>
+        <translation>División en mitades</translation>
     </message>
     <message>
         <source>r</source>
-        <translation type="unfinished"></translation>
+        <translation>r</translation>
     </message>
     <message>
         <source>Spearman-Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Spearman-Brown</translation>
     </message>
     <message>
         <source>Unequal length (Horst)</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud desigual (Horst)</translation>
     </message>
     <message>
         <source>Guttman</source>
-        <translation type="unfinished"></translation>
+        <translation>Guttman</translation>
     </message>
     <message>
         <source>Odd–even</source>
-        <translation type="unfinished"></translation>
+        <translation>Impares–pares</translation>
     </message>
     <message>
         <source>First–second</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera–segunda</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Ítem</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>SD</source>
-        <translation type="unfinished"></translation>
+        <translation>DT</translation>
     </message>
     <message>
         <source>Item-rest r</source>
-        <translation type="unfinished"></translation>
+        <translation>r ítem-resto</translation>
     </message>
     <message>
         <source>Alpha if deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Alfa si se elimina</translation>
     </message>
     <message>
         <source>Reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertido</translation>
     </message>
     <message>
         <source>reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>invertido</translation>
     </message>
     <message>
         <source>Item Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de ítems</translation>
     </message>
     <message>
         <source>Alpha assumes essentially tau-equivalent items (each measures the same true score, up to a constant); otherwise it is a lower bound of the reliability. Spearman-Brown assumes parallel halves; Horst&apos;s correction allows halves of unequal length, and Guttman&apos;s split-half coefficient halves of unequal variance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alfa supone ítems esencialmente tau-equivalentes (cada uno mide la misma puntuación verdadera, salvo una constante); si no lo son, es un límite inferior de la fiabilidad. Spearman-Brown supone mitades paralelas; la corrección de Horst admite mitades de longitud desigual, y el coeficiente de mitades de Guttman, mitades de varianza desigual.</translation>
     </message>
     <message>
         <source>Choose at least two items.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija al menos dos ítems.</translation>
     </message>
     <message>
         <source>%1 does not vary: it counts as an item, but its correlation with the rest is undefined.</source>
         <extracomment>%1 is the item&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no varía: cuenta como ítem, pero su correlación con el resto no está definida.</translation>
     </message>
     <message>
         <source>%1 correlates negatively with the rest (item-rest r %2): if it is keyed the other way, reverse it.</source>
         <extracomment>%1 is the item&apos;s name, %2 its correlation with the rest of the items</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 correlaciona negativamente con el resto (r ítem-resto %2): si está formulado en sentido inverso, inviértalo.</translation>
     </message>
     <message>
         <source>%1 correlates negatively with the rest: if it is keyed the other way, reverse it.</source>
         <extracomment>%1 is the item&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 correlaciona negativamente con el resto: si está formulado en sentido inverso, inviértalo.</translation>
     </message>
     <message>
         <source>Alpha is below zero: the items share little, or some are keyed the other way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alfa es negativo: los ítems comparten poco, o algunos están formulados en sentido inverso.</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2</translation>
     </message>
     <message>
         <source>File: %1</source>
         <extracomment>%1 is the file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Archivo: %1</translation>
     </message>
     <message>
         <source>pasted cells</source>
-        <translation type="unfinished"></translation>
+        <translation>celdas pegadas</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message numerus="yes">
         <source>%n persons, %1 complete</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n persona, %1 completa</numerusform>
+            <numerusform>%n personas, %1 completas</numerusform>
         </translation>
     </message>
     <message>
         <source>File: pasted cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo: celdas pegadas</translation>
     </message>
     <message numerus="yes">
         <source>%1 persons, %2 complete, %n items</source>
         <extracomment>The persons read, those with every item, and the items chosen</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 personas, %2 completas, %n ítem</numerusform>
+            <numerusform>%1 personas, %2 completas, %n ítems</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>… and %n more warnings; Copy takes them all.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… y %n aviso más; Copiar los incluye todos.</numerusform>
+            <numerusform>… y %n avisos más; Copiar los incluye todos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>… and %n more items; Copy takes them all.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… y %n ítem más; Copiar lo incluye.</numerusform>
+            <numerusform>… y %n ítems más; Copiar los incluye todos.</numerusform>
         </translation>
     </message>
 </context>
@@ -460,170 +472,170 @@ the item scores in FILE in the data window.</source>
     <name>DataWnd</name>
     <message>
         <source>undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>no definido</translation>
     </message>
     <message>
         <source>mean</source>
-        <translation type="unfinished"></translation>
+        <translation>media</translation>
     </message>
     <message>
         <source>SD</source>
-        <translation type="unfinished"></translation>
+        <translation>DT</translation>
     </message>
     <message>
         <source>item-rest r</source>
-        <translation type="unfinished"></translation>
+        <translation>r ítem-resto</translation>
     </message>
     <message>
         <source>alpha if deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>alfa si se elimina</translation>
     </message>
     <message>
         <source>include</source>
-        <translation type="unfinished"></translation>
+        <translation>incluir</translation>
     </message>
     <message>
         <source>reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>invertir</translation>
     </message>
     <message>
         <source>No item data open. Open a file (Ctrl+O), drop one here, or paste cells copied from a spreadsheet (Ctrl+V).</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay datos de ítems abiertos. Abra un archivo (Ctrl+O), suéltelo aquí o pegue celdas copiadas de una hoja de cálculo (Ctrl+V).</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Plan Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Planificar longitud</translation>
     </message>
     <message>
         <source>Opens the length planner with alpha, the number of items and alpha&apos;s interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre el planificador de longitud con alfa, el número de ítems y el intervalo de alfa</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo</translation>
     </message>
     <message>
         <source>Coefficients</source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficientes</translation>
     </message>
     <message>
         <source>Split halves</source>
-        <translation type="unfinished"></translation>
+        <translation>División en mitades</translation>
     </message>
     <message>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Ítems</translation>
     </message>
     <message>
         <source>The data could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron leer los datos.</translation>
     </message>
     <message>
         <source>Reading the data</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo los datos</translation>
     </message>
     <message>
         <source>Reading cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectura cancelada</translation>
     </message>
     <message>
         <source>%1 persons, %2 items: alpha %3</source>
         <extracomment>Said when a file is opened: persons read, items and alpha (&quot;.7355&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 personas, %2 ítems: alfa %3</translation>
     </message>
     <message>
         <source>%1 items: alpha %2</source>
         <extracomment>Said when the chosen items change: their number and alpha (&quot;.7355&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ítems: alfa %2</translation>
     </message>
     <message>
         <source>Pasted cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Celdas pegadas</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Ítem</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Item-rest r</source>
-        <translation type="unfinished"></translation>
+        <translation>r ítem-resto</translation>
     </message>
     <message>
         <source>Alpha if deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Alfa si se elimina</translation>
     </message>
     <message>
         <source>Include</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir</translation>
     </message>
     <message>
         <source>Reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir</translation>
     </message>
     <message>
         <source>value</source>
-        <translation type="unfinished"></translation>
+        <translation>valor</translation>
     </message>
     <message>
         <source>lower 95 %</source>
-        <translation type="unfinished"></translation>
+        <translation>inferior 95 %</translation>
     </message>
     <message>
         <source>upper 95 %</source>
-        <translation type="unfinished"></translation>
+        <translation>superior 95 %</translation>
     </message>
     <message>
         <source>r</source>
-        <translation type="unfinished"></translation>
+        <translation>r</translation>
     </message>
     <message>
         <source>Spearman-Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Spearman-Brown</translation>
     </message>
     <message>
         <source>unequal length (Horst)</source>
-        <translation type="unfinished"></translation>
+        <translation>longitud desigual (Horst)</translation>
     </message>
     <message>
         <source>Guttman</source>
-        <translation type="unfinished"></translation>
+        <translation>Guttman</translation>
     </message>
     <message>
         <source>Item data copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de ítems copiados</translation>
     </message>
     <message>
         <source>Open Item Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir datos de ítems</translation>
     </message>
     <message>
         <source>Item data (*.csv *.tsv *.txt *.sav *.xlsx *.ods);;CSV and tab-separated text (*.csv *.tsv *.txt);;SPSS data (*.sav);;Excel workbooks (*.xlsx);;LibreOffice spreadsheets (*.ods);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de ítems (*.csv *.tsv *.txt *.sav *.xlsx *.ods);;CSV y texto separado por tabulaciones (*.csv *.tsv *.txt);;Datos de SPSS (*.sav);;Libros de Excel (*.xlsx);;Hojas de cálculo de LibreOffice (*.ods);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>A table cell as a screen reader hears it: the row&apos;s name, the column&apos;s (&quot;q3, reverse&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1, %2 %3</source>
         <extracomment>A table cell as a screen reader hears it: the row&apos;s name, the column&apos;s and the value (&quot;q3, item-rest r .6029&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 %3</translation>
     </message>
     <message numerus="yes">
         <source>%1 persons, %2 complete; %n of %3 items chosen</source>
         <extracomment>%1 persons read, %2 of them with every item; %n of the %3 items are chosen</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 personas, %2 completas; ítems elegidos: %n de %3</numerusform>
+            <numerusform>%1 personas, %2 completas; ítems elegidos: %n de %3</numerusform>
         </translation>
     </message>
 </context>
@@ -631,64 +643,66 @@ the item scores in FILE in the data window.</source>
     <name>HelpText</name>
     <message>
         <source>The Spearman-Brown formula estimates the reliability of a test when items are added to it or deleted from it. Calculate the modified test reliability by entering the current test reliability and proportion of change. Alternatively, calculate the proportion of change needed by entering the current and modified test reliability.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fórmula de Spearman-Brown estima la fiabilidad de un test cuando se le añaden o se le eliminan ítems. Calcule la fiabilidad del test modificado introduciendo la fiabilidad actual del test y la proporción de cambio. O bien, calcule la proporción de cambio necesaria introduciendo la fiabilidad actual y la del test modificado.</translation>
     </message>
     <message>
         <source>Where:</source>
         <extracomment>The heading of the formulas&apos; terms, which follow on the next lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Donde:</translation>
     </message>
     <message>
         <source>Rest = Estimated reliability of modified test
 Rxx  = Reliability of original test
 k      = Proportional change in test length (i.e., 2.0 is double, 0.5 is one-half, etc.)</source>
         <extracomment>The formulas&apos; terms: keep the names Rest, Rxx and k and the aligned equals signs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rest = Fiabilidad estimada del test modificado
+Rxx  = Fiabilidad del test original
+k      = Cambio proporcional de la longitud del test (p. ej., 2.0 es el doble, 0.5 es la mitad, etc.)</translation>
     </message>
     <message>
         <source>For example, if the original reliability of a test is .40 and the test is doubled in length, the estimated new reliability is .5714.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por ejemplo, si la fiabilidad original de un test es .40 y se duplica su longitud, la nueva fiabilidad estimada es .5714.</translation>
     </message>
     <message>
         <source>The Quendle program can also be used to determine how much a test much be lengthened given its current reliability and the desired reliability. For example, if the current reliability is .34 and the desired reliability is .51, then the test much be doubled in length.</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa Quendle también sirve para determinar cuánto hay que alargar un test a partir de su fiabilidad actual y de la fiabilidad deseada. Por ejemplo, si la fiabilidad actual es .34 y la deseada es .51, hay que duplicar la longitud del test.</translation>
     </message>
     <message>
         <source>The Length Planner (Window menu, Ctrl+L) answers the same questions for many lengths at once. Enter the reliability of the current test and, if known, its number of items and the reliability wanted. The planner draws the estimated reliability against test length, lists the reliability of one-half to four times the current length and the length needed to reach .70, .80, .85, .90, .95 and the reliability wanted, and says it in one sentence. For example, a 20-item test with a reliability of .70 needs 78 items to reach .90. Copy places the planner on the clipboard, and Print prints it on one page.</source>
         <extracomment>Name the window, menus and buttons as they are named where they are shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El Planificador de longitud (menú Ventana, Ctrl+L) responde a las mismas preguntas para muchas longitudes a la vez. Introduzca la fiabilidad del test actual y, si los conoce, su número de ítems y la fiabilidad deseada. El planificador representa la fiabilidad estimada frente a la longitud del test, da la fiabilidad desde la mitad hasta el cuádruple de la longitud actual y la longitud necesaria para alcanzar .70, .80, .85, .90, .95 y la fiabilidad deseada, y lo resume en una frase. Por ejemplo, un test de 20 ítems con una fiabilidad de .70 necesita 78 ítems para alcanzar .90. Copiar pone el planificador en el portapapeles, e Imprimir lo imprime en una página.</translation>
     </message>
     <message>
         <source>Open Item Data... (File menu, Ctrl+O) gives the reliability of a test from its item scores: rows are persons, columns are items, in a CSV or tab-separated file, an SPSS .sav file or the first sheet of an Excel .xlsx or LibreOffice .ods workbook. A file dropped on the window opens too, and Ctrl+V in the data window takes cells copied from a spreadsheet. The window shows Cronbach&apos;s alpha with its 95 % interval, standardized alpha, Guttman&apos;s lambda 2, the odd-even and first-second split halves with their Spearman-Brown and Guttman coefficients, and for each item its mean, standard deviation, item-rest correlation and alpha if the item is deleted. Clear an item&apos;s Include box to leave it out, or tick Reverse for an item scored the other way; a person with a missing score on a chosen item is left out. Alpha assumes essentially tau-equivalent items, the Spearman-Brown correction parallel halves. Plan Length opens the Length Planner with alpha, the number of items and alpha&apos;s interval.</source>
         <extracomment>Name the menus, items, boxes and buttons as they are named where they are shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abrir datos de ítems… (menú Archivo, Ctrl+O) da la fiabilidad de un test a partir de las puntuaciones de sus ítems: las filas son personas y las columnas, ítems, en un archivo CSV o separado por tabulaciones, un archivo .sav de SPSS o la primera hoja de un libro .xlsx de Excel u .ods de LibreOffice. También se abre un archivo soltado sobre la ventana, y Ctrl+V en la ventana de datos toma celdas copiadas de una hoja de cálculo. La ventana muestra el alfa de Cronbach con su intervalo del 95 %, el alfa estandarizado, la lambda 2 de Guttman, la división en mitades impares–pares y primera–segunda con sus coeficientes de Spearman-Brown y de Guttman, y para cada ítem su media, desviación típica, correlación ítem-resto y el alfa si se elimina el ítem. Desmarque la casilla Incluir de un ítem para dejarlo fuera, o marque Invertir para un ítem puntuado en sentido inverso; se excluye a quien no tenga puntuación en algún ítem elegido. Alfa supone ítems esencialmente tau-equivalentes, y la corrección de Spearman-Brown, mitades paralelas. Planificar longitud abre el Planificador de longitud con alfa, el número de ítems y el intervalo de alfa.</translation>
     </message>
     <message>
         <source>The reasonableness of this modified reliability estimate depends on several assumptions. Review the following references to ensure appropriarte use.</source>
-        <translation type="unfinished"></translation>
+        <translation>La validez de esta estimación de la fiabilidad modificada depende de varios supuestos. Consulte las referencias siguientes para asegurar un uso adecuado.</translation>
     </message>
     <message>
         <source>Feldt, L. S., &amp; Brennan, R. L. (1989). Reliability. In R. L. Linn (Ed.), Educational measurement (3rd ed., pp. 105-146). New York: American Council on Education and Macmillan.</source>
         <extracomment>A reference in APA style: translate the words (Ed., ed., pp.) as your field cites.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Feldt, L. S., y Brennan, R. L. (1989). Reliability. En R. L. Linn (Ed.), Educational measurement (3ª ed., pp. 105-146). Nueva York: American Council on Education and Macmillan.</translation>
     </message>
     <message>
         <source>Nunnally, J. C., &amp; Bernstein, I. H. (1994). Psychometric theory (3rd ed.). New York: McGraw-Hill.</source>
         <extracomment>A reference in APA style: translate the words (ed.) as your field cites.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nunnally, J. C., y Bernstein, I. H. (1994). Psychometric theory (3ª ed.). Nueva York: McGraw-Hill.</translation>
     </message>
     <message>
         <source>Copyright (c) 2025-2026 The Quendle developers. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (c) 2025-2026 Los desarrolladores de Quendle. Todos los derechos reservados.</translation>
     </message>
     <message>
         <source>The Quendle developers. (2026). Quendle (Version 3.0) [Computer software]. Online: The Quendle project.</source>
         <extracomment>How to cite the program, in APA style.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Los desarrolladores de Quendle. (2026). Quendle (Versión 3.0) [Programa informático]. En línea: El proyecto Quendle.</translation>
     </message>
     <message>
         <source>The Quendle developers make no warranty of any kind, express or implied, including without limitation any warranty of merchantability or fitness for a particular purpose. This software is provided as is. The user assumes complete responsibility for any decisions made or reports written on the basis of this software, and the Quendle developers assume no liability to the user or to anyone else, nor for any damages arising from miscalculation or misuse of this software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los desarrolladores de Quendle no ofrecen garantía de ningún tipo, expresa o implícita, incluidas, sin limitación, las garantías de comerciabilidad o de idoneidad para un fin determinado. Este programa se proporciona tal cual. El usuario asume toda la responsabilidad de las decisiones que tome o de los informes que redacte basándose en este programa, y los desarrolladores de Quendle no asumen ninguna responsabilidad ante el usuario ni ante terceros, ni por los daños derivados de errores de cálculo o del mal uso de este programa.</translation>
     </message>
 </context>
 <context>
@@ -696,223 +710,225 @@ k      = Proportional change in test length (i.e., 2.0 is double, 0.5 is one-hal
     <message>
         <source>%1, row %2</source>
         <extracomment>The place of a fault: the file, then the spreadsheet&apos;s row</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, fila %2</translation>
     </message>
     <message>
         <source>%1, case %2</source>
         <extracomment>The place of a fault: the file, then the SPSS file&apos;s case (a person)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, caso %2</translation>
     </message>
     <message>
         <source>%1, line %2</source>
         <extracomment>The place of a fault: the file, then the text&apos;s line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, línea %2</translation>
     </message>
     <message>
         <source>%1, row %2, variable %3</source>
         <extracomment>The place of a fault: the file, the row and the column&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, fila %2, variable %3</translation>
     </message>
     <message>
         <source>%1, case %2, variable %3</source>
         <extracomment>The place of a fault: the SPSS file, the case and the variable&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, caso %2, variable %3</translation>
     </message>
     <message>
         <source>%1, line %2, variable %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, línea %2, variable %3</translation>
     </message>
     <message>
         <source>%1, row %2, column %3</source>
         <extracomment>The place of a fault: the file, the row and the column (a number or letters)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, fila %2, columna %3</translation>
     </message>
     <message>
         <source>%1, case %2, column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, caso %2, columna %3</translation>
     </message>
     <message>
         <source>%1, line %2, column %3</source>
         <extracomment>The place of a fault: the file, the line and the column (a number)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, línea %2, columna %3</translation>
     </message>
     <message>
         <source>Item scores cannot be analysed: the module for alpha&apos;s interval could not be loaded.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden analizar las puntuaciones de los ítems: no se pudo cargar el módulo del intervalo de alfa.
+
+%1</translation>
     </message>
     <message>
         <source>%1: this is no text file of scores (a zero byte at byte %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no es un archivo de texto con puntuaciones (hay un byte nulo en el byte %2).</translation>
     </message>
     <message>
         <source>%1: the text is not UTF-8 (byte %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el texto no está en UTF-8 (byte %2).</translation>
     </message>
     <message>
         <source>%1: a quoted cell has no closing quote before the end.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: una celda entre comillas no tiene comilla de cierre antes del final.</translation>
     </message>
     <message>
         <source>%1: a quoted cell goes on after its closing quote.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: una celda entre comillas continúa después de su comilla de cierre.</translation>
     </message>
     <message>
         <source>%1: the row is too long for a table of scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: la fila es demasiado larga para una tabla de puntuaciones.</translation>
     </message>
     <message>
         <source>%1: there are no rows of scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no hay filas de puntuaciones.</translation>
     </message>
     <message>
         <source>%1: there are names but no rows of scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: hay nombres, pero ninguna fila de puntuaciones.</translation>
     </message>
     <message>
         <source>%1: the row has %2 cells where the first row has %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: la fila tiene %2 celdas, y la primera fila tiene %3.</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not a score.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &apos;%2&apos; no es una puntuación.</translation>
     </message>
     <message>
         <source>%1: there are %2 items; at most %3 can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: hay %2 ítems; se pueden leer como máximo %3.</translation>
     </message>
     <message numerus="yes">
         <source>%1: there are %n items; at least 2 are needed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: solo hay %n ítem; se necesitan al menos 2.</numerusform>
+            <numerusform>%1: hay %n ítems; se necesitan al menos 2.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: complete persons (with a score on every item): %2 of %3; at least 3 are needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: personas completas (con puntuación en todos los ítems): %2 de %3; se necesitan al menos 3.</translation>
     </message>
     <message>
         <source>%1: there is no item %2; there are %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no existe el ítem %2; hay %3.</translation>
     </message>
     <message>
         <source>%1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer %1.</translation>
     </message>
     <message>
         <source>%1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer %1: %2</translation>
     </message>
     <message>
         <source>%1: there is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no existe ese archivo.</translation>
     </message>
     <message>
         <source>%1 is a folder, not a file of scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es una carpeta, no un archivo de puntuaciones.</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer %1: %2</translation>
     </message>
     <message>
         <source>Pasted cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Celdas pegadas</translation>
     </message>
 </context>
 <context>
     <name>Menu</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Open Item Data…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir datos de ítems…</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana</translation>
     </message>
     <message>
         <source>Control</source>
         <extracomment>The Window menu&apos;s item that brings up the calculator window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Calculadora</translation>
     </message>
     <message>
         <source>Length Planner…</source>
-        <translation type="unfinished"></translation>
+        <translation>Planificador de longitud…</translation>
     </message>
     <message>
         <source>Item Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de ítems</translation>
     </message>
     <message>
         <source>About %1</source>
         <extracomment>%1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de %1</translation>
     </message>
 </context>
 <context>
     <name>PlannerReport</name>
     <message>
         <source>Reliability of current test</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiabilidad del test actual</translation>
     </message>
     <message>
         <source>Number of items</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de ítems</translation>
     </message>
     <message>
         <source>Target reliability</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiabilidad deseada</translation>
     </message>
     <message>
         <source>Lower end of 95 % interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite inferior del intervalo del 95 %</translation>
     </message>
     <message>
         <source>Upper end of 95 % interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite superior del intervalo del 95 %</translation>
     </message>
     <message>
         <source>Length Planner</source>
-        <translation type="unfinished"></translation>
+        <translation>Planificador de longitud</translation>
     </message>
     <message>
         <source>%1:</source>
         <extracomment>An input&apos;s name before its value on the printed page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>
@@ -920,228 +936,228 @@ k      = Proportional change in test length (i.e., 2.0 is double, 0.5 is one-hal
     <message numerus="yes">
         <source>A %n-item test with reliability %1 gives %2 at %3 (%4 ×).</source>
         <extracomment>%n: the test&apos;s items now; %3: twice as many (&quot;40 items&quot;); %4: the factor, 2.00</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Un test de %n ítem y fiabilidad %1 llega a %2 con %3 (%4 ×).</numerusform>
+            <numerusform>Un test de %n ítems y fiabilidad %1 llega a %2 con %3 (%4 ×).</numerusform>
         </translation>
     </message>
     <message>
         <source>A test with reliability %1 gives %2 at %3 × its length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un test con fiabilidad %1 llega a %2 con %3 × su longitud.</translation>
     </message>
     <message>
         <source>A test with reliability %1 needs %2 × its length to reach %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un test con fiabilidad %1 necesita %2 × su longitud para alcanzar %3.</translation>
     </message>
     <message numerus="yes">
         <source>A %1-item test with reliability %2 needs %n items (%3 ×) to reach %4; %n items give %5.</source>
         <extracomment>%n: the fewest items that reach the target %4; %1: the test&apos;s items now; %3: the factor; %5: the reliability the %n items give</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Un test de %1 ítems y fiabilidad %2 necesita %n ítem (%3 ×) para alcanzar %4; %n ítem da %5.</numerusform>
+            <numerusform>Un test de %1 ítems y fiabilidad %2 necesita %n ítems (%3 ×) para alcanzar %4; %n ítems dan %5.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A %n-item test with reliability %1 needs more than %2 items (%3 ×) to reach %4.</source>
         <extracomment>%n: the test&apos;s items now; %2: the most items the planner counts; %3: the factor</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Un test de %n ítem y fiabilidad %1 necesita más de %2 ítems (%3 ×) para alcanzar %4.</numerusform>
+            <numerusform>Un test de %n ítems y fiabilidad %1 necesita más de %2 ítems (%3 ×) para alcanzar %4.</numerusform>
         </translation>
     </message>
     <message>
         <source>more than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>más de %1</translation>
     </message>
     <message>
         <source>%1 to %2 over the interval</source>
         <comment>reliabilities</comment>
-        <translation type="unfinished"></translation>
+        <translation>de %1 a %2 en el intervalo</translation>
     </message>
     <message>
         <source>%1 over the whole interval</source>
         <comment>reliability</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 en todo el intervalo</translation>
     </message>
     <message>
         <source>%1 at the upper end; no prediction at the lower end</source>
         <extracomment>The interval&apos;s lower end is at or below zero, where length predicts nothing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 en el límite superior; sin predicción en el inferior</translation>
     </message>
     <message>
         <source>%1 to %2 over the interval</source>
         <comment>counts of items</comment>
-        <translation type="unfinished"></translation>
+        <translation>de %1 a %2 en el intervalo</translation>
     </message>
     <message>
         <source>%1 to %2 × over the interval</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1 a %2 × en el intervalo</translation>
     </message>
     <message>
         <source>%1 over the whole interval</source>
         <comment>count of items</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 en todo el intervalo</translation>
     </message>
     <message>
         <source>%1 × over the whole interval</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × en todo el intervalo</translation>
     </message>
     <message>
         <source>%1 at the upper end; at the lower end no length reaches it</source>
         <extracomment>%1: the items needed at the interval&apos;s upper end; its lower end is at or below zero</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 en el límite superior; en el inferior ninguna longitud lo alcanza</translation>
     </message>
     <message>
         <source>%1 × at the upper end; at the lower end no length reaches it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × en el límite superior; en el inferior ninguna longitud lo alcanza</translation>
     </message>
     <message>
         <source>%1; the test already reaches it over the whole interval</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; el test ya lo alcanza en todo el intervalo</translation>
     </message>
     <message numerus="yes">
         <source>%1; the %n items already reach it over the whole interval</source>
         <extracomment>%1: the range of items needed; %n: the test&apos;s items now, which reach the target</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1; con %n ítem ya se alcanza en todo el intervalo</numerusform>
+            <numerusform>%1; con %n ítems ya se alcanza en todo el intervalo</numerusform>
         </translation>
     </message>
     <message>
         <source>%1; at its upper end the test already reaches it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; en su límite superior el test ya lo alcanza</translation>
     </message>
     <message numerus="yes">
         <source>%1; at its upper end the %n items already reach it</source>
         <extracomment>%1: the range of items needed; %n: the test&apos;s items now, which reach the target at the interval&apos;s upper end</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1; en su límite superior ya se alcanza con %n ítem</numerusform>
+            <numerusform>%1; en su límite superior ya se alcanza con %n ítems</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>With alpha %1 (95 % interval %2 to %3), %n items give %4 at %5 (%6 ×; %7).</source>
         <extracomment>%1: alpha, %2 to %3 its interval; %n: the test&apos;s items now; %5: twice as many (&quot;40 items&quot;); %6: the factor, 2.00; %7: what they give over the interval</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Con alfa %1 (intervalo del 95 %: de %2 a %3), %n ítem llega a %4 con %5 (%6 ×; %7).</numerusform>
+            <numerusform>Con alfa %1 (intervalo del 95 %: de %2 a %3), %n ítems llegan a %4 con %5 (%6 ×; %7).</numerusform>
         </translation>
     </message>
     <message>
         <source>With alpha %1 (95 % interval %2 to %3), the test gives %4 at %5 × its length (%6).</source>
         <extracomment>%1: alpha, %2 to %3 its interval; %6: what twice the length gives over the interval</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Con alfa %1 (intervalo del 95 %: de %2 a %3), el test llega a %4 con %5 × su longitud (%6).</translation>
     </message>
     <message numerus="yes">
         <source>With alpha %1 (95 % interval %2 to %3), %n items need %4 to reach %5 (%6).</source>
         <extracomment>%1: alpha, %2 to %3 its interval; %n: the test&apos;s items now; %4: the items needed (&quot;65 items&quot;); %6: what is needed over the interval</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Con alfa %1 (intervalo del 95 %: de %2 a %3), %n ítem necesita %4 para alcanzar %5 (%6).</numerusform>
+            <numerusform>Con alfa %1 (intervalo del 95 %: de %2 a %3), %n ítems necesitan %4 para alcanzar %5 (%6).</numerusform>
         </translation>
     </message>
     <message>
         <source>With alpha %1 (95 % interval %2 to %3), the test needs %4 × its length to reach %5 (%6).</source>
         <extracomment>%1: alpha, %2 to %3 its interval; %4: the factor; %6: the factors over the interval</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Con alfa %1 (intervalo del 95 %: de %2 a %3), el test necesita %4 × su longitud para alcanzar %5 (%6).</translation>
     </message>
     <message numerus="yes">
         <source>With alpha %1 (95 % interval %2 to %3), %n items need more than %4 items to reach %5 (%6).</source>
         <extracomment>%1: alpha, %2 to %3 its interval; %n: the test&apos;s items now; %4: the most items the planner counts; %6: what is needed over the interval</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Con alfa %1 (intervalo del 95 %: de %2 a %3), %n ítem necesita más de %4 ítems para alcanzar %5 (%6).</numerusform>
+            <numerusform>Con alfa %1 (intervalo del 95 %: de %2 a %3), %n ítems necesitan más de %4 ítems para alcanzar %5 (%6).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>more than %n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>más de %n ítem</numerusform>
+            <numerusform>más de %n ítems</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 times</source>
         <extracomment>A factor of the test&apos;s length, as a screen reader says it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 veces</translation>
     </message>
     <message>
         <source>never</source>
-        <translation type="unfinished"></translation>
+        <translation>nunca</translation>
     </message>
     <message>
         <source>as is</source>
         <extracomment>The target&apos;s whole items are those the test has</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>igual</translation>
     </message>
     <message>
         <source>longer</source>
-        <translation type="unfinished"></translation>
+        <translation>más largo</translation>
     </message>
     <message>
         <source>shorter</source>
-        <translation type="unfinished"></translation>
+        <translation>más corto</translation>
     </message>
     <message>
         <source>Length</source>
         <extracomment>Column headers of the table of lengths; &quot;From&quot; and &quot;To&quot; span the 95 % interval</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Longitud</translation>
     </message>
     <message>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Ítems</translation>
     </message>
     <message>
         <source>Reliability</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiabilidad</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta</translation>
     </message>
     <message>
         <source>%1 ×</source>
         <extracomment>A length as a factor of the current one: &quot;½ ×&quot;, &quot;2 ×&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ×</translation>
     </message>
     <message>
         <source>Target</source>
         <extracomment>Column headers of the table of targets; &quot;Length&quot; says whether the test grows or shrinks</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo</translation>
     </message>
     <message>
         <source>Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor</translation>
     </message>
     <message>
         <source>Length</source>
         <comment>longer, shorter or as is</comment>
-        <translation type="unfinished"></translation>
+        <translation>Longitud</translation>
     </message>
     <message>
         <source>%1 (your target)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (su objetivo)</translation>
     </message>
     <message numerus="yes">
         <source>%n items, reliability %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ítem, fiabilidad %1</numerusform>
+            <numerusform>%n ítems, fiabilidad %1</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 ×, reliability %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ×, fiabilidad %2</translation>
     </message>
     <message numerus="yes">
         <source>%n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ítem</numerusform>
+            <numerusform>%n ítems</numerusform>
         </translation>
     </message>
 </context>
@@ -1149,93 +1165,93 @@ k      = Proportional change in test length (i.e., 2.0 is double, 0.5 is one-hal
     <name>PlannerWnd</name>
     <message>
         <source>Test length (items)</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud del test (ítems)</translation>
     </message>
     <message>
         <source>Test length (times the length)</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud del test (veces la longitud)</translation>
     </message>
     <message>
         <source>Predicted reliability</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiabilidad predicha</translation>
     </message>
     <message>
         <source>now: %1</source>
         <extracomment>The curve&apos;s mark at the current test: &quot;now: 20 items&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>actual: %1</translation>
     </message>
     <message>
         <source>Predicted reliability, 0 to 1, against test length in items from 0 to %1. The current test: %2, reliability %3.</source>
         <extracomment>%1: the longest test on the axis; %2: the current test (&quot;20 items&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fiabilidad predicha, de 0 a 1, frente a la longitud del test en ítems, de 0 a %1. El test actual: %2, fiabilidad %3.</translation>
     </message>
     <message>
         <source>Predicted reliability, 0 to 1, against test length in times the length from 0 to %1. The current test: %2, reliability %3.</source>
         <extracomment>%1: the longest test on the axis as a factor; %2: the current test (&quot;1.00 ×&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fiabilidad predicha, de 0 a 1, frente a la longitud del test en veces la longitud, de 0 a %1. El test actual: %2, fiabilidad %3.</translation>
     </message>
     <message>
         <source>target %1</source>
         <extracomment>The target&apos;s line across the curve</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>objetivo %1</translation>
     </message>
     <message>
         <source>The target %1 is reached at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El objetivo %1 se alcanza con %2.</translation>
     </message>
     <message>
         <source>The target %1 needs more than %2 items.</source>
-        <translation type="unfinished"></translation>
+        <translation>El objetivo %1 requiere más de %2 ítems.</translation>
     </message>
     <message>
         <source>A band spans the curves of the 95 % interval, %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una banda abarca las curvas del intervalo del 95 %, de %1 a %2.</translation>
     </message>
     <message>
         <source>%1, target %2 reached</source>
         <extracomment>%1: the marker&apos;s reading (&quot;78 items, reliability .9010&quot;), where the target %2 is first reached</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, objetivo %2 alcanzado</translation>
     </message>
     <message>
         <source>Left and Right move a marker along the curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las flechas izquierda y derecha mueven un marcador por la curva.</translation>
     </message>
     <message>
         <source>Reliability of current test:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiabilidad del test actual:</translation>
     </message>
     <message>
         <source>Number of items (optional):</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de ítems (opcional):</translation>
     </message>
     <message>
         <source>Target reliability (optional):</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiabilidad deseada (opcional):</translation>
     </message>
     <message>
         <source>Reliability curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva de fiabilidad</translation>
     </message>
     <message>
         <source>Lengths</source>
         <extracomment>The headings over the two tables</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Longitudes</translation>
     </message>
     <message>
         <source>Targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivos</translation>
     </message>
     <message>
         <source>Marker: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcador: %1</translation>
     </message>
     <message>
         <source>Enter the reliability of the current test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la fiabilidad del test actual.</translation>
     </message>
     <message>
         <source>Planner copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Planificador copiado</translation>
     </message>
 </context>
 <context>
@@ -1243,7 +1259,7 @@ k      = Proportional change in test length (i.e., 2.0 is double, 0.5 is one-hal
     <message>
         <source>© 2025–2026 The %1 developers</source>
         <extracomment>%1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>© 2025–2026 Los desarrolladores de %1</translation>
     </message>
 </context>
 <context>
@@ -1251,7 +1267,7 @@ k      = Proportional change in test length (i.e., 2.0 is double, 0.5 is one-hal
     <message>
         <source>%1 Information</source>
         <extracomment>The help window&apos;s title; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Información de %1</translation>
     </message>
 </context>
 <context>
@@ -1259,41 +1275,41 @@ k      = Proportional change in test length (i.e., 2.0 is double, 0.5 is one-hal
     <message>
         <source>none</source>
         <extracomment>Stands for a display variable that is not set.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sin definir</translation>
     </message>
     <message>
         <source>%1 could not open the display it was given (DISPLAY: %2, WAYLAND_DISPLAY: %3).</source>
         <extracomment>%1 is the program&apos;s name, %2 and %3 the values of the display variables.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no pudo abrir la pantalla indicada (DISPLAY: %2, WAYLAND_DISPLAY: %3).</translation>
     </message>
     <message>
         <source>%1 needs a graphical display, and none is set (DISPLAY).</source>
         <extracomment>%1 is the program&apos;s name; DISPLAY is the name of the variable.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita una pantalla gráfica, y no hay ninguna definida (DISPLAY).</translation>
     </message>
 </context>
 <context>
     <name>tk::Guarded</name>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>error desconocido</translation>
     </message>
     <message>
         <source>%1: unhandled error: %2</source>
         <extracomment>%1 is the program&apos;s name, %2 the error&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: error no controlado: %2</translation>
     </message>
     <message>
         <source>%1 met an error it cannot recover from and will close.</source>
         <extracomment>%1 is the program&apos;s name; the error&apos;s own words follow below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha sufrido un error del que no puede recuperarse y se cerrará.</translation>
     </message>
 </context>
 <context>
     <name>tk::ModuleEntry</name>
     <message>
         <source>%1 has no entry %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene la entrada %2.</translation>
     </message>
 </context>
 <context>
@@ -1302,24 +1318,28 @@ k      = Proportional change in test length (i.e., 2.0 is double, 0.5 is one-hal
         <source>Printing is not available: its module could not be loaded.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresión no está disponible: no se pudo cargar su módulo.
+
+%1</translation>
     </message>
 </context>
 <context>
     <name>tk::Tables</name>
     <message>
         <source>its cells keep their text in a form that cannot be read here (inline strings); saved again from a spreadsheet program, it can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>sus celdas guardan el texto de una forma que aquí no se puede leer (cadenas en línea); si se vuelve a guardar desde una hoja de cálculo, se podrá leer.</translation>
     </message>
     <message>
         <source>liborcus takes it for no file of this kind, and gives no reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>liborcus no lo reconoce como un archivo de este tipo, y no da ningún motivo.</translation>
     </message>
     <message>
         <source>Such files cannot be read: the module that reads them could not be loaded.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden leer estos archivos: no se pudo cargar el módulo que los lee.
+
+%1</translation>
     </message>
 </context>
 </TS>
