@@ -834,7 +834,7 @@ k      = 测验长度的变化比例（例如，2.0 表示加倍，0.5 表示减
     <name>Menu</name>
     <message>
         <source>File</source>
-        <translation>文件</translation>
+        <translation>文件(&amp;F)</translation>
     </message>
     <message>
         <source>Open Item Data…</source>
@@ -850,7 +850,7 @@ k      = 测验长度的变化比例（例如，2.0 表示加倍，0.5 表示减
     </message>
     <message>
         <source>Edit</source>
-        <translation>编辑</translation>
+        <translation>编辑(&amp;E)</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -870,7 +870,7 @@ k      = 测验长度的变化比例（例如，2.0 表示加倍，0.5 表示减
     </message>
     <message>
         <source>Window</source>
-        <translation>窗口</translation>
+        <translation>窗口(&amp;W)</translation>
     </message>
     <message>
         <source>Control</source>

@@ -81,7 +81,8 @@ class Translation:
 
 def plain(text):
     """A text as a screen reader names it: mnemonic gone, no closing colon."""
-    text = re.sub(r"\(&\w\)", "", text).replace("&", "")
+    # An access key a translation names after the caption: "文件(&F)", read as "文件(F)".
+    text = re.sub(r"\(&?[A-Za-z]\)$", "", text).replace("&", "")
     return text.rstrip(":： ").strip()
 
 
