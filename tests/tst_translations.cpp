@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QHash>
 #include <QLibraryInfo>
 #include <QMenuBar>
 #include <QPushButton>
@@ -44,6 +45,9 @@ private:
     void install(const QString& language);
 
     std::vector<std::unique_ptr<QTranslator>> m_translators;
+    // The English labels' font sizes by window and label: a label too long for its room
+    // draws smaller, and a translation must not make it smaller than English does.
+    QHash<QString, int> m_englishSizes;
 };
 
 namespace {
@@ -238,7 +242,22 @@ void TestTranslations::nothingIsCut()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCoreApplication::processEvents();
-    const QStringList faults = cut(window);
+    QStringList faults = cut(window);
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(window) || label->text().isEmpty())
+            continue;
+        const QString key = QString::fromLatin1(QTest::currentDataTag()).section(u' ', 1) + u'/'
+            + label->objectName();
+        const int size
+            = label->font().pixelSize() > 0 ? label->font().pixelSize() : label->font().pointSize();
+        if (language == u"en")
+            m_englishSizes.insert(key, size);
+        else if (m_englishSizes.contains(key) && size < m_englishSizes.value(key))
+            faults << QStringLiteral("%1 '%2' is drawn at %3, smaller than English's %4")
+                          .arg(label->objectName(), label->text())
+                          .arg(size)
+                          .arg(m_englishSizes.value(key));
+    }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
@@ -248,15 +267,14 @@ void TestTranslations::menusOpenWithKeysOfTheirOwn_data()
     QTest::addColumn<QStringList>("marked");
     QTest::newRow("English: first letters")
         << QStringList{"File", "Edit", "Window"} << QStringList{"&File", "&Edit", "&Window"};
-    QTest::newRow("French: Fenêtre after Fichier")
-        << QStringList{"Fichier", "Édition", "Fenêtre"}
-        << QStringList{"&Fichier", "&Édition", "F&enêtre"};
+    QTest::newRow("French: Fenêtre after Fichier") << QStringList{
+        "Fichier", "Édition", "Fenêtre"} << QStringList{"&Fichier", "&Édition", "F&enêtre"};
     QTest::newRow("German") << QStringList{"Datei", "Bearbeiten", "Fenster"}
                             << QStringList{"&Datei", "&Bearbeiten", "&Fenster"};
-    QTest::newRow("Chinese: named by the translation, or none")
-        << QStringList{"文件(&F)", "编辑", "窗口(&W)"} << QStringList{"文件(&F)", "编辑", "窗口(&W)"};
-    QTest::newRow("a named key is taken") << QStringList{"&Window", "Wide"}
-                                          << QStringList{"&Window", "W&ide"};
+    QTest::newRow("Chinese: named by the translation, or none") << QStringList{
+        "文件(&F)", "编辑", "窗口(&W)"} << QStringList{"文件(&F)", "编辑", "窗口(&W)"};
+    QTest::newRow("a named key is taken")
+        << QStringList{"&Window", "Wide"} << QStringList{"&Window", "W&ide"};
 }
 
 void TestTranslations::menusOpenWithKeysOfTheirOwn()
