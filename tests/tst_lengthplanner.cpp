@@ -1,6 +1,7 @@
 #include "BigUnsigned.h"
 #include "Fraction.h"
 #include "LengthPlanner.h"
+#include "PlannerCases.h"
 #include "SpearmanBrown.h"
 
 #include <QStringList>
@@ -17,27 +18,7 @@ Q_DECLARE_METATYPE(CalcMessage)
 
 namespace {
 
-// The inputs as the planner reads its fields' texts.
-PlannerInputs inputs(const QString& reliability, int items, const QString& target)
-{
-    const PlannerReading reading = readPlannerInputs(reliability.toStdString(),
-        items > 0 ? std::to_string(items) : std::string(), target.toStdString());
-    if (!reading.inputs)
-        qFatal("no inputs from %s, %d, %s", qPrintable(reliability), items, qPrintable(target));
-    return *reading.inputs;
-}
-
-// The inputs with an interval from item scores, its ends as shown.
-PlannerInputs inputs(const QString& reliability, int items, const QString& target,
-    const QString& lower, const QString& upper)
-{
-    const PlannerReading reading = readPlannerInputs(reliability.toStdString(),
-        items > 0 ? std::to_string(items) : std::string(), target.toStdString(),
-        lower.toStdString(), upper.toStdString());
-    if (!reading.inputs || !reading.inputs->interval)
-        qFatal("no interval from %s to %s", qPrintable(lower), qPrintable(upper));
-    return *reading.inputs;
-}
+using planner_cases::inputs;
 
 // An exact fraction written "numerator/denominator" in decimal digits.
 Fraction fraction(const QString& text)

@@ -1,4 +1,5 @@
 #include "LengthPlanner.h"
+#include "PlannerCases.h"
 #include "PlannerTexts.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,8 @@
 
 namespace {
 
+using planner_cases::inputs;
+
 // Rows separated by ";", cells by "|", the way the tables read.
 QString joined(const PlannerTable& table)
 {
@@ -22,28 +25,6 @@ QString joined(const PlannerTable& table)
     for (const QStringList& row : table.cells)
         rows << row.join(u'|');
     return rows.join(u';');
-}
-
-// The inputs as the planner reads its fields' texts.
-PlannerInputs inputs(const QString& reliability, int items, const QString& target)
-{
-    const PlannerReading reading = readPlannerInputs(reliability.toStdString(),
-        items > 0 ? std::to_string(items) : std::string(), target.toStdString());
-    if (!reading.inputs)
-        qFatal("no inputs from %s, %d, %s", qPrintable(reliability), items, qPrintable(target));
-    return *reading.inputs;
-}
-
-// The inputs with an interval from item scores, its ends as shown.
-PlannerInputs inputs(const QString& reliability, int items, const QString& target,
-    const QString& lower, const QString& upper)
-{
-    const PlannerReading reading = readPlannerInputs(reliability.toStdString(),
-        items > 0 ? std::to_string(items) : std::string(), target.toStdString(),
-        lower.toStdString(), upper.toStdString());
-    if (!reading.inputs || !reading.inputs->interval)
-        qFatal("no interval from %s to %s", qPrintable(lower), qPrintable(upper));
-    return *reading.inputs;
 }
 
 // A small German translation of a few of the planner's texts, with two plural forms, as a .qm
