@@ -191,6 +191,8 @@ void TestPlannerTexts::sentence_data()
         << QString::fromUtf8("A 20-item test with reliability .90 needs 9 items (.44 ×) to reach .80; 9 items give .8020.");
     QTest::newRow("one item gives") << ".80" << 1 << ".50"
         << QString::fromUtf8("A 1-item test with reliability .80 needs 1 item (.25 ×) to reach .50; 1 item gives .8000.");
+    QTest::newRow("one item needs more") << ".40" << 1 << ".80"
+        << QString::fromUtf8("A 1-item test with reliability .40 needs 6 items (6.00 ×) to reach .80; 6 items give .8000.");
     QTest::newRow("past the cap") << ".01" << 20 << ".99"
         << QString::fromUtf8("A 20-item test with reliability .01 needs more than 100000 items (9801.00 ×) to reach .99.");
     QTest::newRow("no items") << ".70" << 0 << ".90"

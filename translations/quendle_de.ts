@@ -1159,6 +1159,14 @@ k      = Verlängerungsfaktor der Testlänge (d. h. 2.0 ist doppelt, 0.5 halb us
             <numerusform>%n Items</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>A 1-item test with reliability %1 needs %n items (%2 ×) to reach %3; %n items give %4.</source>
+        <extracomment>%n: the fewest items that reach the target %3; %2: the factor; %4: the reliability the %n items give</extracomment>
+        <translation>
+            <numerusform>Ein Test mit 1 Item und der Reliabilität %1 braucht %n Item (%2 ×), um %3 zu erreichen; %n Item ergibt %4.</numerusform>
+            <numerusform>Ein Test mit 1 Item und der Reliabilität %1 braucht %n Items (%2 ×), um %3 zu erreichen; %n Items ergeben %4.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PlannerWnd</name>

@@ -1160,6 +1160,14 @@ k      = Cambio proporcional de la longitud del test (p. ej., 2.0 es el doble, 0
             <numerusform>%n ítems</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>A 1-item test with reliability %1 needs %n items (%2 ×) to reach %3; %n items give %4.</source>
+        <extracomment>%n: the fewest items that reach the target %3; %2: the factor; %4: the reliability the %n items give</extracomment>
+        <translation>
+            <numerusform>Un test de 1 ítem y fiabilidad %1 necesita %n ítem (%2 ×) para alcanzar %3; %n ítem da %4.</numerusform>
+            <numerusform>Un test de 1 ítem y fiabilidad %1 necesita %n ítems (%2 ×) para alcanzar %3; %n ítems dan %4.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PlannerWnd</name>

@@ -1160,6 +1160,14 @@ k      = Facteur d&apos;allongement du test (p. ex. 2.0&#xa0;: double, 0.5&#xa0;
             <numerusform>%n items</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>A 1-item test with reliability %1 needs %n items (%2 ×) to reach %3; %n items give %4.</source>
+        <extracomment>%n: the fewest items that reach the target %3; %2: the factor; %4: the reliability the %n items give</extracomment>
+        <translation>
+            <numerusform>Un test de 1 item d&apos;une fidélité de %1 nécessite %n item (%2&#xa0;×) pour atteindre %3&#xa0;; %n item donne %4.</numerusform>
+            <numerusform>Un test de 1 item d&apos;une fidélité de %1 nécessite %n items (%2&#xa0;×) pour atteindre %3&#xa0;; %n items donnent %4.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PlannerWnd</name>

@@ -1160,6 +1160,14 @@ k      = Variação proporcional do comprimento do teste (isto é, 2.0 é o dobr
             <numerusform>%n itens</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>A 1-item test with reliability %1 needs %n items (%2 ×) to reach %3; %n items give %4.</source>
+        <extracomment>%n: the fewest items that reach the target %3; %2: the factor; %4: the reliability the %n items give</extracomment>
+        <translation>
+            <numerusform>Um teste de 1 item com fidedignidade %1 precisa de %n item (%2 ×) para atingir %3; com %n item, chega a %4.</numerusform>
+            <numerusform>Um teste de 1 item com fidedignidade %1 precisa de %n itens (%2 ×) para atingir %3; com %n itens, chega a %4.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PlannerWnd</name>

@@ -1141,6 +1141,13 @@ k      = 测验长度的变化比例（例如，2.0 表示加倍，0.5 表示减
             <numerusform>%n 个题目</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>A 1-item test with reliability %1 needs %n items (%2 ×) to reach %3; %n items give %4.</source>
+        <extracomment>%n: the fewest items that reach the target %3; %2: the factor; %4: the reliability the %n items give</extracomment>
+        <translation>
+            <numerusform>含 1 个题目、信度为 %1 的测验需要 %n 个题目（%2 ×）才能达到 %3；%n 个题目的信度为 %4。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PlannerWnd</name>

@@ -36,6 +36,19 @@ QString plainSentence(const PlannerFinding& f)
             return PlannerTexts::tr("A test with reliability %1 needs %2 × its length to reach %3.")
                 .arg(reliability, shownText(f.factor), shownText(f.target));
         }
+        if (*f.items == 1) {
+            // A test of one item apart, so that no language has to say "1 items".
+            //: %n: the fewest items that reach the target %3; %2: the factor; %4: the
+            //: reliability the %n items give
+            return countedText(kContext,
+                QT_TRANSLATE_N_NOOP("PlannerTexts",
+                    "A 1-item test with reliability %1 needs %n items (%2 ×) to reach %3; %n "
+                    "items give %4."),
+                "A 1-item test with reliability %1 needs %n item (%2 ×) to reach %3; %n item "
+                "gives %4.",
+                int(*f.lengthItems))
+                .arg(reliability, shownText(f.factor), shownText(f.target), shownText(f.reached));
+        }
         //: %n: the fewest items that reach the target %4; %1: the test's items now; %3: the
         //: factor; %5: the reliability the %n items give
         return countedText(kContext,
