@@ -105,7 +105,7 @@ def body(session, checks):
     # The menu bar's titles.
     bar = h.find_descendant(calculator, lambda o: o.get_role_name() == "menu bar")
     checks.require("the calculator has a menu bar", bar)
-    titles = [c.get_name() for c in h.children(bar) if c.get_role_name() == "menu item"]
+    titles = [plain(c.get_name()) for c in h.children(bar) if c.get_role_name() == "menu item"]
     expected = [plain(ours.of(title)) for title in ("File", "Edit", "Window")]
     checks.equal("the menu titles are the translation's", titles[:3], expected)
     checks.check("... and not the English ones", titles[:3] != ["File", "Edit", "Window"])
