@@ -79,7 +79,8 @@ check "Maintainer names no person" \
     test "$(dpkg-deb -f "$deb" Maintainer)" = "Quendle developers <dev@quendle.invalid>"
 check "Depends names qt6-image-formats-plugins (the TIFF reader)" \
     grep -qE '(^|, )qt6-image-formats-plugins(,|$)' <<<"$depends"
-check "Recommends qt6-wayland" test "$(dpkg-deb -f "$deb" Recommends)" = "qt6-wayland"
+check "Recommends Qt's Wayland platform, its translations and a font with Chinese glyphs" \
+    test "$(dpkg-deb -f "$deb" Recommends)" = "qt6-wayland, qt6-translations-l10n, fonts-noto-cjk | fonts-wqy-microhei"
 # Every library the program links comes from a package that Depends names with a lowest
 # version, as dpkg-shlibdeps writes it.
 owner() {
