@@ -61,6 +61,8 @@ private Q_SLOTS:
     void commandLineSpeaksTheTranslation();
     void programAnswersInEveryLocale_data();
     void programAnswersInEveryLocale();
+    void programChoosesItsLanguage_data();
+    void programChoosesItsLanguage();
 
 private:
     MarkingTranslator m_translator;
@@ -210,6 +212,80 @@ void TestTranslationLookup::programAnswersInEveryLocale()
         QVERIFY(help.contains(QStringLiteral(
             "\n  -n, --items N        With -t: the items of the test now (1 to 100000);\n")));
     }
+}
+
+// The language the program speaks, from the person's languages: the first that is English or
+// has a translation; English for a language without one.
+void TestTranslationLookup::programChoosesItsLanguage_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("languages");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("C") << "C"
+                       << ""
+                       << "en";
+    QTest::newRow("English") << "en_US.UTF-8"
+                             << ""
+                             << "en";
+    QTest::newRow("no translation") << "ja_JP.UTF-8"
+                                    << ""
+                                    << "en";
+    QTest::newRow("German") << "de_DE.UTF-8"
+                            << ""
+                            << "de";
+    QTest::newRow("Austrian German") << "de_AT.UTF-8"
+                                     << ""
+                                     << "de";
+    QTest::newRow("Mexican Spanish") << "es_MX.UTF-8"
+                                     << ""
+                                     << "es";
+    QTest::newRow("Brazilian Portuguese") << "pt_BR.UTF-8"
+                                          << ""
+                                          << "pt_BR";
+    QTest::newRow("European Portuguese") << "pt_PT.UTF-8"
+                                         << ""
+                                         << "en";
+    QTest::newRow("Chinese") << "zh_CN.UTF-8"
+                             << ""
+                             << "zh_CN";
+    QTest::newRow("LANGUAGE first") << "de_DE.UTF-8"
+                                    << "fr:de"
+                                    << "fr";
+    QTest::newRow("English before German") << "de_DE.UTF-8"
+                                           << "en:de"
+                                           << "en";
+    QTest::newRow("past one without") << "de_DE.UTF-8"
+                                      << "ja:es"
+                                      << "es";
+}
+
+void TestTranslationLookup::programChoosesItsLanguage()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, languages);
+    QFETCH(QString, expected);
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+        environment.remove(QString::fromLatin1(variable));
+    environment.insert(QStringLiteral("LANG"), lang);
+    if (!languages.isEmpty())
+        environment.insert(QStringLiteral("LANGUAGE"), languages);
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(QUENDLE_PROGRAM), {QStringLiteral("--help")});
+    QVERIFY(program.waitForFinished(60000));
+    const QString usage = QString::fromUtf8(program.readAllStandardOutput()).section(u'\n', 0, 0);
+
+    QString wanted = QStringLiteral("Usage: %1 [options] [FILE]");
+    if (expected != u"en") {
+        QTranslator translation;
+        QVERIFY(translation.load(
+            QStringLiteral("quendle_") + expected, QStringLiteral(QUENDLE_QM_DIR)));
+        wanted = translation.translate("CommandLine", "Usage: %1 [options] [FILE]");
+        QVERIFY(!wanted.isEmpty() && wanted != QStringLiteral("Usage: %1 [options] [FILE]"));
+    }
+    QCOMPARE(usage, wanted.arg(QStringLiteral("quendle")));
 }
 
 QTEST_MAIN(TestTranslationLookup)
