@@ -166,9 +166,7 @@ std::optional<int> CommandLine::answer(QTextStream& out, QTextStream& err) const
     }
     // One file to open; a second, or one beside an option that prints its answer, is too many.
     const QStringList positional = m_parser.positionalArguments();
-    const bool answers = m_parser.isSet(kDataName)
-        || std::any_of(std::begin(kCalculationNames), std::end(kCalculationNames),
-            [this](const QStringList& names) { return m_parser.isSet(names.last()); });
+    const bool answers = printsResult();
     if (positional.size() > 1 || (!positional.isEmpty() && answers))
         return usageError(err, tr("unexpected argument '%1'").arg(positional.at(answers ? 0 : 1)));
     if (m_parser.isSet(kHelpNames.first())) {
@@ -399,12 +397,18 @@ bool CommandLine::answers() const
 {
     if (!m_parsed || m_parser.positionalArguments().size() > 1)
         return true;
-    for (const QString& name : {kHelpNames.first(), kVersionNames.first(), kDataName, kJsonName}) {
+    for (const QString& name : {kHelpNames.first(), kVersionNames.first(), kJsonName}) {
         if (m_parser.isSet(name))
             return true;
     }
-    return std::any_of(std::begin(kCalculationNames), std::end(kCalculationNames),
-        [this](const QStringList& names) { return m_parser.isSet(names.last()); });
+    return printsResult();
+}
+
+bool CommandLine::printsResult() const
+{
+    return m_parser.isSet(kDataName)
+        || std::any_of(std::begin(kCalculationNames), std::end(kCalculationNames),
+            [this](const QStringList& names) { return m_parser.isSet(names.last()); });
 }
 
 QString CommandLine::fileToOpen() const

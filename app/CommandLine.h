@@ -42,6 +42,8 @@ public:
 
 private:
     QString firstUnknownOption() const;
+    // Whether a calculation or item scores are asked for (--data, -r, -k, -t, -n).
+    bool printsResult() const;
     int usageError(QTextStream& err, const QString& problem) const;
     std::optional<int> calculation(QTextStream& out, QTextStream& err) const;
     int data(QTextStream& out, QTextStream& err) const;

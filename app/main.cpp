@@ -81,7 +81,7 @@ void startupMessages(QtMsgType type, const QMessageLogContext& context, const QS
         if (type == QtFatalMsg) {
             restoreStandardError(false);
             // The application object is being made; the translation is not installed yet.
-            if (QCoreApplication::instance() && translationWanted())
+            if (QCoreApplication::instance())
                 installTranslations();
             //: %1 is the program's name, %2 and %3 the values of the display variables.
             const QString said = QCoreApplication::translate("Startup",
@@ -97,6 +97,14 @@ void startupMessages(QtMsgType type, const QMessageLogContext& context, const QS
     g_qtMessages(type, context, text);
 }
 
+// An application object for what is said before the windows, with the person's translation
+// installed where there is one.
+void makeApplication(std::optional<QCoreApplication>& application, int& argc, char** argv)
+{
+    application.emplace(argc, argv);
+    installTranslations();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -107,10 +115,8 @@ int main(int argc, char** argv)
         // which Qt knows from its application object; a translation, too, is installed into
         // one. English needs none.
         std::optional<QCoreApplication> application;
-        if (commandLine.readsData() || (commandLine.answers() && translationWanted())) {
-            application.emplace(argc, argv);
-            installTranslations();
-        }
+        if (commandLine.readsData() || (commandLine.answers() && translationWanted()))
+            makeApplication(application, argc, argv);
         if (const std::optional<int> answered = commandLine.answer())
             return *answered;
     }
@@ -119,10 +125,8 @@ int main(int argc, char** argv)
     if ((!platform || !*platform) && !commandLine.choosesPlatform() && !std::getenv("DISPLAY")
         && !std::getenv("WAYLAND_DISPLAY")) {
         std::optional<QCoreApplication> application;
-        if (translationWanted()) {
-            application.emplace(argc, argv);
-            installTranslations();
-        }
+        if (translationWanted())
+            makeApplication(application, argc, argv);
         //: %1 is the program's name; DISPLAY is the name of the variable.
         const QString said = QCoreApplication::translate(
             "Startup", "%1 needs a graphical display, and none is set (DISPLAY).")

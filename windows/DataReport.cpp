@@ -104,10 +104,6 @@ DataReport::DataReport(
     , m_complete(report.complete)
     , m_itemCount(choice.columns.size())
 {
-    m_counts
-        = countedText("DataReport", QT_TRANSLATE_N_NOOP("DataReport", "%n persons, %1 complete"),
-            "%n person, %1 complete", int(m_persons))
-              .arg(m_complete);
     if (!data.leftOut.isEmpty())
         m_leftOut
             = tr("Left out (not item scores): %1").arg(data.leftOut.join(QStringLiteral(", ")));
@@ -245,7 +241,9 @@ QString DataReport::intervalText(const std::optional<std::pair<double, double>>&
 
 QString DataReport::countsText() const
 {
-    return m_counts;
+    return countedText("DataReport", QT_TRANSLATE_N_NOOP("DataReport", "%n persons, %1 complete"),
+        "%n person, %1 complete", int(m_persons))
+        .arg(m_complete);
 }
 
 QString DataReport::leftOutText() const
@@ -290,7 +288,7 @@ CopiedTable DataReport::copied() const
 {
     CopiedTable copied;
     copied.addRow({tr("File"), m_file.isEmpty() ? tr("pasted cells") : m_file});
-    copied.addLine(m_counts);
+    copied.addLine(countsText());
     if (!m_leftOut.isEmpty())
         copied.addLine(m_leftOut);
     for (const CellTable* table : {&m_coefficients, &m_halves, &m_items}) {

@@ -92,7 +92,6 @@ private:
     QString m_file;
     long m_persons = 0;
     long m_complete = 0;
-    QString m_counts;
     QString m_leftOut;
     std::size_t m_itemCount = 0;
     CellTable m_coefficients;

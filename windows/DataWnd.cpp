@@ -99,6 +99,15 @@ QString spokenDataCell(const QString& row, const QString& column, const QString&
     return DataWnd::tr("%1, %2 %3").arg(row, column, value);
 }
 
+// What is said when the chosen items change: their number and alpha.
+QString choiceFinding(const ReliabilityReport& report)
+{
+    //: Said when the chosen items change: their number and alpha (".7355")
+    return DataWnd::tr("%1 items: alpha %2")
+        .arg(report.items)
+        .arg(DataReport::reliabilityText(report.alpha));
+}
+
 QStandardItem* cellItem(const QString& text, const QString& spoken, bool first)
 {
     auto* item = new QStandardItem(text);
@@ -553,10 +562,7 @@ void DataWnd::readingFinished(const std::shared_ptr<Reading>& reading)
     } else {
         recompute();
         if (m_report) {
-            //: Said when the chosen items change: their number and alpha (".7355")
-            announce(tr("%1 items: alpha %2")
-                         .arg(m_report->items)
-                         .arg(DataReport::reliabilityText(m_report->alpha)));
+            announce(choiceFinding(*m_report));
         }
     }
 }
@@ -775,10 +781,7 @@ void DataWnd::ItemsTbl_ItemChanged(int row, int column)
     const bool wasReading = isReading();
     recompute();
     if (m_report && !isReading() && !wasReading) {
-        //: Said when the chosen items change: their number and alpha (".7355")
-        announce(tr("%1 items: alpha %2")
-                     .arg(m_report->items)
-                     .arg(DataReport::reliabilityText(m_report->alpha)));
+        announce(choiceFinding(*m_report));
     } else if (!m_report && !isReading()) {
         announce(DataReport::tooFewItemsText());
     }

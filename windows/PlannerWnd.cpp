@@ -122,8 +122,7 @@ void fillTable(QTableView* view, const PlannerTable& table)
             item->setEditable(false);
             // What a screen reader says: the text with the unit of its column, the same in
             // every row ("78 items", "3.86 times").
-            const QString& spoken = table.spoken[r][c];
-            item->setData(spoken.isEmpty() ? QString() : spoken, Qt::AccessibleTextRole);
+            item->setData(table.spoken[r][c], Qt::AccessibleTextRole);
             if (c == 0) {
                 item->setFont(rowLabel);
                 item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -12,6 +12,12 @@ class Qwindow* Qwindow()
     return tk::instance<class Qwindow>();
 }
 
+QString Qwindow::title()
+{
+    //: The help window's title; %1 is the program's name.
+    return tr("%1 Information").arg(kProductName);
+}
+
 bool Qwindow::IsEventImplemented(const QString& eventName)
 {
     static const QStringList handled{QStringLiteral("Layout"), QStringLiteral("CreateControls"),
@@ -24,8 +30,7 @@ void Qwindow::Layout()
 {
     setOwnMenuBar(tk::applicationMenuBar());
     applyProperties({
-        //: The help window's title; %1 is the program's name.
-        .title = tr("%1 Information").arg(kProductName),
+        .title = title(),
         .size = {500, 475},
         .minimumSize = {64, 64},
         .maximumSize = {32000, 32000},
@@ -64,7 +69,7 @@ void Qwindow::CreateControls0()
                 .readOnly = false,
                 .tabStop = false,
                 .allowTabs = false,
-                .accessibleName = tr("%1 Information").arg(kProductName)}},
+                .accessibleName = title()}},
     }};
     createControls(controls);
 }

@@ -17,6 +17,8 @@ class Qwindow : public tk::Window
 public:
     // Whether the class handles the window event of that name.
     static bool IsEventImplemented(const QString& eventName);
+    // "Quendle Information", the window's title and its text's name.
+    static QString title();
 
     tk::TextArea* StaticText2() const;
 
