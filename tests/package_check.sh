@@ -27,7 +27,7 @@ sort >"$scratch/expected" <<'LIST'
 /usr/bin/quendle
 /usr/lib/quendle/modules/libquantiles.so
 /usr/lib/quendle/modules/libtkprint.so
-/usr/lib/quendle/modules/libtktables.so
+/usr/lib/quendle/modules/libreaders.so
 /usr/share/applications/quendle.desktop
 /usr/share/doc/quendle/changelog.gz
 /usr/share/doc/quendle/copyright

@@ -421,13 +421,13 @@ void TestItemData::libraryRejectionsGiveTheirMessage()
 
 void TestItemData::aModuleThatCannotLoadIsSaid()
 {
-    tk::setTableModule(m_dir.filePath(QStringLiteral("missing/tktables")));
+    readers::setTableModule(m_dir.filePath(QStringLiteral("missing/readers")));
     QString why;
-    tk::TableSink sink;
-    sink.row = [](const std::vector<tk::TableCell>&, long) { return true; };
-    QCOMPARE(tk::readTable(dataFile("scores.sav"), sink, &why), tk::TableRead::Failed);
+    readers::TableSink sink;
+    sink.row = [](const std::vector<readers::TableCell>&, long) { return true; };
+    QCOMPARE(readers::readTable(dataFile("scores.sav"), sink, &why), readers::TableRead::Failed);
     QVERIFY2(why.contains(QLatin1String("could not be loaded")), qPrintable(why));
-    QVERIFY2(why.contains(QLatin1String("tktables")), qPrintable(why));
+    QVERIFY2(why.contains(QLatin1String("readers")), qPrintable(why));
     // The reading of items names the module beside the program again.
     QCOMPARE(readItemData(dataFile("scores.xlsx")).complete, 9);
 }

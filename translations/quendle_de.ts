@@ -1331,7 +1331,7 @@ k      = Verlängerungsfaktor der Testlänge (d. h. 2.0 ist doppelt, 0.5 halb us
     </message>
 </context>
 <context>
-    <name>tk::Tables</name>
+    <name>readers::Tables</name>
     <message>
         <source>its cells keep their text in a form that cannot be read here (inline strings); saved again from a spreadsheet program, it can be read.</source>
         <translation>ihre Zellen speichern den Text in einer Form, die hier nicht gelesen werden kann (Inline-Strings); erneut aus einem Tabellenprogramm gespeichert, kann sie gelesen werden.</translation>

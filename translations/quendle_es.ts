@@ -1332,7 +1332,7 @@ k      = Cambio proporcional de la longitud del test (p. ej., 2.0 es el doble, 0
     </message>
 </context>
 <context>
-    <name>tk::Tables</name>
+    <name>readers::Tables</name>
     <message>
         <source>its cells keep their text in a form that cannot be read here (inline strings); saved again from a spreadsheet program, it can be read.</source>
         <translation>sus celdas guardan el texto de una forma que aquí no se puede leer (cadenas en línea); si se vuelve a guardar desde una hoja de cálculo, se podrá leer.</translation>

@@ -1332,7 +1332,7 @@ k      = Facteur d&apos;allongement du test (p. ex. 2.0&#xa0;: double, 0.5&#xa0;
     </message>
 </context>
 <context>
-    <name>tk::Tables</name>
+    <name>readers::Tables</name>
     <message>
         <source>its cells keep their text in a form that cannot be read here (inline strings); saved again from a spreadsheet program, it can be read.</source>
         <translation>ses cellules gardent leur texte sous une forme illisible ici (chaînes en ligne)&#xa0;; réenregistré depuis un tableur, il pourra être lu.</translation>

@@ -1332,7 +1332,7 @@ k      = Variação proporcional do comprimento do teste (isto é, 2.0 é o dobr
     </message>
 </context>
 <context>
-    <name>tk::Tables</name>
+    <name>readers::Tables</name>
     <message>
         <source>its cells keep their text in a form that cannot be read here (inline strings); saved again from a spreadsheet program, it can be read.</source>
         <translation>suas células guardam o texto em uma forma que não pode ser lida aqui (inline strings); salvo novamente por um programa de planilhas, ele pode ser lido.</translation>

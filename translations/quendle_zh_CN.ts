@@ -1312,7 +1312,7 @@ k      = 测验长度的变化比例（例如，2.0 表示加倍，0.5 表示减
     </message>
 </context>
 <context>
-    <name>tk::Tables</name>
+    <name>readers::Tables</name>
     <message>
         <source>its cells keep their text in a form that cannot be read here (inline strings); saved again from a spreadsheet program, it can be read.</source>
         <translation>其单元格以此处无法读取的形式（内联字符串）保存文本；用电子表格程序重新保存后即可读取。</translation>

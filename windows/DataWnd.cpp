@@ -1,6 +1,7 @@
 #include "DataWnd.h"
 
 #include "CellTables.h"
+#include "DataPage.h"
 #include "Colours.h"
 #include "ControlWnd.h"
 #include "Fonts.h"
@@ -826,7 +827,7 @@ bool DataWnd::FilePrint_Action()
         return false;
     tk::setPrintModule(modulePath(QStringLiteral("tkprint")));
     tk::printWithDialog(this, DataReport::title(),
-        [&](QPainter& painter, const QRectF& area) { page->renderPage(painter, area); });
+        [&](QPainter& painter, const QRectF& area) { renderDataPage(*page, painter, area); });
     return true;
 }
 
@@ -837,7 +838,7 @@ bool DataWnd::printToPdf(const QString& path) const
         return false;
     tk::setPrintModule(modulePath(QStringLiteral("tkprint")));
     return tk::printToPdf(path, DataReport::title(),
-        [&](QPainter& painter, const QRectF& area) { page->renderPage(painter, area); });
+        [&](QPainter& painter, const QRectF& area) { renderDataPage(*page, painter, area); });
 }
 
 bool DataWnd::ControlMenuItem_Action()

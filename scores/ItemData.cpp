@@ -238,14 +238,14 @@ ItemData readTableFile(const QString& path, const Place& basePlace,
     const std::optional<std::vector<std::size_t>>& only, const ReadControl& control)
 {
     Place place = basePlace;
-    const QString kind = tk::tableKind(path);
+    const QString kind = readers::tableKind(path);
     if (kind != QLatin1String("sav")) {
         place.lines = Place::Lines::Rows;
         place.letters = true;
     } else {
         place.lines = Place::Lines::Cases;
     }
-    tk::setTableModule(modulePath(QStringLiteral("tktables")));
+    readers::setTableModule(modulePath(QStringLiteral("readers")));
     ScoreTableOptions options;
     options.only = only;
     options.shortRows = true;
@@ -266,11 +266,11 @@ ItemData readTableFile(const QString& path, const Place& basePlace,
                 return false;
             }
         };
-        tk::TableSink sink;
-        sink.columns = [&](const std::vector<tk::TableColumn>& columns) {
+        readers::TableSink sink;
+        sink.columns = [&](const std::vector<readers::TableColumn>& columns) {
             return guarded([&] {
                 std::vector<std::string> names;
-                for (const tk::TableColumn& column : columns) {
+                for (const readers::TableColumn& column : columns) {
                     names.push_back(column.name.toStdString());
                     scales.push_back(column.scale);
                 }
@@ -279,7 +279,7 @@ ItemData readTableFile(const QString& path, const Place& basePlace,
                 table = std::make_unique<ScoreTable>(options);
             });
         };
-        sink.row = [&](const std::vector<tk::TableCell>& row, long number) {
+        sink.row = [&](const std::vector<readers::TableCell>& row, long number) {
             return guarded([&] {
                 checkCancelled(control);
                 if (!table)
@@ -287,12 +287,12 @@ ItemData readTableFile(const QString& path, const Place& basePlace,
                 cells.resize(row.size());
                 texts.resize(row.size());
                 for (std::size_t i = 0; i < row.size(); ++i) {
-                    const tk::TableCell& cell = row[i];
+                    const readers::TableCell& cell = row[i];
                     cells[i] = ScoreCell();
-                    if (cell.kind == tk::TableCell::Kind::Number) {
+                    if (cell.kind == readers::TableCell::Kind::Number) {
                         cells[i].kind = ScoreCell::Kind::Number;
                         cells[i].number = cell.number;
-                    } else if (cell.kind == tk::TableCell::Kind::Text) {
+                    } else if (cell.kind == readers::TableCell::Kind::Text) {
                         texts[i] = cell.text.toStdString();
                         cells[i].kind = ScoreCell::Kind::Text;
                         cells[i].text = texts[i];
@@ -309,11 +309,11 @@ ItemData readTableFile(const QString& path, const Place& basePlace,
             });
         };
         QString why;
-        const tk::TableRead outcome = tk::readTable(path, sink, &why);
+        const readers::TableRead outcome = readers::readTable(path, sink, &why);
         try {
             if (failure)
                 std::rethrow_exception(failure);
-            if (outcome == tk::TableRead::Failed)
+            if (outcome == readers::TableRead::Failed)
                 fail(ItemData::tr("%1 could not be read: %2").arg(place.source, why));
             if (!table)
                 table = std::make_unique<ScoreTable>(options);
@@ -348,7 +348,7 @@ ItemData readItemData(const QString& path, const std::optional<std::vector<std::
     if (!file->open(QIODevice::ReadOnly))
         fail(ItemData::tr("%1 cannot be read: %2")
                  .arg(QDir::toNativeSeparators(path), file->errorString()));
-    if (tk::isTableFile(path)) {
+    if (readers::isTableFile(path)) {
         file.reset();
         return readTableFile(path, place, only, control);
     }

@@ -65,7 +65,7 @@ private:
 class RowSheet : public iface::import_sheet, private iface::import_formula
 {
 public:
-    RowSheet(const tk::TableSink* sink, const SharedStrings* strings)
+    RowSheet(const readers::TableSink* sink, const SharedStrings* strings)
         : m_sink(sink)
         , m_strings(strings)
     { }
@@ -81,8 +81,8 @@ public:
     void set_date_time(row_t row, col_t col, int, int, int, int, int, double) override
     {
         // A date is no score: the column is taken as text.
-        if (tk::TableCell* cell = at(row, col)) {
-            cell->kind = tk::TableCell::Kind::Text;
+        if (readers::TableCell* cell = at(row, col)) {
+            cell->kind = readers::TableCell::Kind::Text;
             cell->text = QStringLiteral("date");
         }
     }
@@ -119,13 +119,15 @@ private:
     void set_result_empty() override { }
     void commit() override { }
 
-    tk::TableCell* at(row_t row, col_t col)
+    readers::TableCell* at(row_t row, col_t col)
     {
         if (!m_sink || row < 0 || col < 0)
             return nullptr;
         if (row != m_row) {
             if (row < m_row)
-                throw std::runtime_error("the sheet's rows are not in order");
+                throw std::runtime_error(QCoreApplication::translate(
+                    "readers::Tables", "the sheet's rows are not in order")
+                                             .toStdString());
             flush();
             m_row = row;
         }
@@ -135,15 +137,15 @@ private:
     }
     void setText(row_t row, col_t col, std::string_view text)
     {
-        if (tk::TableCell* cell = at(row, col)) {
-            cell->kind = tk::TableCell::Kind::Text;
+        if (readers::TableCell* cell = at(row, col)) {
+            cell->kind = readers::TableCell::Kind::Text;
             cell->text = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
         }
     }
     void setNumber(row_t row, col_t col, double value)
     {
-        if (tk::TableCell* cell = at(row, col)) {
-            cell->kind = tk::TableCell::Kind::Number;
+        if (readers::TableCell* cell = at(row, col)) {
+            cell->kind = readers::TableCell::Kind::Number;
             cell->number = value;
             cell->text.clear();
         }
@@ -157,9 +159,9 @@ private:
         m_cells.clear();
     }
 
-    const tk::TableSink* m_sink; // none: a sheet after the first, whose cells are passed over
+    const readers::TableSink* m_sink; // none: a sheet after the first, whose cells are passed over
     const SharedStrings* m_strings;
-    std::vector<tk::TableCell> m_cells;
+    std::vector<readers::TableCell> m_cells;
     row_t m_row = 0;
     row_t m_formulaRow = 0;
     col_t m_formulaColumn = 0;
@@ -227,7 +229,7 @@ bool hasInlineStrings(const std::string& path)
 class FirstSheetFactory : public iface::import_factory
 {
 public:
-    explicit FirstSheetFactory(const tk::TableSink* sink)
+    explicit FirstSheetFactory(const readers::TableSink* sink)
         : m_first(sink, &m_strings)
         , m_others(nullptr, &m_strings)
     { }
@@ -267,8 +269,8 @@ private:
 
 } // namespace
 
-tk::TableRead readSheetFile(
-    const QString& path, const QString& kind, const tk::TableSink& sink, QString* error)
+readers::TableRead readSheetFile(
+    const QString& path, const QString& kind, const readers::TableSink& sink, QString* error)
 {
     try {
         FirstSheetFactory factory(&sink);
@@ -278,23 +280,23 @@ tk::TableRead readSheetFile(
             filter.read_file(file);
         } else {
             if (hasInlineStrings(file)) {
-                *error = QCoreApplication::translate("tk::Tables",
+                *error = QCoreApplication::translate("readers::Tables",
                     "its cells keep their text in a form that cannot be read here (inline "
                     "strings); saved again from a spreadsheet program, it can be read.");
-                return tk::TableRead::Failed;
+                return readers::TableRead::Failed;
             }
             orcus::orcus_xlsx filter(&factory);
             filter.read_file(file);
         }
         factory.finish();
-        return tk::TableRead::Done;
+        return readers::TableRead::Done;
     } catch (const Stop&) {
-        return tk::TableRead::Stopped;
+        return readers::TableRead::Stopped;
     } catch (const std::exception& e) {
         *error = QString::fromUtf8(e.what()).trimmed();
         if (error->isEmpty())
-            *error = QCoreApplication::translate(
-                "tk::Tables", "liborcus takes it for no file of this kind, and gives no reason.");
-        return tk::TableRead::Failed;
+            *error = QCoreApplication::translate("readers::Tables",
+                "liborcus takes it for no file of this kind, and gives no reason.");
+        return readers::TableRead::Failed;
     }
 }

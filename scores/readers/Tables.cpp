@@ -1,14 +1,14 @@
 #include "Tables.h"
 
 #include "ModuleEntry.h"
-#include "tables/TableModule.h"
+#include "TableModule.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 
 #include <mutex>
 
-namespace tk {
+namespace readers {
 
 namespace {
 
@@ -34,10 +34,10 @@ ReadTableFunction readTableEntry(QString* why)
     if (!function || loadedPath != tableModulePath()) {
         QString reason;
         function = reinterpret_cast<ReadTableFunction>(
-            moduleEntry(tableModulePath(), kReadTableSymbol, &reason));
+            tk::moduleEntry(tableModulePath(), kReadTableSymbol, &reason));
         loadedPath = tableModulePath();
         if (!function) {
-            *why = QCoreApplication::translate("tk::Tables",
+            *why = QCoreApplication::translate("readers::Tables",
                 "Such files cannot be read: the module that reads them could not be loaded.\n\n%1")
                        .arg(reason);
         }
@@ -78,4 +78,4 @@ TableRead readTable(const QString& path, const TableSink& sink, QString* error)
     return read(path, tableKind(path), sink, error);
 }
 
-} // namespace tk
+} // namespace readers

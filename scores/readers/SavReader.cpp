@@ -21,10 +21,10 @@ struct Variable
 
 struct SavReading
 {
-    const tk::TableSink* sink = nullptr;
+    const readers::TableSink* sink = nullptr;
     std::vector<Variable> variables;
     std::map<std::string, std::vector<double>> labelled; // label set: labelled values
-    std::vector<tk::TableCell> row;
+    std::vector<readers::TableCell> row;
     long rows = -1;
     bool columnsSent = false;
     bool stopped = false;
@@ -35,10 +35,10 @@ struct SavReading
         columnsSent = true;
         if (!sink->columns)
             return true;
-        std::vector<tk::TableColumn> columns;
+        std::vector<readers::TableColumn> columns;
         columns.reserve(variables.size());
         for (const Variable& variable : variables) {
-            tk::TableColumn column{variable.name, std::nullopt};
+            readers::TableColumn column{variable.name, std::nullopt};
             const auto found = labelled.find(variable.labelSet);
             if (!variable.text && found != labelled.end()) {
                 // The scale runs over the labelled answers; codes for missing answers
@@ -109,19 +109,19 @@ int onValue(int case_, readstat_variable_t* variable, readstat_value_t value, vo
     const int index = readstat_variable_get_index(variable);
     if (index < 0 || static_cast<std::size_t>(index) >= reading->variables.size())
         return READSTAT_HANDLER_ABORT;
-    std::vector<tk::TableCell>& row = reading->row;
+    std::vector<readers::TableCell>& row = reading->row;
     row.resize(reading->variables.size());
-    tk::TableCell& cell = row[static_cast<std::size_t>(index)];
-    cell = tk::TableCell();
+    readers::TableCell& cell = row[static_cast<std::size_t>(index)];
+    cell = readers::TableCell();
     if (!readstat_value_is_missing(value, variable)) {
         if (readstat_value_type_class(value) == READSTAT_TYPE_CLASS_STRING) {
             const char* text = readstat_string_value(value);
             if (text && *text) {
-                cell.kind = tk::TableCell::Kind::Text;
+                cell.kind = readers::TableCell::Kind::Text;
                 cell.text = QString::fromUtf8(text);
             }
         } else {
-            cell.kind = tk::TableCell::Kind::Number;
+            cell.kind = readers::TableCell::Kind::Number;
             cell.number = readstat_double_value(value);
         }
     }
@@ -152,7 +152,7 @@ int onProgress(double fraction, void* context)
 
 } // namespace
 
-tk::TableRead readSavFile(const QString& path, const tk::TableSink& sink, QString* error)
+readers::TableRead readSavFile(const QString& path, const readers::TableSink& sink, QString* error)
 {
     SavReading reading;
     reading.sink = &sink;
@@ -167,14 +167,14 @@ tk::TableRead readSavFile(const QString& path, const tk::TableSink& sink, QStrin
         = readstat_parse_sav(parser, QFile::encodeName(path).constData(), &reading);
     readstat_parser_free(parser);
     if (reading.stopped)
-        return tk::TableRead::Stopped;
+        return readers::TableRead::Stopped;
     if (result != READSTAT_OK) {
         *error = QString::fromUtf8(readstat_error_message(result));
         if (!reading.message.isEmpty())
             *error += QLatin1String(": ") + reading.message;
-        return tk::TableRead::Failed;
+        return readers::TableRead::Failed;
     }
     if (!reading.columnsSent && !reading.sendColumns())
-        return tk::TableRead::Stopped;
-    return tk::TableRead::Done;
+        return readers::TableRead::Stopped;
+    return readers::TableRead::Done;
 }

@@ -5,14 +5,12 @@
 #include "Reliability.h"
 
 #include <QCoreApplication>
-#include <QRectF>
 #include <QString>
 #include <QStringList>
 
 #include <vector>
 
 class QMimeData;
-class QPainter;
 
 // Rows of cells as shown: the first row names the columns.
 using CellTable = std::vector<QStringList>;
@@ -43,8 +41,6 @@ public:
     // The same as one HTML table.
     QString html() const;
     QMimeData* mimeData() const;
-    // One page: heading, counts, coefficients, halves, items, warnings and notes.
-    void renderPage(QPainter& painter, const QRectF& page) const;
 
     // "200 persons, 196 complete"
     QString countsText() const;
@@ -80,14 +76,17 @@ public:
     static QString scoreText(double value);
     static QString intervalText(const std::optional<std::pair<double, double>>& interval);
 
-private:
-    // The text translated, or as written (source marked with QT_TR_NOOP).
-    static QString inWords(const char* source, Words words);
-    CopiedTable copied() const;
+    // The file as given; empty for pasted cells.
+    const QString& file() const { return m_file; }
     // "File: data.csv"
     QString fileText(const QString& name) const;
     // "200 persons, 196 complete, 20 items"
     QString countsWithItemsText() const;
+
+private:
+    // The text translated, or as written (source marked with QT_TR_NOOP).
+    static QString inWords(const char* source, Words words);
+    CopiedTable copied() const;
 
     QString m_file;
     long m_persons = 0;

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace tk {
+namespace readers {
 
 // Tables from files of statistics and spreadsheet programs (SPSS .sav, .xlsx, .ods), read
 // by a module of their own that is loaded on first use, so that their libraries are no part
@@ -63,4 +63,4 @@ QString tableKind(const QString& path);
 // own message, or why the module could not be loaded. May be called from any thread.
 TableRead readTable(const QString& path, const TableSink& sink, QString* error);
 
-} // namespace tk
+} // namespace readers

@@ -3,8 +3,8 @@
 #include "SavReader.h"
 #include "SheetReader.h"
 
-extern "C" Q_DECL_EXPORT tk::TableRead tkReadTable(
-    const QString& path, const QString& kind, const tk::TableSink& sink, QString* error)
+extern "C" Q_DECL_EXPORT readers::TableRead tkReadTable(
+    const QString& path, const QString& kind, const readers::TableSink& sink, QString* error)
 {
     if (kind == QLatin1String("sav"))
         return readSavFile(path, sink, error);
