@@ -205,8 +205,10 @@ ReliabilityReport analyseReliability(const CoMoments& moments, const ItemChoice&
             item.alphaIfDeleted = alphaOf(k - 1, itemVariances - s.at(i, i), restVariance);
         if (!(s.at(i, i) > 0))
             report.warnings.push_back({ReliabilityWarning::ZeroVariance, i});
-        else if (item.itemRestR && *item.itemRestR < 0)
+        else if (item.itemRestR && *item.itemRestR < -kBarelyRelated)
             report.warnings.push_back({ReliabilityWarning::NegativeItemRest, i});
+        else if (item.itemRestR && *item.itemRestR < kBarelyRelated)
+            report.warnings.push_back({ReliabilityWarning::BarelyRelated, i});
     }
     if (report.alpha && *report.alpha < 0)
         report.warnings.push_back({ReliabilityWarning::NegativeAlpha, 0});

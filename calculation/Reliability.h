@@ -45,9 +45,13 @@ struct ItemStatistic
 enum class ReliabilityWarning
 {
     ZeroVariance, // the item's scores do not vary: it counts in k, its correlation is undefined
-    NegativeItemRest, // item-rest correlation below zero: perhaps to be reversed
+    NegativeItemRest, // item-rest r below -kBarelyRelated: perhaps to be reversed
+    BarelyRelated, // item-rest r within kBarelyRelated of zero: perhaps not of this scale
     NegativeAlpha, // alpha below zero: the items share little or are keyed in opposite ways
 };
+// Below this in size an item-rest r says too little to advise reversing the item.
+inline constexpr double kBarelyRelated = 0.10;
+
 struct ItemWarning
 {
     ReliabilityWarning warning;

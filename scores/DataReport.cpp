@@ -159,6 +159,18 @@ QString DataReport::warningText(const ItemWarning& warning, const QString& itemN
                                   "other way, reverse it."),
             words)
             .arg(itemName);
+    case ReliabilityWarning::BarelyRelated:
+        if (itemRestR) {
+            //: %1 is the item's name, %2 its correlation with the rest of the items
+            return inWords(QT_TR_NOOP("%1 is barely related to the rest: is it an item of this "
+                                      "scale? (item-rest r %2)"),
+                words)
+                .arg(itemName, reliabilityText(itemRestR));
+        }
+        //: %1 is the item's name
+        return inWords(
+            QT_TR_NOOP("%1 is barely related to the rest: is it an item of this scale?"), words)
+            .arg(itemName);
     case ReliabilityWarning::NegativeAlpha:
         return inWords(QT_TR_NOOP("Alpha is below zero: the items share little, or some are "
                                   "keyed the other way."),

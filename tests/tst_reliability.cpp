@@ -205,6 +205,9 @@ private slots:
 
     void itemsWithInterval_data();
     void itemsWithInterval();
+
+    void adviceByItemRestR_data();
+    void adviceByItemRestR();
 };
 
 // Means, covariances and extremes against their two-pass formulas on a hand-sized table.
@@ -501,6 +504,7 @@ void TestReliability::warnings()
     QFETCH(bool, negativeAlpha);
     const std::size_t k = table.front().size();
     const ReliabilityReport report = analyseReliability(momentsOf(table), allItems(k, reversed));
+    std::size_t barely = 0;
     for (std::size_t i = 0; i < k; ++i) {
         const bool zero
             = std::find(zeroVariance.begin(), zeroVariance.end(), i) != zeroVariance.end();
@@ -510,9 +514,16 @@ void TestReliability::warnings()
         QCOMPARE(hasWarning(report, ReliabilityWarning::NegativeItemRest, i), negative);
         // A constant item counts in k but has no correlation.
         QCOMPARE(report.itemStatistics[i].itemRestR.has_value(), !zero);
+        // An item-rest r near zero asks whether the item belongs (two constant items leave
+        // the other two with r = 0).
+        const auto& r = report.itemStatistics[i].itemRestR;
+        const bool nearZero = r && *r >= -0.1 && *r < 0.1;
+        QCOMPARE(hasWarning(report, ReliabilityWarning::BarelyRelated, i), nearZero);
+        barely += nearZero;
     }
     QCOMPARE(hasWarning(report, ReliabilityWarning::NegativeAlpha, 0), negativeAlpha);
-    QCOMPARE(report.warnings.size(), zeroVariance.size() + negativeItemRest.size() + negativeAlpha);
+    QCOMPARE(report.warnings.size(),
+        zeroVariance.size() + negativeItemRest.size() + negativeAlpha + barely);
     QCOMPARE(report.items, k);
 }
 
@@ -763,6 +774,57 @@ void TestReliability::itemsWithInterval()
         = wholeItemsWithInterval(reliability, std::nullopt, items, target);
     QCOMPARE(alone.items, orNone(needed));
     QVERIFY(!alone.lowest && !alone.highest);
+}
+
+// Reversal is advised only where the item runs clearly against the rest; near zero the item
+// may not belong to the scale at all. The item-rest r of the fourth item as R's psych gives it
+// (r.drop, tests/data/reference.R).
+void TestReliability::adviceByItemRestR_data()
+{
+    QTest::addColumn<std::vector<double>>("fourth");
+    QTest::addColumn<double>("itemRestR");
+    QTest::addColumn<int>("warning"); // -1: none
+    const int reverse = int(ReliabilityWarning::NegativeItemRest);
+    const int barely = int(ReliabilityWarning::BarelyRelated);
+    QTest::newRow("against the rest")
+        << std::vector<double>{5, 4, 3, 2, 1, 4, 2} << -0.974559 << reverse;
+    QTest::newRow("just below -.10")
+        << std::vector<double>{5, 3, 4, 4, 3, 2, 3} << -0.118678 << reverse;
+    QTest::newRow("just above -.10")
+        << std::vector<double>{3, 2, 3, 5, 3, 5, 2} << -0.083152 << barely;
+    QTest::newRow("near zero, below")
+        << std::vector<double>{2, 4, 1, 3, 3, 3, 2} << -0.005934 << barely;
+    QTest::newRow("near zero, above")
+        << std::vector<double>{3, 1, 4, 2, 3, 3, 3} << 0.024352 << barely;
+    QTest::newRow("just below .10")
+        << std::vector<double>{5, 2, 2, 3, 2, 1, 5} << 0.084641 << barely;
+    QTest::newRow("with the rest") << std::vector<double>{1, 2, 4, 4, 5, 1, 5} << 0.953821 << -1;
+}
+
+void TestReliability::adviceByItemRestR()
+{
+    QFETCH(std::vector<double>, fourth);
+    QFETCH(double, itemRestR);
+    QFETCH(int, warning);
+    const Table base
+        = {{1, 2, 1}, {2, 2, 3}, {3, 3, 3}, {4, 5, 4}, {5, 5, 4}, {2, 1, 2}, {4, 4, 5}};
+    Table table = base;
+    for (std::size_t row = 0; row < table.size(); ++row)
+        table[row].push_back(fourth[row]);
+    const ReliabilityReport report = analyseReliability(momentsOf(table), allItems(4));
+    QVERIFY(report.itemStatistics[3].itemRestR);
+    QVERIFY(std::abs(*report.itemStatistics[3].itemRestR - itemRestR) < 5e-7);
+    std::vector<ItemWarning> aboutFourth;
+    for (const ItemWarning& each : report.warnings) {
+        if (each.item == 3 && each.warning != ReliabilityWarning::NegativeAlpha)
+            aboutFourth.push_back(each);
+    }
+    if (warning < 0) {
+        QVERIFY(aboutFourth.empty());
+    } else {
+        QCOMPARE(aboutFourth.size(), std::size_t(1));
+        QCOMPARE(int(aboutFourth.front().warning), warning);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestReliability)

@@ -51,3 +51,12 @@ for (a in list(c(0.8, 50, 10), c(0.5, 3, 2), c(-0.2, 30, 5), c(0.7355, 200, 20))
     ci <- alpha.ci(a[1], a[2], a[3])
     cat("Feldt", a, ":", ci$lower.ci, ci$upper.ci, "\n")
 }
+# The advice by item-rest r (tst_reliability adviceByItemRestR): three items and a fourth of
+# each kind; r.drop is psych's item-rest r of the fourth
+base <- data.frame(a = c(1, 2, 3, 4, 5, 2, 4), b = c(2, 2, 3, 5, 5, 1, 4), c = c(1, 3, 3, 4, 4, 2, 5))
+for (d in list(c(5, 4, 3, 2, 1, 4, 2), c(5, 3, 4, 4, 3, 2, 3), c(3, 2, 3, 5, 3, 5, 2),
+               c(2, 4, 1, 3, 3, 3, 2), c(3, 1, 4, 2, 3, 3, 3), c(5, 2, 2, 3, 2, 1, 5),
+               c(1, 2, 4, 4, 5, 1, 5))) {
+    a <- suppressWarnings(alpha(cbind(base, d = d), check.keys = FALSE, warnings = FALSE))
+    cat("fourth", d, ": r.drop", sprintf("%.6f", a$item.stats["d", "r.drop"]), "\n")
+}
