@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -67,6 +68,42 @@ const QStringList kCalculationNames[]
 const QString kDataName = QStringLiteral("data");
 const QString kJsonName = QStringLiteral("json");
 const QString kReverseName = QStringLiteral("reverse");
+// Numbers that mean a missing answer, and the items' scale for reversal.
+const QString kMissingName = QStringLiteral("missing");
+const QString kScaleName = QStringLiteral("scale");
+
+// A number as a data file writes it (a point, no thousands), read without the C locale.
+std::optional<double> plainNumber(const QString& text)
+{
+    std::string digits = text.trimmed().toStdString();
+    if (!digits.empty() && digits.front() == '+')
+        digits.erase(0, 1);
+    double number = 0;
+    const auto read = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (digits.empty() || read.ec != std::errc() || read.ptr != digits.data() + digits.size()
+        || !std::isfinite(number))
+        return std::nullopt;
+    return number;
+}
+
+// "1-5", "-2-2" or "1 to 5": the lowest and highest score.
+std::optional<std::pair<double, double>> scaleRange(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    qsizetype at = trimmed.indexOf(QLatin1String(" to "));
+    qsizetype length = 4;
+    if (at < 0) {
+        at = trimmed.indexOf(u'-', 1);
+        length = 1;
+    }
+    if (at < 0)
+        return std::nullopt;
+    const auto low = plainNumber(trimmed.left(at));
+    const auto high = plainNumber(trimmed.mid(at + length));
+    if (!low || !high || !(*low < *high))
+        return std::nullopt;
+    return std::make_pair(*low, *high);
+}
 
 // A whole number of items from 1 to kMaxItems, written with digits only.
 std::optional<long> wholeItems(const QString& text)
@@ -140,6 +177,8 @@ CommandLine::CommandLine(const QStringList& arguments)
     m_readsData = asksForData(m_arguments);
     m_parser.addOption(QCommandLineOption(kDataName, QString(), QStringLiteral("file")));
     m_parser.addOption(QCommandLineOption(kJsonName));
+    m_parser.addOption(QCommandLineOption(kMissingName, QString(), QStringLiteral("codes")));
+    m_parser.addOption(QCommandLineOption(kScaleName, QString(), QStringLiteral("range")));
     if (m_readsData)
         m_parser.addOption(QCommandLineOption(kReverseName, QString(), QStringLiteral("items")));
     for (const QtOption& option : kQtOptions) {
@@ -208,6 +247,10 @@ std::optional<int> CommandLine::answer(QTextStream& out, QTextStream& err) const
         line(tr("    --reverse A,...    These items scored in reverse."));
         //: An option that goes with --data; keep the option and the columns.
         line(tr("    --target R         Also the items needed to reach R, with their range."));
+        //: An option that goes with --data; keep the option, the example and the columns.
+        line(tr("    --missing -9,99    These scores mean a missing answer."));
+        //: An option that goes with --data; keep the option, the example and the columns.
+        line(tr("    --scale 1-5        The items' lowest and highest score, for reversing."));
         //: An option that goes with --data; keep the option and the columns.
         line(tr("    --json             All of it as one JSON object, numbers unrounded."));
         //: Keep the option and the columns.
@@ -226,8 +269,11 @@ std::optional<int> CommandLine::answer(QTextStream& out, QTextStream& err) const
     }
     if (m_parser.isSet(kDataName))
         return data(out, err);
-    if (m_parser.isSet(kJsonName))
-        return usageError(err, tr("--json goes with --data only"));
+    for (const QString& name : {kJsonName, kMissingName, kScaleName}) {
+        //: %1 is an option's name: json, missing or scale
+        if (m_parser.isSet(name))
+            return usageError(err, tr("--%1 goes with --data only").arg(name));
+    }
     return calculation(out, err);
 }
 
@@ -371,6 +417,23 @@ int CommandLine::data(QTextStream& out, QTextStream& err) const
                 return usageError(err, tr("--%1 names '%2' twice").arg(option, name));
             *list << name;
         }
+    }
+    for (const QString& value : m_parser.values(kMissingName)) {
+        for (const QString& code : value.split(u',')) {
+            const std::optional<double> number = plainNumber(code);
+            if (!number)
+                return usageError(err,
+                    tr("--missing takes numbers separated by commas such as -9,99, not '%1'")
+                        .arg(value));
+            request.missingCodes.push_back(*number);
+        }
+    }
+    if (m_parser.isSet(kScaleName)) {
+        request.scale = scaleRange(m_parser.value(kScaleName));
+        if (!request.scale)
+            return usageError(err,
+                tr("--scale takes the lowest and highest score such as 1-5, not '%1'")
+                    .arg(m_parser.value(kScaleName)));
     }
     const QString target = kTargetNames.last();
     if (m_parser.isSet(target)) {

@@ -61,7 +61,7 @@ int DataCommand::run(QTextStream& out, QTextStream& err) const
     // The reader's message names the file and where in it; it stands alone.
     const auto read = [&](const std::optional<std::vector<std::size_t>>& only) -> int {
         try {
-            data = readItemData(file, only);
+            data = readItemData(file, only, {}, ItemReadOptions{m_request.missingCodes});
             return 0;
         } catch (const ItemDataError& error) {
             err << QString::fromUtf8(error.what()) << '\n';
@@ -113,6 +113,7 @@ int DataCommand::run(QTextStream& out, QTextStream& err) const
     // The chosen items as columns of the moments gathered, in the order asked for.
     ItemChoice choice;
     QStringList chosenNames;
+    std::vector<std::size_t> chosenItems;
     for (std::size_t i = 0; i < (asked.empty() ? data.gathered.size() : asked.size()); ++i) {
         const std::size_t item = asked.empty() ? data.gathered[i] : asked[i];
         const auto column = std::find(data.gathered.begin(), data.gathered.end(), item);
@@ -120,8 +121,10 @@ int DataCommand::run(QTextStream& out, QTextStream& err) const
             return fail(err, tr("%1: an item was not read").arg(file));
         choice.columns.push_back(std::size_t(column - data.gathered.begin()));
         chosenNames << data.items[item].name;
+        chosenItems.push_back(item);
         choice.reversed.push_back(m_request.reversed.contains(data.items[item].name));
-        choice.scale.push_back(data.items[item].scale);
+        // The file's own scale, else the one given, else the chosen items' observed range.
+        choice.scale.push_back(data.items[item].scale ? data.items[item].scale : m_request.scale);
     }
     if (choice.columns.size() < 2) {
         return fail(err,
@@ -141,15 +144,17 @@ int DataCommand::run(QTextStream& out, QTextStream& err) const
     // The words are the data window's, so both say the same.
     const DataReport shown(data, choice, report);
     // What scripts read never changes with the language: the warnings go in their source words.
-    out << (m_request.json ? jsonText(data, chosenNames, report,
-                DataReport::warningTexts(choice, report, chosenNames, DataReport::Words::Source))
+    out << (m_request.json ? jsonText(data, chosenNames, chosenItems, report,
+                DataReport::warningTexts(choice, report, chosenNames, DataReport::Words::Source)
+                    + DataReport::dataWarnings(data, report.complete, DataReport::Words::Source))
                            : plainText(shown, report));
     out.flush();
     return 0;
 }
 
 QString DataCommand::jsonText(const ItemData& data, const QStringList& names,
-    const ReliabilityReport& report, const QStringList& warnings) const
+    const std::vector<std::size_t>& chosen, const ReliabilityReport& report,
+    const QStringList& warnings) const
 {
     const QString& file = m_request.file;
     JsonWriter json;
@@ -196,14 +201,50 @@ QString DataCommand::jsonText(const ItemData& data, const QStringList& names,
         json.value(item.itemRestR);
         json.key("alpha_if_deleted");
         json.value(item.alphaIfDeleted);
+        // The share of persons without a score on the item.
+        json.key("missing");
+        json.value(i < chosen.size() && data.persons > 0
+                ? double(data.items[chosen[i]].missing) / double(data.persons)
+                : 0.0);
         json.endObject();
     }
     json.endArray();
     json.key("left_out");
     json.beginArray();
-    for (const QString& name : data.leftOut)
-        json.value(name);
+    for (const LeftOutColumn& column : data.leftOutColumns) {
+        json.beginObject();
+        json.key("name");
+        json.value(column.name);
+        json.key("reason");
+        json.value(columnKindKey(column.why));
+        json.endObject();
+    }
     json.endArray();
+    json.key("missing_codes");
+    json.beginArray();
+    for (const double code : data.missingCodes)
+        json.value(code);
+    json.endArray();
+    json.key("labelled_missing");
+    json.beginArray();
+    for (const auto& [code, label] : data.labelledMissing) {
+        json.beginObject();
+        json.key("value");
+        json.value(code);
+        json.key("label");
+        json.value(label);
+        json.endObject();
+    }
+    json.endArray();
+    json.key("scale");
+    if (m_request.scale) {
+        json.beginArray();
+        json.value(m_request.scale->first);
+        json.value(m_request.scale->second);
+        json.endArray();
+    } else {
+        json.null();
+    }
     json.key("warnings");
     json.beginArray();
     for (const QString& warning : warnings)

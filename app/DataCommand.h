@@ -7,6 +7,8 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 class DataReport;
 class QTextStream;
@@ -24,6 +26,9 @@ struct DataRequest
     double targetValue = 0;
     QString targetText;
     bool json = false;
+    std::vector<double> missingCodes; // scores that mean a missing answer
+    // The items' lowest and highest score, for those whose file does not say.
+    std::optional<std::pair<double, double>> scale;
 };
 
 // quendle --data: the reliability of the item scores in a file, worked out as the data window
@@ -42,7 +47,8 @@ public:
 private:
     int fail(QTextStream& err, const QString& message) const;
     QString jsonText(const ItemData& data, const QStringList& names,
-        const ReliabilityReport& report, const QStringList& warnings) const;
+        const std::vector<std::size_t>& chosen, const ReliabilityReport& report,
+        const QStringList& warnings) const;
     QString plainText(const DataReport& shown, const ReliabilityReport& report) const;
 
     QString m_programName;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -81,7 +82,97 @@ bool readScore(std::string_view text, bool decimalComma, double& number)
         && std::isfinite(number);
 }
 
+bool isMissingText(std::string_view text)
+{
+    // What statistics programs and spreadsheets write for a missing answer or a failed formula.
+    static constexpr std::string_view kMissing[]
+        = {"NA", "N/A", "na", "NaN", ".", "-", "#NULL!", "#N/A", "#DIV/0!", "#VALUE!", "#REF!",
+            "#NAME?", "#NUM!", "#N/A!", "#NULL", "#SPILL!", "#CALC!", "#GETTING_DATA", "Err:502",
+            "Err:503", "Err:504", "Err:508", "Err:511", "Err:522", "Err:523"};
+    return std::find(std::begin(kMissing), std::end(kMissing), text) != std::end(kMissing);
+}
+
+// 2024-03-01, 1.3.2024, 03/01/24, with or without a time after it.
+bool looksLikeDate(std::string_view text)
+{
+    std::size_t i = 0;
+    int parts = 0;
+    char separator = 0;
+    while (parts < 3) {
+        const std::size_t start = i;
+        while (i < text.size() && isScoreDigit(text[i]))
+            ++i;
+        const std::size_t digits = i - start;
+        if (digits == 0 || digits > 4)
+            return false;
+        ++parts;
+        if (parts == 3)
+            break;
+        if (i >= text.size() || (text[i] != '-' && text[i] != '/' && text[i] != '.'))
+            return false;
+        if (separator != 0 && text[i] != separator)
+            return false;
+        separator = text[i++];
+    }
+    return i == text.size() || text[i] == ' ' || text[i] == 'T';
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    if (values.size() % 2 == 1)
+        return *middle;
+    const double above = *middle;
+    return (*std::max_element(values.begin(), middle) + above) / 2;
+}
+
 } // namespace
+
+bool ScoreTable::isIdName(const std::string& name)
+{
+    std::string lower;
+    for (const char c : std::string_view(trimmedField(name)))
+        lower += (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+    return lower == "id" || lower == "code";
+}
+
+namespace {
+
+bool isLeftOutNumbers(ScoreColumnKind kind)
+{
+    return kind == ScoreColumnKind::Id || kind == ScoreColumnKind::Decimals
+        || kind == ScoreColumnKind::OffRange || kind == ScoreColumnKind::Total;
+}
+
+} // namespace
+
+std::pair<double, double> ScoreColumnStats::core() const
+{
+    if (countsFull || counts.empty())
+        return {lowest, highest};
+    // Runs of values without a gap of three or more; the run with the most cells.
+    std::vector<std::pair<double, long>> sorted = counts;
+    std::sort(sorted.begin(), sorted.end());
+    std::pair<double, double> best{sorted.front().first, sorted.front().first};
+    long bestCells = -1;
+    std::size_t from = 0;
+    long cells = 0;
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        if (i > from && sorted[i].first - sorted[i - 1].first >= 3) {
+            if (cells > bestCells)
+                bestCells = cells, best = {sorted[from].first, sorted[i - 1].first};
+            from = i;
+            cells = 0;
+        }
+        cells += sorted[i].second;
+    }
+    if (cells > bestCells)
+        best = {sorted[from].first, sorted.back().first};
+    return best;
+}
 
 ScoreTableError::ScoreTableError(
     Kind kind, long line, long column, long count, long expected, std::string cell)
@@ -101,20 +192,16 @@ ScoreTable::ScoreTable(Options options)
         m_names = *m_options.names;
         m_width = m_names.size();
         m_kinds.assign(m_width, ColumnKind::Undecided);
-        m_undecided = m_width;
         m_started = true;
     }
-    if (m_options.kinds) {
+    if (m_options.kinds)
         m_kinds = *m_options.kinds;
-        m_undecided = static_cast<std::size_t>(
-            std::count(m_kinds.begin(), m_kinds.end(), ColumnKind::Undecided));
-    }
 }
 
 ScoreCell::Kind ScoreTable::classify(std::string_view field, bool decimalComma, double& number)
 {
     const std::string_view text = trimmedField(field);
-    if (text.empty() || text == "NA" || text == ".")
+    if (text.empty() || isMissingText(text))
         return ScoreCell::Kind::Missing;
     return readScore(text, decimalComma, number) ? ScoreCell::Kind::Number : ScoreCell::Kind::Text;
 }
@@ -175,6 +262,67 @@ void ScoreTable::takeHeader()
     m_names.assign(m_texts.begin(), m_texts.end());
 }
 
+void ScoreTable::count(std::size_t column, long line)
+{
+    ScoreColumnStats& stats = m_stats[column];
+    const ScoreCell::Kind cell = m_cellKinds[column];
+    if (cell == ScoreCell::Kind::Text) {
+        if (stats.texts++ == 0) {
+            stats.firstTextLine = m_lines.empty() ? line : m_lines[column];
+            stats.firstText = std::string(m_texts[column]);
+        }
+        if (looksLikeDate(m_texts[column]))
+            ++stats.dates;
+        return;
+    }
+    if (cell != ScoreCell::Kind::Number)
+        return;
+    double& value = m_values[column];
+    if (!m_options.missingCodes.empty()
+        && std::find(m_options.missingCodes.begin(), m_options.missingCodes.end(), value)
+            != m_options.missingCodes.end()) {
+        ++stats.coded;
+        value = kMissing;
+        m_cellKinds[column] = ScoreCell::Kind::Missing;
+        return;
+    }
+    if (stats.numbers == 0) {
+        stats.lowest = stats.highest = value;
+    } else {
+        stats.rising = stats.rising && value > stats.highest;
+        stats.lowest = std::min(stats.lowest, value);
+        stats.highest = std::max(stats.highest, value);
+    }
+    ++stats.numbers;
+    if (stats.whole && value != std::floor(value))
+        stats.whole = false;
+    if (stats.halves && 2 * value != std::floor(2 * value))
+        stats.halves = false;
+    if (!stats.countsFull) {
+        auto at = std::find_if(stats.counts.begin(), stats.counts.end(),
+            [value](const std::pair<double, long>& each) { return each.first == value; });
+        if (at != stats.counts.end()) {
+            ++at->second;
+            stats.repeats = true;
+        } else if (stats.counts.size() < ScoreColumnStats::kCountedValues) {
+            stats.counts.emplace_back(value, 1);
+        } else {
+            stats.countsFull = true;
+            stats.counts.clear();
+            stats.counts.shrink_to_fit();
+        }
+    }
+    // Past the counted values, repeats are looked for in a set of bounded size: a column of
+    // that many distinct numbers is no item either way.
+    if (stats.countsFull && !stats.repeats) {
+        std::unordered_set<double>& seen = m_seen[column];
+        if (seen.size() < (std::size_t(1) << 16) && !seen.insert(value).second)
+            stats.repeats = true;
+        if (stats.repeats)
+            std::unordered_set<double>().swap(seen);
+    }
+}
+
 void ScoreTable::addRow(long line)
 {
     using Kind = ScoreTableError::Kind;
@@ -184,7 +332,6 @@ void ScoreTable::addRow(long line)
         m_width = n;
         if (!m_options.kinds) {
             m_kinds.assign(m_width, ColumnKind::Undecided);
-            m_undecided = m_width;
         } else if (m_kinds.size() != m_width) {
             throw ScoreTableError(
                 Kind::Ragged, line, 0, static_cast<long>(n), static_cast<long>(m_kinds.size()));
@@ -210,44 +357,203 @@ void ScoreTable::addRow(long line)
         m_lines.resize(m_width, line);
         n = m_width;
     }
+    if (m_firstRow) {
+        m_firstRow = false;
+        if (m_kinds.size() != m_width)
+            m_kinds.resize(m_width, ColumnKind::Undecided);
+        m_stats.assign(m_width, ScoreColumnStats());
+        m_seen.assign(m_width, {});
+        if (m_options.kinds) {
+            decide();
+        } else {
+            // The columns that start as numbers (or missing) may be items: their moments are
+            // gathered while the rest is read, so that most files are read once.
+            for (std::size_t i = 0; i < n; ++i) {
+                if (m_cellKinds[i] != ScoreCell::Kind::Text)
+                    m_candidates.push_back(i);
+            }
+            m_gatherCandidates = m_candidates.size() <= kMaxItems;
+            if (m_gatherCandidates) {
+                m_candidateMoments = CoMoments(m_candidates.size());
+                m_row.resize(m_candidates.size());
+            }
+        }
+    }
     ++m_persons;
     for (std::size_t i = 0; i < n; ++i) {
-        const ScoreCell::Kind cell = m_cellKinds[i];
-        if (cell == ScoreCell::Kind::Missing)
+        if (m_cellKinds[i] == ScoreCell::Kind::Missing)
             continue;
-        ColumnKind& kind = m_kinds[i];
-        if (kind == ColumnKind::Undecided) {
-            kind = cell == ScoreCell::Kind::Number ? ColumnKind::Item : ColumnKind::Text;
-            --m_undecided;
-        } else if (kind == ColumnKind::Item && cell == ScoreCell::Kind::Text) {
-            throw ScoreTableError(Kind::NotAScore, m_lines[i], static_cast<long>(i + 1), 0, 0,
-                std::string(m_texts[i]));
-        } else if (kind == ColumnKind::Empty) {
+        if (m_options.kinds && m_kinds[i] == ColumnKind::Empty) {
             // Only a second pass meets a column the first found empty; it has no cells.
             throw ScoreTableError(
                 Kind::Ragged, line, 0, static_cast<long>(n), static_cast<long>(m_width));
         }
+        count(i, line);
     }
-    if (m_overflow)
+    if (m_options.kinds) {
+        gather(m_values.data());
         return;
-    if (m_undecided > 0) {
-        if (m_pending.size() + m_width > std::max(m_options.pendingCells, m_width)) {
-            m_overflow = true;
-            m_pending.clear();
-            m_pending.shrink_to_fit();
+    }
+    if (!m_gatherCandidates)
+        return;
+    for (std::size_t i = 0; i < m_candidates.size(); ++i) {
+        const double value = m_values[m_candidates[i]];
+        if (std::isnan(value))
             return;
+        m_row[i] = value;
+    }
+    m_candidateMoments.add(m_row.data());
+}
+
+// Whether each complete row's score in the column is the sum of some of the items: the
+// least-squares fit of the column on the items takes each with a weight of 0 or 1, at least
+// two with 1, and leaves neither a constant nor any variance.
+bool ScoreTable::isTotal(std::size_t column, const std::vector<std::size_t>& items) const
+{
+    constexpr std::size_t kMostParts = 200;
+    if (!m_gatherCandidates || m_candidateMoments.count() < 3)
+        return false;
+    const auto at = [&](std::size_t c) -> std::optional<std::size_t> {
+        const auto found = std::find(m_candidates.begin(), m_candidates.end(), c);
+        if (found == m_candidates.end())
+            return std::nullopt;
+        return std::size_t(found - m_candidates.begin());
+    };
+    const auto total = at(column);
+    if (!total)
+        return false;
+    std::vector<std::size_t> parts;
+    for (const std::size_t c : items) {
+        if (const auto part = at(c); c != column && part)
+            parts.push_back(*part);
+    }
+    const std::size_t k = parts.size();
+    if (k < 2 || k > kMostParts)
+        return false;
+    const CoMoments& m = m_candidateMoments;
+    const double totalVariance = m.covariance(*total, *total);
+    // A constant column is no sign of a sum.
+    if (!(totalVariance > 0))
+        return false;
+    // The normal equations, solved by elimination; a part that adds nothing gets weight 0.
+    std::vector<double> a(k * (k + 1));
+    for (std::size_t i = 0; i < k; ++i) {
+        for (std::size_t j = 0; j < k; ++j)
+            a[i * (k + 1) + j] = m.covariance(parts[i], parts[j]);
+        a[i * (k + 1) + k] = m.covariance(parts[i], *total);
+    }
+    std::vector<std::size_t> pivotOf(k, k);
+    std::vector<bool> used(k, false);
+    for (std::size_t col = 0; col < k; ++col) {
+        std::size_t best = k;
+        for (std::size_t row = 0; row < k; ++row) {
+            if (!used[row]
+                && (best == k
+                    || std::abs(a[row * (k + 1) + col]) > std::abs(a[best * (k + 1) + col])))
+                best = row;
         }
-        m_pending.insert(m_pending.end(), m_values.begin(), m_values.end());
-        return;
+        const double size = std::abs(m.covariance(parts[col], parts[col]));
+        if (best == k || !(std::abs(a[best * (k + 1) + col]) > 1e-9 * (size + 1e-300)))
+            continue;
+        used[best] = true;
+        pivotOf[col] = best;
+        for (std::size_t row = 0; row < k; ++row) {
+            if (row == best)
+                continue;
+            const double factor = a[row * (k + 1) + col] / a[best * (k + 1) + col];
+            if (factor == 0)
+                continue;
+            for (std::size_t j = col; j <= k; ++j)
+                a[row * (k + 1) + j] -= factor * a[best * (k + 1) + j];
+        }
     }
-    if (!m_decided) {
-        decide();
-        for (std::size_t at = 0; at < m_pending.size(); at += m_width)
-            gather(&m_pending[at]);
-        m_pending.clear();
-        m_pending.shrink_to_fit();
+    std::vector<double> weight(k, 0.0);
+    std::size_t ones = 0;
+    for (std::size_t col = 0; col < k; ++col) {
+        if (pivotOf[col] == k)
+            continue;
+        const std::size_t row = pivotOf[col];
+        weight[col] = a[row * (k + 1) + k] / a[row * (k + 1) + col];
+        if (std::abs(weight[col] - 1) < 1e-6)
+            weight[col] = 1, ++ones;
+        else if (std::abs(weight[col]) < 1e-6)
+            weight[col] = 0;
+        else
+            return false;
     }
-    gather(m_values.data());
+    if (ones < 2)
+        return false;
+    double mean = m.mean(*total);
+    double variance = totalVariance;
+    for (std::size_t i = 0; i < k; ++i) {
+        if (weight[i] == 0)
+            continue;
+        mean -= m.mean(parts[i]);
+        variance -= 2 * m.covariance(*total, parts[i]);
+        for (std::size_t j = 0; j < k; ++j) {
+            if (weight[j] != 0)
+                variance += m.covariance(parts[i], parts[j]);
+        }
+    }
+    const double scale = 1 + std::abs(m.mean(*total)) + totalVariance;
+    return std::abs(mean) <= 1e-9 * scale && std::abs(variance) <= 1e-9 * scale;
+}
+
+void ScoreTable::decideKinds()
+{
+    std::vector<std::size_t> numeric;
+    for (std::size_t c = 0; c < m_width; ++c) {
+        const ScoreColumnStats& stats = m_stats[c];
+        ColumnKind& kind = m_kinds[c];
+        if (stats.numbers == 0 && stats.texts == 0)
+            kind = ColumnKind::Empty;
+        else if (stats.texts > stats.numbers)
+            kind = 2 * stats.dates >= stats.texts ? ColumnKind::Date : ColumnKind::Text;
+        else if (isIdName(m_names[c]))
+            kind = ColumnKind::Id;
+        else
+            numeric.push_back(c), kind = ColumnKind::Item;
+    }
+    // Decimals finer than halves (a weight, a mean score) where most columns hold whole numbers.
+    const auto fine = [&](std::size_t c) { return !m_stats[c].halves; };
+    const auto fineCount = std::count_if(numeric.begin(), numeric.end(), fine);
+    if (std::ptrdiff_t(numeric.size()) - fineCount > fineCount) {
+        for (const std::size_t c : numeric) {
+            if (fine(c))
+                m_kinds[c] = ColumnKind::Decimals;
+        }
+    }
+    std::vector<double> lows, highs;
+    for (const std::size_t c : numeric) {
+        if (m_kinds[c] != ColumnKind::Item)
+            continue;
+        const auto [low, high] = m_stats[c].core();
+        lows.push_back(low);
+        highs.push_back(high);
+    }
+    m_shared = {median(lows), median(highs)};
+    const double width = std::max(m_shared.second - m_shared.first, 1.0);
+    std::vector<std::size_t> items;
+    for (const std::size_t c : numeric) {
+        if (m_kinds[c] != ColumnKind::Item)
+            continue;
+        const ScoreColumnStats& stats = m_stats[c];
+        const auto [low, high] = stats.core();
+        const bool distinct = stats.whole && !stats.repeats
+            && double(stats.numbers) > m_shared.second - m_shared.first + 1;
+        if (distinct && (stats.numbers >= 10 || (stats.rising && stats.numbers >= 5)))
+            m_kinds[c] = ColumnKind::Id;
+        else if (low > m_shared.second + width || high < m_shared.first - width
+            || high - low > 10 * width)
+            m_kinds[c] = ColumnKind::OffRange;
+        else
+            items.push_back(c);
+    }
+    for (const std::size_t c : numeric) {
+        const ColumnKind kind = m_kinds[c];
+        if ((kind == ColumnKind::Item || kind == ColumnKind::OffRange) && isTotal(c, items))
+            m_kinds[c] = ColumnKind::Total;
+    }
 }
 
 void ScoreTable::decide()
@@ -255,12 +561,14 @@ void ScoreTable::decide()
     using Kind = ScoreTableError::Kind;
     m_decided = true;
     m_items.clear();
+    std::vector<std::size_t> chosen;
     for (std::size_t i = 0; i < m_kinds.size(); ++i) {
-        if (m_kinds[i] == ColumnKind::Item)
+        if (m_kinds[i] == ColumnKind::Item || isLeftOutNumbers(m_kinds[i])) {
+            if (m_kinds[i] == ColumnKind::Item)
+                chosen.push_back(m_items.size());
             m_items.push_back(i);
+        }
     }
-    if (m_items.size() > kMaxItems)
-        throw ScoreTableError(Kind::TooManyItems, 0, 0, static_cast<long>(m_items.size()));
     if (m_options.only) {
         m_gathered = *m_options.only;
         for (const std::size_t item : m_gathered) {
@@ -269,10 +577,10 @@ void ScoreTable::decide()
                     static_cast<long>(m_items.size()));
         }
     } else {
-        m_gathered.resize(m_items.size());
-        for (std::size_t i = 0; i < m_gathered.size(); ++i)
-            m_gathered[i] = i;
+        m_gathered = chosen;
     }
+    if (m_gathered.size() > kMaxItems)
+        throw ScoreTableError(Kind::TooManyItems, 0, 0, static_cast<long>(m_gathered.size()));
     m_moments = CoMoments(m_gathered.size());
     m_row.resize(m_gathered.size());
 }
@@ -288,6 +596,41 @@ void ScoreTable::gather(const double* row)
     m_moments.add(m_row.data());
 }
 
+// The moments of the first pass answer when they hold the items chosen over the same rows.
+bool ScoreTable::takeFirstPass()
+{
+    if (!m_gatherCandidates)
+        return false;
+    std::vector<std::size_t> positions;
+    for (const std::size_t item : m_gathered) {
+        const auto at = std::find(m_candidates.begin(), m_candidates.end(), m_items[item]);
+        if (at == m_candidates.end())
+            return false;
+        positions.push_back(std::size_t(at - m_candidates.begin()));
+    }
+    if (m_candidateMoments.count() != m_persons && positions.size() != m_candidates.size())
+        return false;
+    m_moments = m_candidateMoments.subset(positions);
+    return true;
+}
+
+std::vector<double> ScoreTable::farValues() const
+{
+    std::vector<double> far;
+    const double width = std::max(m_shared.second - m_shared.first, 1.0);
+    for (std::size_t c = 0; c < m_kinds.size() && c < m_stats.size(); ++c) {
+        if (m_kinds[c] != ColumnKind::Item || m_stats[c].countsFull)
+            continue;
+        for (const auto& [value, cells] : m_stats[c].counts) {
+            if ((value < m_shared.first - width || value > m_shared.second + width)
+                && std::find(far.begin(), far.end(), value) == far.end())
+                far.push_back(value);
+        }
+    }
+    std::sort(far.begin(), far.end());
+    return far;
+}
+
 bool ScoreTable::finish()
 {
     using Kind = ScoreTableError::Kind;
@@ -295,25 +638,33 @@ bool ScoreTable::finish()
         throw ScoreTableError(Kind::Empty);
     if (m_persons == 0)
         throw ScoreTableError(Kind::HeaderOnly);
-    if (m_overflow) {
-        // Columns still without a cell have none: the second pass knows them as empty.
-        for (ColumnKind& kind : m_kinds) {
-            if (kind == ColumnKind::Undecided)
-                kind = ColumnKind::Empty;
-        }
-        return false;
-    }
-    if (!m_decided) {
-        for (ColumnKind& kind : m_kinds) {
-            if (kind == ColumnKind::Undecided)
-                kind = ColumnKind::Empty;
-        }
-        m_undecided = 0;
+    if (!m_options.kinds) {
+        decideKinds();
         decide();
-        for (std::size_t at = 0; at < m_pending.size(); at += m_width)
-            gather(&m_pending[at]);
-        m_pending.clear();
+        // A column of numbers with some text is an item with a fault, named at its first text.
+        for (const std::size_t item : m_gathered) {
+            const std::size_t c = m_items[item];
+            if (m_stats[c].texts > 0)
+                throw ScoreTableError(Kind::NotAScore, m_stats[c].firstTextLine,
+                    static_cast<long>(c + 1), 0, 0, m_stats[c].firstText);
+        }
+        if (!takeFirstPass()) {
+            if (m_gathered.size() < 2)
+                throw ScoreTableError(
+                    Kind::TooFewItems, 0, 0, static_cast<long>(m_gathered.size()));
+            return false;
+        }
     }
+    // The range the items share, as reported: over the items taken.
+    std::vector<double> lows, highs;
+    for (std::size_t c = 0; c < m_kinds.size() && c < m_stats.size(); ++c) {
+        if (m_kinds[c] != ColumnKind::Item || m_stats[c].numbers == 0)
+            continue;
+        const auto [low, high] = m_stats[c].core();
+        lows.push_back(low);
+        highs.push_back(high);
+    }
+    m_shared = {median(lows), median(highs)};
     if (m_gathered.size() < 2)
         throw ScoreTableError(Kind::TooFewItems, 0, 0, static_cast<long>(m_gathered.size()));
     if (m_moments.count() < 3)

@@ -7,18 +7,24 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 // Rows of cells (persons) into item columns and their co-moments, one row at a time.
-// A first row that is not all numbers or missing holds the columns' names. A column whose
-// first cell that is not missing is a number is an item; one whose first such cell is text (an
-// ID, a name) is left out, as is a column with no cell at all. A text cell in an item column
-// is a fault. Missing: an empty cell, NA and ".". The moments are gathered over the items
-// asked for, from the rows that have all of them (listwise).
+// A first row that is not all numbers or missing holds the columns' names. Missing: an empty
+// cell, NA, N/A, na, NaN, ".", "-", #NULL!, #N/A and a spreadsheet's error cells (#DIV/0!,
+// #VALUE!, ...), and any number among the declared missing codes.
 //
-// While some column has had only missing cells, it is not known whether it is an item: the
-// rows wait (up to Options::pendingCells cells). Past that, the table reads on to learn the
-// columns only, and finish() asks for a second pass over the same rows with kinds() given.
+// Which columns are items is decided once all rows are read, from each column's cells: a
+// column of mostly text is left out (as dates where the text is mostly dates), as are IDs
+// (named ID or Code, or distinct whole numbers, more than the shared range holds), columns
+// with decimals finer than halves where most columns are whole, columns whose range lies far
+// from the one most columns share (an age beside answers of 1 to 5), and a total (each row
+// the sum of the other items). A column of mostly numbers with some text is an item with a
+// fault at its first text cell. The first pass gathers the moments over the columns that
+// start as numbers; where the items chosen are not those, or cells were missing, finish()
+// asks for a second pass over the same rows with kinds() given (listwise over the items).
 
 // One cell of a table whose cells come typed (a spreadsheet); text is read as a text field is.
 struct ScoreCell
@@ -65,6 +71,35 @@ enum class ScoreColumnKind
     Item,
     Text, // not scores: left out
     Empty, // no cell at all: left out
+    Id, // named ID or Code, or distinct whole numbers: left out
+    Date, // text that is mostly dates: left out
+    Decimals, // decimals finer than halves where most columns hold whole numbers: left out
+    OffRange, // a range far from the one most columns share: left out
+    Total, // each row the sum of the items: left out
+};
+
+// What the first pass learns of one column, over all its cells.
+struct ScoreColumnStats
+{
+    static constexpr std::size_t kCountedValues = 64;
+
+    long numbers = 0; // cells that are numbers (not declared missing)
+    long texts = 0;
+    long dates = 0; // texts that look like dates
+    long coded = 0; // numbers taken as missing for a declared code
+    double lowest = 0;
+    double highest = 0;
+    bool whole = true; // every number whole
+    bool halves = true; // every number a multiple of one half
+    bool repeats = false; // some number came twice
+    bool rising = true; // each number above the one before
+    long firstTextLine = 0;
+    std::string firstText;
+    // The distinct numbers with their cells, while there are at most kCountedValues of them.
+    std::vector<std::pair<double, long>> counts;
+    bool countsFull = false;
+    // The lowest and highest of the values most cells hold (codes far off left out).
+    std::pair<double, double> core() const;
 };
 
 struct ScoreTableOptions
@@ -80,7 +115,8 @@ struct ScoreTableOptions
     std::optional<std::vector<std::size_t>> only;
     // The kinds found by a first pass over the same rows.
     std::optional<std::vector<ScoreColumnKind>> kinds;
-    std::size_t pendingCells = std::size_t(1) << 20;
+    // Numbers that mean a missing answer (-9, 99).
+    std::vector<double> missingCodes;
 };
 
 class ScoreTable
@@ -104,7 +140,13 @@ public:
 
     const std::vector<std::string>& names() const { return m_names; } // empty: unnamed
     const std::vector<ColumnKind>& kinds() const { return m_kinds; }
-    const std::vector<std::size_t>& items() const { return m_items; } // columns, from 0
+    // Columns of numbers, from 0: the items and the columns left out that could be items.
+    const std::vector<std::size_t>& items() const { return m_items; }
+    const std::vector<ScoreColumnStats>& stats() const { return m_stats; }
+    // The lowest and highest score most columns share (their medians).
+    std::pair<double, double> sharedRange() const { return m_shared; }
+    // Numbers in the items far outside the shared range (-9, 99 among 1 to 5): perhaps codes.
+    std::vector<double> farValues() const;
     const std::vector<std::size_t>& gathered() const { return m_gathered; } // into items()
     long persons() const { return m_persons; }
     long complete() const { return m_moments.count(); }
@@ -112,31 +154,42 @@ public:
 
     // The reading of one text field; exposed for the tests' own re-count.
     static ScoreCell::Kind classify(std::string_view field, bool decimalComma, double& number);
+    // Whether a column's name says it holds IDs (ID, Code, in any case).
+    static bool isIdName(const std::string& name);
 
 private:
     void addRow(long line);
     void takeHeader();
+    void count(std::size_t column, long line);
+    void decideKinds();
+    bool isTotal(std::size_t column, const std::vector<std::size_t>& items) const;
     void decide();
     void gather(const double* row);
+    bool takeFirstPass();
 
     Options m_options;
     std::vector<std::string> m_names;
     std::vector<ColumnKind> m_kinds;
     std::vector<std::size_t> m_items;
     std::vector<std::size_t> m_gathered;
+    std::vector<ScoreColumnStats> m_stats;
+    std::vector<std::unordered_set<double>> m_seen; // for repeats, while few enough
+    std::pair<double, double> m_shared{0, 0};
     std::size_t m_width = 0;
-    std::size_t m_undecided = 0;
     bool m_started = false;
     bool m_decided = false;
-    bool m_overflow = false;
+    bool m_firstRow = true;
     long m_persons = 0;
     CoMoments m_moments;
+    // The first pass: the columns that start as numbers, and their moments.
+    std::vector<std::size_t> m_candidates;
+    bool m_gatherCandidates = false;
+    CoMoments m_candidateMoments;
     // The row at hand: a number or NaN per column, and the cells that are text.
     std::vector<double> m_values;
     std::vector<ScoreCell::Kind> m_cellKinds;
     std::vector<std::string_view> m_texts;
     std::vector<std::string> m_numberTexts; // texts of numbers that may be names
     std::vector<long> m_lines;
-    std::vector<double> m_pending; // rows waiting for the columns to be known
     std::vector<double> m_row;
 };

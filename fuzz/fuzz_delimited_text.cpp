@@ -113,16 +113,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     ScoreTableOptions options;
     options.decimalComma = whole.separator != ',';
-    ScoreTable table(options);
+    // The items are known after a first pass; a second gathers over them where the first
+    // could not.
+    std::optional<ScoreTable> read;
     try {
-        for (std::size_t r = 0; r < whole.rows.size(); ++r) {
-            const std::vector<std::string_view> fields(whole.rows[r].begin(), whole.rows[r].end());
-            table.addFields(fields, whole.lines[r]);
+        for (int pass = 0; pass < 2 && !read; ++pass) {
+            ScoreTable table(options);
+            for (std::size_t r = 0; r < whole.rows.size(); ++r) {
+                const std::vector<std::string_view> fields(
+                    whole.rows[r].begin(), whole.rows[r].end());
+                table.addFields(fields, whole.lines[r]);
+            }
+            if (table.finish())
+                read = std::move(table);
+            else
+                options.kinds = table.kinds();
         }
-        require(table.finish(), "a short text needs no second pass", input);
+        require(read.has_value(), "a second pass with the kinds known finishes", input);
     } catch (const ScoreTableError&) {
         return 0;
     }
+    const ScoreTable& table = *read;
     // The re-count: a header when the first row has text; then every row a person, complete
     // when each gathered item's cell is a number.
     double number = 0;

@@ -58,9 +58,32 @@ DataReport::DataReport(
     , m_complete(report.complete)
     , m_itemCount(choice.columns.size())
 {
-    if (!data.leftOut.isEmpty())
-        m_leftOut
-            = tr("Left out (not item scores): %1").arg(data.leftOut.join(QStringLiteral(", ")));
+    if (!data.leftOutColumns.empty()) {
+        QStringList named;
+        for (const LeftOutColumn& column : data.leftOutColumns) {
+            //: A column left out: its name, then why ("age (a range far from the items')")
+            named << tr("%1 (%2)").arg(column.name, leftOutReason(column.why));
+        }
+        m_leftOut = tr("Left out (not item scores): %1").arg(named.join(QStringLiteral(", ")));
+    }
+    QStringList declared;
+    for (const double code : data.missingCodes) {
+        if (std::none_of(data.labelledMissing.begin(), data.labelledMissing.end(),
+                [code](const auto& labelled) { return labelled.first == code; }))
+            declared << QString::number(code);
+    }
+    QStringList lines;
+    if (!declared.isEmpty())
+        lines << tr("Missing codes: %1").arg(declared.join(QStringLiteral(", ")));
+    if (!data.labelledMissing.empty()) {
+        QStringList labelled;
+        for (const auto& [code, label] : data.labelledMissing)
+            labelled << QStringLiteral("%1 \"%2\"").arg(QString::number(code), label);
+        //: %1 lists codes with their value labels: -9 "refused", 99 "not asked"
+        lines << tr("Read as missing: %1 (labelled outside the items' scale)")
+                     .arg(labelled.join(QStringLiteral(", ")));
+    }
+    m_missing = lines.join(u'\n');
 
     m_coefficients = {
         {tr("Coefficient"), tr("Value"), tr("Lower 95 %"), tr("Upper 95 %")},
@@ -88,17 +111,22 @@ DataReport::DataReport(
         names << (item < data.items.size() ? data.items[item].name : QString());
     }
     m_items = {{tr("Item"), tr("Mean"), tr("SD"), tr("Item-rest r"), tr("Alpha if deleted"),
-        tr("Reversed")}};
+        tr("Missing %"), tr("Reversed")}};
     for (std::size_t i = 0; i < report.itemStatistics.size() && i < std::size_t(names.size());
          ++i) {
         const ItemStatistic& statistic = report.itemStatistics[i];
         const bool reversed = i < choice.reversed.size() && choice.reversed[i];
+        const std::size_t column = choice.columns[i];
+        const std::size_t item = column < data.gathered.size() ? data.gathered[column] : column;
+        const double missing = item < data.items.size() && data.persons > 0
+            ? double(data.items[item].missing) / double(data.persons)
+            : 0.0;
         m_items.push_back({names[qsizetype(i)], scoreText(statistic.mean), scoreText(statistic.sd),
             reliabilityText(statistic.itemRestR), reliabilityText(statistic.alphaIfDeleted),
-            reversed ? tr("reversed") : QString()});
+            shareText(missing), reversed ? tr("reversed") : QString()});
     }
 
-    m_warnings = warningTexts(choice, report, names);
+    m_warnings = warningTexts(choice, report, names) + dataWarnings(data, report.complete);
 }
 
 QStringList DataReport::warningTexts(const ItemChoice& choice, const ReliabilityReport& report,
@@ -116,6 +144,65 @@ QStringList DataReport::warningTexts(const ItemChoice& choice, const Reliability
         texts << warningText(warning, named ? names[qsizetype(warning.item)] : QString(), r, words);
     }
     return texts;
+}
+
+QString DataReport::leftOutReason(ScoreColumnKind why, Words words)
+{
+    switch (why) {
+    case ScoreColumnKind::Undecided:
+    case ScoreColumnKind::Item:
+        break;
+    case ScoreColumnKind::Text:
+        return inWords(QT_TR_NOOP("text"), words);
+    case ScoreColumnKind::Empty:
+        return inWords(QT_TR_NOOP("empty"), words);
+    case ScoreColumnKind::Id:
+        return inWords(QT_TR_NOOP("an ID"), words);
+    case ScoreColumnKind::Date:
+        return inWords(QT_TR_NOOP("dates"), words);
+    case ScoreColumnKind::Decimals:
+        return inWords(QT_TR_NOOP("decimals where the items are whole"), words);
+    case ScoreColumnKind::OffRange:
+        return inWords(QT_TR_NOOP("a range far from the items'"), words);
+    case ScoreColumnKind::Total:
+        return inWords(QT_TR_NOOP("the sum of the items"), words);
+    }
+    return {};
+}
+
+QStringList DataReport::dataWarnings(const ItemData& data, long complete, Words words)
+{
+    QStringList texts;
+    const long dropped = data.persons - complete;
+    if (dropped > 0 && dropped * 10 > data.persons) {
+        //: %1 persons left out of %2 read, for a missing score on a chosen item
+        texts << inWords(QT_TR_NOOP("Listwise deletion leaves out %1 of %2 persons: each misses "
+                                    "a score on a chosen item."),
+            words)
+                     .arg(QString::number(dropped), QString::number(data.persons));
+    }
+    if (!data.farValues.empty()) {
+        QStringList values;
+        QStringList codes;
+        for (const double value : data.farValues) {
+            values << QString::number(value);
+            codes << QString::number(value);
+        }
+        //: %1 lists scores (-9, 99), %2 and %3 the range most items share, %4 the codes
+        texts << inWords(QT_TR_NOOP("%1 lie far outside the scores of most items (%2 to %3): if "
+                                    "they are codes for missing answers, declare them "
+                                    "(--missing %4)."),
+            words)
+                     .arg(values.join(QStringLiteral(", ")),
+                         QString::number(data.sharedRange.first),
+                         QString::number(data.sharedRange.second), codes.join(QStringLiteral(",")));
+    }
+    return texts;
+}
+
+QString DataReport::shareText(double share)
+{
+    return QString::fromStdString(formatWithMask(100 * share, "0.0"));
 }
 
 QString DataReport::title()
@@ -242,6 +329,8 @@ QString DataReport::plainText() const
     lines << countsWithItemsText();
     if (!m_leftOut.isEmpty())
         lines << m_leftOut;
+    if (!m_missing.isEmpty())
+        lines << m_missing;
     lines << QString() << alignedRows(m_coefficients) << QString() << alignedRows(m_halves)
           << QString() << alignedRows(m_items);
     if (!m_warnings.isEmpty())
@@ -257,6 +346,10 @@ CopiedTable DataReport::copied() const
     copied.addLine(countsText());
     if (!m_leftOut.isEmpty())
         copied.addLine(m_leftOut);
+    if (!m_missing.isEmpty()) {
+        for (const QString& line : m_missing.split(u'\n'))
+            copied.addLine(line);
+    }
     for (const CellTable* table : {&m_coefficients, &m_halves, &m_items}) {
         copied.addLine();
         copied.addTable(*table);

@@ -46,8 +46,16 @@ public:
     QString countsText() const;
     long persons() const { return m_persons; }
     long complete() const { return m_complete; }
-    // "Left out (not item scores): ID, name", or nothing.
+    // "Left out (not item scores): ID (an ID), name (text)", or nothing.
     QString leftOutText() const;
+    // The missing codes declared and those a .sav file labels outside the scale, or nothing.
+    QString missingText() const { return m_missing; }
+    // Why a column is left out, in a few words ("an ID", "text").
+    static QString leftOutReason(ScoreColumnKind why, Words words = Words::Translated);
+    // What the data tell apart from the coefficients: persons dropped listwise, scores far
+    // outside the items' range (perhaps codes nobody declared).
+    static QStringList dataWarnings(
+        const ItemData& data, long complete, Words words = Words::Translated);
     // Cronbach's alpha, standardized alpha and lambda 2, with alpha's interval.
     const CellTable& coefficients() const { return m_coefficients; }
     // Odd-even and first-second halves.
@@ -72,6 +80,8 @@ public:
 
     // A reliability or correlation to four decimals (".7355", "-.1234"), "–" where undefined.
     static QString reliabilityText(const std::optional<double>& value);
+    // A share as per cent to one decimal ("8.3").
+    static QString shareText(double share);
     // A mean or standard deviation to two decimals.
     static QString scoreText(double value);
     static QString intervalText(const std::optional<std::pair<double, double>>& interval);
@@ -92,6 +102,7 @@ private:
     long m_persons = 0;
     long m_complete = 0;
     QString m_leftOut;
+    QString m_missing;
     std::size_t m_itemCount = 0;
     CellTable m_coefficients;
     CellTable m_halves;

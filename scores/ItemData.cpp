@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 
@@ -168,13 +169,19 @@ void checkCancelled(const ReadControl& control)
 }
 
 ItemData result(const ScoreTable& table, const QString& file,
-    const std::vector<std::optional<std::pair<double, double>>>& scales)
+    const std::vector<std::optional<std::pair<double, double>>>& scales,
+    const ItemReadOptions& options)
 {
     ItemData data;
     data.file = file;
     data.persons = table.persons();
     data.complete = table.complete();
     const auto& names = table.names();
+    const auto& kinds = table.kinds();
+    const auto nameOf = [&](std::size_t column) {
+        return names[column].empty() ? QStringLiteral("column %1").arg(column + 1)
+                                     : QString::fromStdString(names[column]);
+    };
     for (const std::size_t column : table.items()) {
         ItemColumn item;
         // Names of columns without one are names too, as a file would give them: the command
@@ -183,17 +190,39 @@ ItemData result(const ScoreTable& table, const QString& file,
                                           : QString::fromStdString(names[column]);
         if (column < scales.size())
             item.scale = scales[column];
+        item.kind = kinds[column];
+        if (column < table.stats().size()) {
+            const ScoreColumnStats& stats = table.stats()[column];
+            item.missing = table.persons() - stats.numbers;
+            item.lowest = stats.lowest;
+            item.highest = stats.highest;
+        }
         data.items.push_back(std::move(item));
     }
-    for (std::size_t column = 0; column < table.kinds().size(); ++column) {
-        if (table.kinds()[column] == ScoreColumnKind::Text
-            || table.kinds()[column] == ScoreColumnKind::Empty)
-            data.leftOut.push_back(names[column].empty()
-                    ? QStringLiteral("column %1").arg(column + 1)
-                    : QString::fromStdString(names[column]));
+    for (std::size_t column = 0; column < kinds.size(); ++column) {
+        const ScoreColumnKind kind = kinds[column];
+        if (kind == ScoreColumnKind::Item)
+            continue;
+        LeftOutColumn left;
+        const auto at = std::find(table.items().begin(), table.items().end(), column);
+        if (at != table.items().end()) {
+            left.item = std::size_t(at - table.items().begin());
+            left.name = data.items[*left.item].name;
+        } else {
+            left.name = nameOf(column);
+        }
+        // A column of text named as IDs are is left out as one.
+        left.why = kind == ScoreColumnKind::Text && ScoreTable::isIdName(names[column])
+            ? ScoreColumnKind::Id
+            : kind;
+        data.leftOut << left.name;
+        data.leftOutColumns.push_back(std::move(left));
     }
     data.gathered = table.gathered();
     data.moments = table.moments();
+    data.missingCodes = options.missingCodes;
+    data.farValues = table.farValues();
+    data.sharedRange = table.sharedRange();
     return data;
 }
 
@@ -201,10 +230,11 @@ ItemData result(const ScoreTable& table, const QString& file,
 // open for too long.
 ItemData readText(const std::function<ByteSource()>& open, std::uint64_t size, const Place& place,
     const QString& file, const std::optional<std::vector<std::size_t>>& only,
-    const ReadControl& control)
+    const ReadControl& control, const ItemReadOptions& readOptions)
 {
     ScoreTableOptions options;
     options.only = only;
+    options.missingCodes = readOptions.missingCodes;
     for (int pass = 0; pass < 2; ++pass) {
         try {
             ByteSource source = open();
@@ -223,7 +253,7 @@ ItemData readText(const std::function<ByteSource()>& open, std::uint64_t size, c
             while (text.next(fields))
                 table.addFields(fields, text.fieldLines());
             if (table.finish())
-                return result(table, file, {});
+                return result(table, file, {}, readOptions);
             options.kinds = table.kinds();
         } catch (const DelimitedTextError& error) {
             failText(error, place);
@@ -234,8 +264,40 @@ ItemData readText(const std::function<ByteSource()>& open, std::uint64_t size, c
     fail(ItemData::tr("%1 could not be read.").arg(place.source));
 }
 
+// Labelled values of the items far outside the range their scores share (-9 "refused",
+// 99 "not asked" beside 1 to 5) that the file holds: codes for missing answers.
+std::vector<std::pair<double, QString>> labelledCodes(const ScoreTable& table,
+    const std::vector<std::vector<std::pair<double, QString>>>& labels,
+    const std::vector<double>& declared)
+{
+    std::vector<std::pair<double, QString>> codes;
+    const auto [lowest, highest] = table.sharedRange();
+    for (std::size_t column = 0; column < labels.size() && column < table.kinds().size();
+         ++column) {
+        if (table.kinds()[column] != ScoreColumnKind::Item)
+            continue;
+        const ScoreColumnStats& stats = table.stats()[column];
+        for (const auto& [value, label] : labels[column]) {
+            const bool held = stats.countsFull
+                || std::any_of(stats.counts.begin(), stats.counts.end(),
+                    [value](const std::pair<double, long>& each) { return each.first == value; });
+            const bool known = std::find(declared.begin(), declared.end(), value) != declared.end()
+                || std::any_of(
+                    codes.begin(), codes.end(), [value](const std::pair<double, QString>& code) {
+                        return code.first == value;
+                    });
+            if (held && !known && (value < lowest - 1 || value > highest + 1))
+                codes.emplace_back(value, label);
+        }
+    }
+    std::sort(
+        codes.begin(), codes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return codes;
+}
+
 ItemData readTableFile(const QString& path, const Place& basePlace,
-    const std::optional<std::vector<std::size_t>>& only, const ReadControl& control)
+    const std::optional<std::vector<std::size_t>>& only, const ReadControl& control,
+    const ItemReadOptions& readOptions)
 {
     Place place = basePlace;
     const QString kind = readers::tableKind(path);
@@ -249,9 +311,14 @@ ItemData readTableFile(const QString& path, const Place& basePlace,
     ScoreTableOptions options;
     options.only = only;
     options.shortRows = true;
-    for (int pass = 0; pass < 2; ++pass) {
+    options.missingCodes = readOptions.missingCodes;
+    ItemReadOptions taken = readOptions;
+    std::vector<std::pair<double, QString>> labelled;
+    // A first pass; another where labelled codes turn out to be missing; one listwise.
+    for (int pass = 0; pass < 3; ++pass) {
         std::unique_ptr<ScoreTable> table;
         std::vector<std::optional<std::pair<double, double>>> scales;
+        std::vector<std::vector<std::pair<double, QString>>> labels;
         std::exception_ptr failure;
         std::vector<ScoreCell> cells;
         std::vector<std::string> texts;
@@ -273,6 +340,7 @@ ItemData readTableFile(const QString& path, const Place& basePlace,
                 for (const readers::TableColumn& column : columns) {
                     names.push_back(column.name.toStdString());
                     scales.push_back(column.scale);
+                    labels.push_back(column.labels);
                 }
                 place.names = names;
                 options.names = std::move(names);
@@ -317,10 +385,39 @@ ItemData readTableFile(const QString& path, const Place& basePlace,
                 fail(ItemData::tr("%1 could not be read: %2").arg(place.source, why));
             if (!table)
                 table = std::make_unique<ScoreTable>(options);
-            if (table->finish()) {
+            const bool done = table->finish();
+            if (!options.kinds && labelled.empty()) {
+                labelled = labelledCodes(*table, labels, options.missingCodes);
+                if (!labelled.empty()) {
+                    for (const auto& code : labelled) {
+                        options.missingCodes.push_back(code.first);
+                        taken.missingCodes.push_back(code.first);
+                    }
+                    options.names.reset();
+                    continue;
+                }
+            }
+            if (done) {
                 if (control.progress)
                     control.progress(1.0);
-                return result(*table, path, scales);
+                // The scale runs over the labelled answers, not over the codes.
+                for (std::size_t column = 0; column < scales.size() && column < labels.size();
+                     ++column) {
+                    std::vector<double> answers;
+                    for (const auto& [value, label] : labels[column]) {
+                        if (std::none_of(labelled.begin(), labelled.end(),
+                                [value = value](const auto& code) { return code.first == value; }))
+                            answers.push_back(value);
+                    }
+                    const auto [low, high] = std::minmax_element(answers.begin(), answers.end());
+                    if (answers.size() != labels[column].size())
+                        scales[column] = answers.size() >= 2 && *low < *high
+                            ? std::make_optional(std::make_pair(*low, *high))
+                            : std::nullopt;
+                }
+                ItemData data = result(*table, path, scales, taken);
+                data.labelledMissing = labelled;
+                return data;
             }
             options.kinds = table->kinds();
             options.names.reset();
@@ -334,7 +431,7 @@ ItemData readTableFile(const QString& path, const Place& basePlace,
 } // namespace
 
 ItemData readItemData(const QString& path, const std::optional<std::vector<std::size_t>>& only,
-    const ReadControl& control)
+    const ReadControl& control, const ItemReadOptions& options)
 {
     needQuantiles();
     const QFileInfo info(path);
@@ -350,7 +447,7 @@ ItemData readItemData(const QString& path, const std::optional<std::vector<std::
                  .arg(QDir::toNativeSeparators(path), file->errorString()));
     if (readers::isTableFile(path)) {
         file.reset();
-        return readTableFile(path, place, only, control);
+        return readTableFile(path, place, only, control, options);
     }
     const auto open = [file, place]() -> ByteSource {
         if (!file->seek(0))
@@ -362,11 +459,12 @@ ItemData readItemData(const QString& path, const std::optional<std::vector<std::
             return static_cast<std::size_t>(got);
         };
     };
-    return readText(open, static_cast<std::uint64_t>(file->size()), place, path, only, control);
+    return readText(
+        open, static_cast<std::uint64_t>(file->size()), place, path, only, control, options);
 }
 
 ItemData readItemText(const QString& text, const std::optional<std::vector<std::size_t>>& only,
-    const ReadControl& control)
+    const ReadControl& control, const ItemReadOptions& options)
 {
     needQuantiles();
     const auto bytes = std::make_shared<QByteArray>(text.toUtf8());
@@ -381,5 +479,29 @@ ItemData readItemText(const QString& text, const std::optional<std::vector<std::
         };
     };
     return readText(
-        open, static_cast<std::uint64_t>(bytes->size()), place, QString(), only, control);
+        open, static_cast<std::uint64_t>(bytes->size()), place, QString(), only, control, options);
+}
+
+QString columnKindKey(ScoreColumnKind kind)
+{
+    switch (kind) {
+    case ScoreColumnKind::Undecided:
+    case ScoreColumnKind::Item:
+        break;
+    case ScoreColumnKind::Text:
+        return QStringLiteral("text");
+    case ScoreColumnKind::Empty:
+        return QStringLiteral("empty");
+    case ScoreColumnKind::Id:
+        return QStringLiteral("id");
+    case ScoreColumnKind::Date:
+        return QStringLiteral("date");
+    case ScoreColumnKind::Decimals:
+        return QStringLiteral("decimals");
+    case ScoreColumnKind::OffRange:
+        return QStringLiteral("range");
+    case ScoreColumnKind::Total:
+        return QStringLiteral("total");
+    }
+    return QStringLiteral("item");
 }

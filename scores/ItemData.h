@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoMoments.h"
+#include "ScoreTable.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -22,6 +23,25 @@ struct ItemColumn
     QString name; // from the first row, or "item 1", "item 2", ... in any language
     // Lowest and highest possible score where the file says (a .sav file's value labels).
     std::optional<std::pair<double, double>> scale;
+    // Item, or why a column of numbers is left out (it can still be chosen).
+    ScoreColumnKind kind = ScoreColumnKind::Item;
+    long missing = 0; // persons without a score (an empty cell, NA, a missing code)
+    double lowest = 0; // of its scores
+    double highest = 0;
+};
+
+// A column that is not taken as an item, and why.
+struct LeftOutColumn
+{
+    QString name;
+    ScoreColumnKind why = ScoreColumnKind::Text;
+    std::optional<std::size_t> item; // into ItemData::items where it could be chosen
+};
+
+// What reading takes from the person beyond the file.
+struct ItemReadOptions
+{
+    std::vector<double> missingCodes; // numbers that mean a missing answer (-9, 99)
 };
 
 struct ItemData
@@ -29,8 +49,18 @@ struct ItemData
     QString file; // the path as given; empty for pasted cells
     long persons = 0; // rows of scores
     long complete = 0; // rows with every item (of those asked for) present
-    std::vector<ItemColumn> items; // every item column, in the file's order
-    QStringList leftOut; // names of columns that are not item scores (an ID, a name)
+    // Every column of numbers, in the file's order: the items, and those left out that could
+    // be items (kind says which).
+    std::vector<ItemColumn> items;
+    QStringList leftOut; // names of columns that are not taken as items (an ID, a name)
+    std::vector<LeftOutColumn> leftOutColumns; // the same with why, in the file's order
+    std::vector<double> missingCodes; // declared, and those below
+    // Codes a .sav file labels outside the items' scale (-9 "refused"), read as missing.
+    std::vector<std::pair<double, QString>> labelledMissing;
+    // Scores in the items far outside the range most share (-9, 99 among 1 to 5): perhaps
+    // codes nobody declared.
+    std::vector<double> farValues;
+    std::pair<double, double> sharedRange{0, 0};
     // Over the items asked for (all by default), in that order, from the complete rows.
     std::vector<std::size_t> gathered; // indexes into items
     CoMoments moments;
@@ -60,10 +90,14 @@ struct ReadControl
 // order), or all of them, with missing data left out listwise over those items. Throws
 // ItemDataError with the message; a cancelled read throws ReadCancelled.
 ItemData readItemData(const QString& path, const std::optional<std::vector<std::size_t>>& only = {},
-    const ReadControl& control = {});
+    const ReadControl& control = {}, const ItemReadOptions& options = {});
 // The same for cells copied from a spreadsheet (tab-separated text).
 ItemData readItemText(const QString& text, const std::optional<std::vector<std::size_t>>& only = {},
-    const ReadControl& control = {});
+    const ReadControl& control = {}, const ItemReadOptions& options = {});
+
+// Why a column is left out, as scripts read it: "text", "empty", "id", "date", "decimals",
+// "range", "total"; "item" for an item.
+QString columnKindKey(ScoreColumnKind kind);
 
 class ReadCancelled : public std::exception
 {

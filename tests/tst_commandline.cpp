@@ -671,7 +671,7 @@ void TestCommandLine::dataJsonHasItsKeysInOrder()
     QCOMPARE(topLevel,
         QStringList({"file", "persons", "complete", "items", "alpha", "alpha_ci",
             "alpha_standardized", "lambda2", "odd_even", "first_second", "item_statistics",
-            "left_out", "warnings", "target"}));
+            "left_out", "missing_codes", "labelled_missing", "scale", "warnings", "target"}));
     QCOMPARE(report.value("file").toString(), path);
     QCOMPARE(report.value("persons").toInteger(), 40);
     QCOMPARE(report.value("items").toInteger(), 6);
@@ -683,8 +683,10 @@ void TestCommandLine::dataJsonHasItsKeysInOrder()
     const QJsonArray items = report.value("item_statistics").toArray();
     QCOMPARE(items.size(), 6);
     QCOMPARE(items[0].toObject().keys(),
-        QStringList({"alpha_if_deleted", "item_rest_r", "mean", "name", "sd"}));
-    QCOMPARE(report.value("left_out").toArray(), QJsonArray({"id"}));
+        QStringList({"alpha_if_deleted", "item_rest_r", "mean", "missing", "name", "sd"}));
+    // Each column left out is named with why, in words scripts can match.
+    QCOMPARE(report.value("left_out").toArray(),
+        QJsonArray({QJsonObject{{"name", "id"}, {"reason", "id"}}}));
     QVERIFY(report.value("warnings").isArray());
     QCOMPARE(report.value("target").toObject().keys(),
         QStringList({"items", "items_ci", "reliability"}));

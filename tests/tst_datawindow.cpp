@@ -620,7 +620,7 @@ void TestDataWindow::copyPutsTextAndHtml()
     const ItemStatistic& q5 = report.itemStatistics[4];
     QCOMPARE(rowNamed(QStringLiteral("q5")),
         QStringList({"q5", local(two(q5.mean)), local(two(q5.sd)), local(four(q5.itemRestR)),
-            local(four(q5.alphaIfDeleted)), QString()}));
+            local(four(q5.alphaIfDeleted)), local(QStringLiteral("0.0")), QString()}));
     QVERIFY(rowNamed(QStringLiteral("Item")).contains(QStringLiteral("Item-rest r")));
 
     // One table, its encoding declared; each number with its value for LibreOffice.

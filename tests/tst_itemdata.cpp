@@ -488,30 +488,26 @@ void TestItemData::aColumnDecidedLateReadsInASecondPass()
 
 void TestItemData::pendingRowsOverflowGivesTheSameAsOnePass()
 {
-    // The ID comes only in the sixth row, after the rows kept while its kind is open.
+    // The ID comes only in the sixth row: the first pass gathers over the columns that begin
+    // as numbers (x among them), so a second pass over the same rows gathers the items alone.
     const std::string text = "x,a,b\n,1,2\n,2,2\n,3,5\nNA,4,1\n,.,3\nid7,2,2\n,5,4\n";
-    const auto read
-        = [&](std::size_t pending, const std::optional<std::vector<ScoreColumnKind>>& kinds) {
-              ScoreTableOptions options;
-              options.pendingCells = pending;
-              options.kinds = kinds;
-              auto table = std::make_unique<ScoreTable>(options);
-              DelimitedText reader(whole(text));
-              std::vector<std::string_view> fields;
-              while (reader.next(fields))
-                  table->addFields(fields, reader.fieldLines());
-              return table;
-          };
-    const auto once = read(1000, std::nullopt);
-    QVERIFY(once->finish());
-    const auto first = read(6, std::nullopt);
+    const auto read = [&](const std::optional<std::vector<ScoreColumnKind>>& kinds) {
+        ScoreTableOptions options;
+        options.kinds = kinds;
+        auto table = std::make_unique<ScoreTable>(options);
+        DelimitedText reader(whole(text));
+        std::vector<std::string_view> fields;
+        while (reader.next(fields))
+            table->addFields(fields, reader.fieldLines());
+        return table;
+    };
+    const auto first = read(std::nullopt);
     QVERIFY(!first->finish());
-    const auto second = read(6, first->kinds());
+    const auto second = read(first->kinds());
     QVERIFY(second->finish());
     QCOMPARE(second->items(), (std::vector<std::size_t>{1, 2}));
-    QCOMPARE(second->items(), once->items());
-    QCOMPARE(second->complete(), once->complete());
-    QCOMPARE(second->persons(), once->persons());
+    QCOMPARE(second->complete(), 6);
+    QCOMPARE(second->persons(), 7);
     compareMoments(second->moments(),
         expectedMoments(
             {{NA, 1, 2}, {NA, 2, 2}, {NA, 3, 5}, {NA, 4, 1}, {NA, NA, 3}, {7, 2, 2}, {NA, 5, 4}},

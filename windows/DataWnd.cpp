@@ -1,9 +1,9 @@
 #include "DataWnd.h"
 
 #include "CellTables.h"
-#include "DataPage.h"
 #include "Colours.h"
 #include "ControlWnd.h"
+#include "DataPage.h"
 #include "Fonts.h"
 #include "Guarded.h"
 #include "Label.h"
@@ -548,7 +548,10 @@ void DataWnd::readingFinished(const std::shared_ptr<Reading>& reading)
     m_data = std::move(reading->data);
     if (reading->purpose == Purpose::Open) {
         m_source = reading->source;
-        m_included.assign(m_data->items.size(), true);
+        // Columns of numbers that do not look like items come unticked.
+        m_included.clear();
+        for (const ItemColumn& item : m_data->items)
+            m_included.push_back(item.kind == ScoreColumnKind::Item);
         m_reversed.assign(m_data->items.size(), false);
         showData();
         recompute();

@@ -24,6 +24,7 @@ struct SavReading
     const readers::TableSink* sink = nullptr;
     std::vector<Variable> variables;
     std::map<std::string, std::vector<double>> labelled; // label set: labelled values
+    std::map<std::string, std::vector<std::pair<double, QString>>> labels; // and their labels
     std::vector<readers::TableCell> row;
     long rows = -1;
     bool columnsSent = false;
@@ -38,7 +39,7 @@ struct SavReading
         std::vector<readers::TableColumn> columns;
         columns.reserve(variables.size());
         for (const Variable& variable : variables) {
-            readers::TableColumn column{variable.name, std::nullopt};
+            readers::TableColumn column{variable.name, std::nullopt, {}};
             const auto found = labelled.find(variable.labelSet);
             if (!variable.text && found != labelled.end()) {
                 // The scale runs over the labelled answers; codes for missing answers
@@ -55,6 +56,10 @@ struct SavReading
                 const auto [lowest, highest] = std::minmax_element(values.begin(), values.end());
                 if (values.size() >= 2 && *lowest < *highest)
                     column.scale = std::make_pair(*lowest, *highest);
+                for (const auto& [value, label] : labels[variable.labelSet]) {
+                    if (std::find(values.begin(), values.end(), value) != values.end())
+                        column.labels.emplace_back(value, label);
+                }
             }
             columns.push_back(std::move(column));
         }
@@ -90,12 +95,15 @@ int onVariable(int index, readstat_variable_t* variable, const char* labelSet, v
     return READSTAT_HANDLER_OK;
 }
 
-int onValueLabel(const char* labelSet, readstat_value_t value, const char*, void* context)
+int onValueLabel(const char* labelSet, readstat_value_t value, const char* label, void* context)
 {
     if (readstat_value_type_class(value) != READSTAT_TYPE_CLASS_NUMERIC
         || readstat_value_is_system_missing(value) || readstat_value_is_tagged_missing(value))
         return READSTAT_HANDLER_OK;
-    static_cast<SavReading*>(context)->labelled[labelSet].push_back(readstat_double_value(value));
+    auto* reading = static_cast<SavReading*>(context);
+    reading->labelled[labelSet].push_back(readstat_double_value(value));
+    reading->labels[labelSet].emplace_back(
+        readstat_double_value(value), QString::fromUtf8(label ? label : ""));
     return READSTAT_HANDLER_OK;
 }
 

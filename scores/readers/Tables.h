@@ -31,6 +31,8 @@ struct TableColumn
     QString name;
     // Lowest and highest of the values the file gives labels (not counting missing values).
     std::optional<std::pair<double, double>> scale;
+    // The values the file gives labels, with their labels (not counting missing values).
+    std::vector<std::pair<double, QString>> labels;
 };
 
 // What the reading hands on, row by row; each call may stop the reading by returning false.
