@@ -289,7 +289,6 @@ void ScoreTable::count(std::size_t column, long line)
     if (stats.numbers == 0) {
         stats.lowest = stats.highest = value;
     } else {
-        stats.rising = stats.rising && value > stats.highest;
         stats.lowest = std::min(stats.lowest, value);
         stats.highest = std::max(stats.highest, value);
     }
@@ -541,7 +540,8 @@ void ScoreTable::decideKinds()
         const auto [low, high] = stats.core();
         const bool distinct = stats.whole && !stats.repeats
             && double(stats.numbers) > m_shared.second - m_shared.first + 1;
-        if (distinct && (stats.numbers >= 10 || (stats.rising && stats.numbers >= 5)))
+        // Few persons may answer distinctly by chance; ten may not.
+        if (distinct && stats.numbers >= 10)
             m_kinds[c] = ColumnKind::Id;
         else if (low > m_shared.second + width || high < m_shared.first - width
             || high - low > 10 * width)

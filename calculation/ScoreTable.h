@@ -18,13 +18,13 @@
 //
 // Which columns are items is decided once all rows are read, from each column's cells: a
 // column of mostly text is left out (as dates where the text is mostly dates), as are IDs
-// (named ID or Code, or distinct whole numbers, more than the shared range holds), columns
-// with decimals finer than halves where most columns are whole, columns whose range lies far
-// from the one most columns share (an age beside answers of 1 to 5), and a total (each row
-// the sum of the other items). A column of mostly numbers with some text is an item with a
-// fault at its first text cell. The first pass gathers the moments over the columns that
-// start as numbers; where the items chosen are not those, or cells were missing, finish()
-// asks for a second pass over the same rows with kinds() given (listwise over the items).
+// (named ID or Code, or ten or more distinct whole numbers, more than the shared range
+// holds), columns with decimals finer than halves where most columns are whole, columns
+// whose range lies far from the one most columns share (an age beside answers of 1 to 5),
+// and a total (each row the sum of some of the items). A column of mostly numbers with some text is
+// an item with a fault at its first text cell. The first pass gathers the moments over the columns
+// that start as numbers; where the items chosen are not those, or cells were missing, finish() asks
+// for a second pass over the same rows with kinds() given (listwise over the items).
 
 // One cell of a table whose cells come typed (a spreadsheet); text is read as a text field is.
 struct ScoreCell
@@ -92,7 +92,6 @@ struct ScoreColumnStats
     bool whole = true; // every number whole
     bool halves = true; // every number a multiple of one half
     bool repeats = false; // some number came twice
-    bool rising = true; // each number above the one before
     long firstTextLine = 0;
     std::string firstText;
     // The distinct numbers with their cells, while there are at most kCountedValues of them.

@@ -1,5 +1,6 @@
 #include "DelimitedText.h"
 #include "ItemData.h"
+#include "Reliability.h"
 #include "ScoreTable.h"
 #include "Tables.h"
 
@@ -7,6 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 #include <cmath>
 #include <limits>
@@ -41,6 +44,14 @@ private slots:
     void cancelStopsTheReading_data();
     void cancelStopsTheReading();
     void pastedCellsFromASpreadsheet();
+
+    void columnsTakenAsItems_data();
+    void columnsTakenAsItems();
+    void missingWords_data();
+    void missingWords();
+    void aColumnLeftOutCanBeChosen();
+    void peopleFilesReadAsRGivesThem_data();
+    void peopleFilesReadAsRGivesThem();
 
 private:
     QString write(const QString& name, const QByteArray& content);
@@ -615,6 +626,227 @@ void TestItemData::pastedCellsFromASpreadsheet()
         QCOMPARE(QString::fromUtf8(error.what()),
             QStringLiteral("Pasted cells: complete persons (with a score on every item): 1 of 1; "
                            "at least 3 are needed."));
+    }
+}
+
+// Four items of 1 to 5 and one more column: whether it is taken as an item, or left out and
+// why; a column of numbers with a typo is an item with a fault at that cell.
+void TestItemData::columnsTakenAsItems_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("cells"); // one for each of the twelve persons
+    QTest::addColumn<QString>("why"); // "item", or the reason in left_out
+    QTest::addColumn<QString>("error");
+
+    const auto row = [](const char* what, const char* name, const char* cells, const char* why,
+                         const char* error = "") {
+        QTest::newRow(what) << QString::fromUtf8(name)
+                            << QString::fromUtf8(cells).split(u' ', Qt::SkipEmptyParts)
+                            << QString::fromLatin1(why) << QString::fromUtf8(error);
+    };
+    // Left out.
+    row("named id", "id", "1 1 2 2 3 3 4 4 5 5 1 2", "id");
+    row("named Code, in capitals", "CODE", "3 1 2 5 4 2 1 3 5 4 2 1", "id");
+    row("named ID, of text", "ID", "p1 p2 p3 p4 p5 p6 p7 p8 p9 p10 p11 p12", "id");
+    row("distinct whole numbers", "nr", "107 103 111 101 112 104 102 110 105 109 106 108", "id");
+    row("numbered persons within the range", "person", "1 2 3 4 5 6 7 8 9 10 11 12", "id");
+    row("names", "name", "Ann Bo Cy Di Ed Flo Gus Hal Ida Jo Kim Lu", "text");
+    row("text with one number", "remark", "ok ok no 3 ok yes no ok ok no yes ok", "text");
+    row("dates", "date",
+        "2024-03-01 2024-03-01 2024-03-02 2024-03-02 2024-03-04 2024-03-04 2024-03-05 "
+        "2024-03-05 2024-03-06 2024-03-06 2024-03-07 2024-03-07",
+        "date");
+    row("dates as Germans write them", "Datum",
+        "1.3.2024 1.3.2024 2.3.2024 2.3.2024 4.3.2024 4.3.2024 5.3.2024 5.3.2024 6.3.2024 "
+        "6.3.2024 7.3.2024 7.3.2024",
+        "date");
+    row("decimals among whole scores", "weight",
+        "61.3 72.8 55.1 80.4 66.6 59.9 70.2 62.5 77.7 58.3 64.8 69.1", "decimals");
+    row("mean scores among whole scores", "mean",
+        "4.25 3.25 4.5 1.5 4.25 2.75 1.5 4.75 3.5 2.25 3.5 4.75", "decimals");
+    row("an age beside answers of 1 to 5", "age", "14 15 13 16 12 14 11 15 13 12 16 14", "range");
+    row("years of birth", "born", "1990 1995 1990 2001 1987 1995 2003 1990 1999 2001 1987 1995",
+        "range");
+    row("a total", "sum", "16 14 18 6 17 11 6 19 14 9 14 19", "total");
+    // Items.
+    row("another item", "e", "4 3 5 2 4 2 1 5 3 2 4 5", "item");
+    row("half points", "e", "4.5 3 5 2 4 2.5 1 5 3 2 3.5 5", "item");
+    row("an item of 1 to 7", "e", "6 4 7 2 5 4 1 7 5 3 4 6", "item");
+    row("an item of 0 to 4", "e", "3 2 4 0 3 2 0 4 2 1 3 4", "item");
+    row("codes nobody declared", "e", "4 3 -9 2 4 2 1 99 3 2 4 5", "item");
+    row("gender coded 1 and 2", "gender", "1 2 2 1 1 2 1 2 2 1 1 2", "item");
+    row("mostly numbers, one missing word", "e", "4 3 5 NA 4 2 1 5 3 #N/A 4 5", "item");
+    // A fault in an item, named where it lies.
+    row("a typo in the first person's cell", "e", "3x 3 5 2 4 2 1 5 3 2 4 5", "item",
+        "typo.csv, line 2, column 5: '3x' is not a score.");
+    row("a typo in a later cell", "e", "4 3 5 2 4 2 1 5 3 2 4 5o", "item",
+        "typo.csv, line 13, column 5: '5o' is not a score.");
+}
+
+void TestItemData::columnsTakenAsItems()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, cells);
+    QFETCH(QString, why);
+    QFETCH(QString, error);
+    QCOMPARE(cells.size(), 12);
+    const int items[12][4]
+        = {{4, 3, 5, 4}, {3, 3, 4, 4}, {5, 4, 4, 5}, {2, 1, 2, 1}, {4, 4, 5, 4}, {3, 2, 3, 3},
+            {1, 2, 1, 2}, {5, 5, 4, 5}, {4, 3, 4, 3}, {2, 2, 3, 2}, {3, 4, 3, 4}, {5, 4, 5, 5}};
+    QByteArray text = "a,b,c,d," + name.toUtf8() + '\n';
+    for (int person = 0; person < 12; ++person) {
+        for (const int score : items[person])
+            text += QByteArray::number(score) + ',';
+        text += cells[person].toUtf8() + '\n';
+    }
+    const QString path
+        = write(error.isEmpty() ? QStringLiteral("columns.csv") : QStringLiteral("typo.csv"), text);
+    if (!error.isEmpty()) {
+        try {
+            readItemData(path);
+            QFAIL("no error");
+        } catch (const ItemDataError& fault) {
+            QCOMPARE(QString::fromUtf8(fault.what()), error);
+        }
+        return;
+    }
+    const ItemData data = readItemData(path);
+    QStringList taken;
+    for (const ItemColumn& item : data.items) {
+        if (item.kind == ScoreColumnKind::Item)
+            taken << item.name;
+    }
+    QStringList leftOut;
+    for (const LeftOutColumn& column : data.leftOutColumns)
+        leftOut << column.name + u':' + columnKindKey(column.why);
+    QStringList four{"a", "b", "c", "d"};
+    if (why == QLatin1String("item")) {
+        QCOMPARE(taken, four << name);
+        QCOMPARE(leftOut, QStringList());
+        QCOMPARE(data.gathered, (std::vector<std::size_t>{0, 1, 2, 3, 4}));
+    } else {
+        QCOMPARE(taken, four);
+        QCOMPARE(leftOut, QStringList{name + u':' + why});
+        QCOMPARE(data.leftOut, QStringList{name});
+        // Over the four items only.
+        QCOMPARE(data.moments.columns(), std::size_t(4));
+        QCOMPARE(data.complete, 12);
+        QCOMPARE(data.moments.mean(0), 41.0 / 12);
+    }
+}
+
+// Every way people write a missing answer, and a spreadsheet's error cells, are missing.
+void TestItemData::missingWords_data()
+{
+    QTest::addColumn<QString>("cell");
+    for (const char* word : {"", "NA", "N/A", "na", "NaN", ".", "-", "#NULL!", "#N/A", "#DIV/0!",
+             "#VALUE!", "#REF!", "#NAME?", "#NUM!", " NA "})
+        QTest::newRow(word) << QString::fromLatin1(word);
+}
+
+void TestItemData::missingWords()
+{
+    QFETCH(QString, cell);
+    double number = 0;
+    QCOMPARE(ScoreTable::classify(cell.toStdString(), false, number), ScoreCell::Kind::Missing);
+    // In a file: the second person lacks q2, the rest count.
+    const ItemData data = readItemData(write(QStringLiteral("missing.csv"),
+        "q1,q2,q3\n1,2,2\n2," + cell.toUtf8() + ",3\n3,4,3\n4,4,5\n5,5,4\n"));
+    QCOMPARE(data.persons, 5);
+    QCOMPARE(data.complete, 4);
+    QCOMPARE(data.items[1].missing, 1L);
+    QCOMPARE(data.items[0].missing, 0L);
+    QCOMPARE(data.leftOutColumns.size(), std::size_t(0));
+}
+
+// A column left out can be ticked back on: it is read as an item when asked for.
+void TestItemData::aColumnLeftOutCanBeChosen()
+{
+    const ItemData data = readItemData(dataFile("people.csv"));
+    QStringList names = itemNames(data);
+    const qsizetype age = names.indexOf(QStringLiteral("age"));
+    QVERIFY(age >= 0);
+    QCOMPARE(data.items[std::size_t(age)].kind, ScoreColumnKind::OffRange);
+    QVERIFY(std::find(data.gathered.begin(), data.gathered.end(), std::size_t(age))
+        == data.gathered.end());
+    const qsizetype q1 = names.indexOf(QStringLiteral("q1"));
+    const ItemData chosen = readItemData(
+        dataFile("people.csv"), std::vector<std::size_t>{std::size_t(q1), std::size_t(age)});
+    QCOMPARE(chosen.gathered, (std::vector<std::size_t>{std::size_t(q1), std::size_t(age)}));
+    // q1 holds -9 once (undeclared, a score here): every person has both.
+    QCOMPARE(chosen.complete, 30);
+    QCOMPARE(chosen.moments.lowest(1), 11.0);
+    QCOMPARE(chosen.moments.highest(1), 16.0);
+}
+
+// Files shaped as people keep them (tests/data/make_people.sh): an ID, gender, age, a date
+// and a total among six items, the codes -9 and 99, q4 keyed the other way. Read with the
+// codes missing (declared, or labelled in the .sav), the other columns left out and q4
+// reversed on 1 to 5, they give R psych's numbers (tests/data/reference.R).
+void TestItemData::peopleFilesReadAsRGivesThem_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<std::vector<double>>("declared");
+    QTest::newRow("csv, codes declared") << "people.csv" << std::vector<double>{-9, 99};
+    QTest::newRow("sav, codes labelled") << "people.sav" << std::vector<double>{};
+}
+
+void TestItemData::peopleFilesReadAsRGivesThem()
+{
+    QFETCH(QString, file);
+    QFETCH(std::vector<double>, declared);
+    const ItemData data = readItemData(
+        dataFile(file.toUtf8().constData()), std::nullopt, {}, ItemReadOptions{declared});
+    QStringList leftOut;
+    for (const LeftOutColumn& column : data.leftOutColumns)
+        leftOut << column.name + u':' + columnKindKey(column.why);
+    // The .sav holds the date as a number of seconds: far from the items' range.
+    const QString date = file.endsWith(QLatin1String(".sav")) ? QStringLiteral("date:range")
+                                                              : QStringLiteral("date:date");
+    QCOMPARE(leftOut, QStringList({"ID:id", "gender:text", "age:range", date, "total:total"}));
+    QCOMPARE(data.persons, 30);
+    QCOMPARE(data.complete, 24);
+    QCOMPARE(data.missingCodes, (std::vector<double>{-9, 99}));
+    QCOMPARE(data.farValues, std::vector<double>{});
+    if (declared.empty()) {
+        QCOMPARE(data.labelledMissing.size(), std::size_t(2));
+        QCOMPARE(data.labelledMissing[0].first, -9.0);
+        QCOMPARE(data.labelledMissing[0].second, QStringLiteral("refused"));
+        QCOMPARE(data.labelledMissing[1].first, 99.0);
+        QCOMPARE(data.labelledMissing[1].second, QStringLiteral("not asked"));
+    }
+    ItemChoice choice;
+    QStringList names;
+    for (std::size_t i = 0; i < data.gathered.size(); ++i) {
+        const ItemColumn& item = data.items[data.gathered[i]];
+        names << item.name;
+        // One person in thirty lacks each item: a code, or the empty q4.
+        QCOMPARE(item.missing, 1L);
+        choice.columns.push_back(i);
+        choice.reversed.push_back(item.name == QLatin1String("q4"));
+        choice.scale.push_back(item.scale);
+        if (declared.empty())
+            QCOMPARE(item.scale, std::make_optional(std::make_pair(1.0, 5.0)));
+    }
+    QCOMPARE(names, QStringList({"q1", "q2", "q3", "q4", "q5", "q6"}));
+    const ReliabilityReport report = analyseReliability(data.moments, choice);
+    const auto near
+        = [](double value, double expected) { return std::abs(value - expected) < 1e-9; };
+    QVERIFY(near(*report.alpha, 0.6069512195));
+    QVERIFY(near(*report.alphaStandardized, 0.5981607116));
+    const double mean[] = {3.166666667, 3.0, 3.0, 3.291666667, 3.291666667, 2.916666667};
+    const double sd[]
+        = {0.9168313423, 0.8846517369, 0.9780192938, 0.9078961187, 1.2676293062, 0.9286112430};
+    const double rest[] = {
+        0.48985440788, 0.39286236268, 0.30944876930, 0.40840441168, 0.54909927435, -0.04869297674};
+    const double dropped[]
+        = {0.5041881443, 0.5441117363, 0.5747412420, 0.5371393493, 0.4515866558, 0.6969769674};
+    for (std::size_t i = 0; i < 6; ++i) {
+        const ItemStatistic& item = report.itemStatistics[i];
+        QVERIFY2(near(item.mean, mean[i]), qPrintable(names[qsizetype(i)]));
+        QVERIFY2(near(item.sd, sd[i]), qPrintable(names[qsizetype(i)]));
+        QVERIFY2(near(*item.itemRestR, rest[i]), qPrintable(names[qsizetype(i)]));
+        QVERIFY2(near(*item.alphaIfDeleted, dropped[i]), qPrintable(names[qsizetype(i)]));
     }
 }
 

@@ -60,3 +60,15 @@ for (d in list(c(5, 4, 3, 2, 1, 4, 2), c(5, 3, 4, 4, 3, 2, 3), c(3, 2, 3, 5, 3, 
     a <- suppressWarnings(alpha(cbind(base, d = d), check.keys = FALSE, warnings = FALSE))
     cat("fourth", d, ": r.drop", sprintf("%.6f", a$item.stats["d", "r.drop"]), "\n")
 }
+# people.csv and people.sav (make_people.sh): the six items, -9 and 99 missing, listwise,
+# q4 reversed on its scale 1 to 5 (tst_itemdata peopleFilesReadAsRGivesThem)
+people <- read.csv("people.csv")
+items <- people[, c("q1", "q2", "q3", "q4", "q5", "q6")]
+items[items == -9 | items == 99] <- NA
+items <- na.omit(items)
+items$q4 <- 6 - items$q4
+a <- alpha(items, check.keys = FALSE, warnings = FALSE)
+cat("people: n", nrow(items), " alpha", sprintf("%.10f", a$total$raw_alpha),
+    " std", sprintf("%.10f", a$total$std.alpha), "\n")
+print(format(a$item.stats[, c("mean", "sd", "r.drop")], digits = 10))
+print(format(a$alpha.drop[, "raw_alpha", drop = FALSE], digits = 10))
