@@ -43,6 +43,13 @@ private Q_SLOTS:
     void dataRefuses_data();
     void dataRefuses();
 
+    void dataReadsPeoplesFiles();
+    void dataNamesUndeclaredCodes();
+    void dataItemsTakeALeftOutColumn();
+    void dataReversesOnTheScaleGiven();
+    void dataRefusesMissingAndScale_data();
+    void dataRefusesMissingAndScale();
+
 private:
     QTemporaryDir m_folder;
 };
@@ -905,6 +912,156 @@ void TestCommandLine::dataRefuses()
     arguments.replaceInStrings(QRegularExpression("^FILE$"), path);
     const Answer answer = answerTo(arguments);
     QCOMPARE(answer.errors, QString(errors).replace("FILE", path));
+    QCOMPARE(answer.output, QString());
+    QCOMPARE(answer.status, 2);
+}
+
+namespace {
+
+QString peopleFile()
+{
+    return QStringLiteral(QUENDLE_TEST_DATA "/people.csv");
+}
+
+} // namespace
+
+// people.csv with its codes declared and q4 reversed: R psych's alpha (tests/data/reference.R),
+// the columns left out with why, each item's share missing, and the warnings.
+void TestCommandLine::dataReadsPeoplesFiles()
+{
+    const QJsonObject report
+        = jsonAnswer({"--data", peopleFile(), "--missing", "-9,99", "--reverse", "q4", "--json"});
+    QVERIFY(!report.isEmpty());
+    QVERIFY(std::abs(report.value("alpha").toDouble() - 0.6069512195) < 1e-9);
+    QCOMPARE(report.value("persons").toInteger(), 30);
+    QCOMPARE(report.value("complete").toInteger(), 24);
+    QCOMPARE(report.value("items").toInteger(), 6);
+    const auto leftOut = [](const char* name, const char* reason) {
+        return QJsonObject{{"name", name}, {"reason", reason}};
+    };
+    QCOMPARE(report.value("left_out").toArray(),
+        QJsonArray({leftOut("ID", "id"), leftOut("gender", "text"), leftOut("age", "range"),
+            leftOut("date", "date"), leftOut("total", "total")}));
+    QCOMPARE(report.value("missing_codes").toArray(), QJsonArray({-9, 99}));
+    QCOMPARE(report.value("labelled_missing").toArray(), QJsonArray());
+    const QJsonArray items = report.value("item_statistics").toArray();
+    QCOMPARE(items.size(), 6);
+    for (const QJsonValue& item : items)
+        QCOMPARE(item.toObject().value("missing").toDouble(), 1.0 / 30);
+    QCOMPARE(items[3].toObject().value("name").toString(), QStringLiteral("q4"));
+    QVERIFY(std::abs(items[3].toObject().value("mean").toDouble() - 3.291666667) < 1e-9);
+    QCOMPARE(report.value("warnings").toArray(),
+        QJsonArray({"q6 is barely related to the rest: is it an item of this scale? (item-rest r "
+                    "-.0487)",
+            "Listwise deletion leaves out 6 of 30 persons: each misses a score on a chosen "
+            "item."}));
+
+    // The report as text: the reasons, the codes and the items' share missing.
+    const Answer text = answerTo({"--data", peopleFile(), "--missing", "-9,99", "--reverse", "q4"});
+    QCOMPARE(text.status, 0);
+    const QStringList lines = text.output.split(u'\n');
+    QVERIFY2(lines.contains("Left out (not item scores): ID (an ID), gender (text), age (a range "
+                            "far from the items'), date (dates), total (the sum of the items)"),
+        qPrintable(text.output));
+    QVERIFY2(lines.contains("Missing codes: -9, 99"), qPrintable(text.output));
+    QVERIFY2(lines.filter(QRegularExpression("^Item .* Missing %  Reversed$")).size() == 1,
+        qPrintable(text.output));
+    QVERIFY2(lines.filter(QRegularExpression("^q4 .* 3\\.3  reversed$")).size() == 1,
+        qPrintable(text.output));
+}
+
+// Codes nobody declared count as scores, and a warning names them with the option to declare.
+void TestCommandLine::dataNamesUndeclaredCodes()
+{
+    const QJsonObject report = jsonAnswer({"--data", peopleFile(), "--json"});
+    QVERIFY(!report.isEmpty());
+    QCOMPARE(report.value("complete").toInteger(), 29);
+    const QJsonArray warnings = report.value("warnings").toArray();
+    QVERIFY(warnings.contains(QJsonValue("-9, 99 lie far outside the scores of most items (1 to "
+                                         "5): if they are codes for missing answers, declare "
+                                         "them (--missing -9,99).")));
+    // No line of advice to reverse for an item-rest r above -.10.
+    for (const QJsonValue& warning : warnings) {
+        if (warning.toString().contains(QLatin1String("reverse it"))) {
+            const QRegularExpression r(QStringLiteral("item-rest r (-\\.\\d+)"));
+            const auto match = r.match(warning.toString());
+            QVERIFY(match.hasMatch());
+            QVERIFY2(match.captured(1).toDouble() < -0.10, qPrintable(warning.toString()));
+        }
+    }
+}
+
+// --items takes a column that is left out, as the person says.
+void TestCommandLine::dataItemsTakeALeftOutColumn()
+{
+    const QJsonObject report
+        = jsonAnswer({"--data", peopleFile(), "--items", "q1,q2,age", "--json"});
+    QVERIFY(!report.isEmpty());
+    QCOMPARE(report.value("items").toInteger(), 3);
+    const QJsonArray items = report.value("item_statistics").toArray();
+    QCOMPARE(items[2].toObject().value("name").toString(), QStringLiteral("age"));
+    // It is still said to look like no item.
+    QVERIFY(report.value("left_out")
+                .toArray()
+                .contains(QJsonObject{{"name", "age"}, {"reason", "range"}}));
+}
+
+// Reversal on the scale given, not on the scores seen (here 2 to 5).
+void TestCommandLine::dataReversesOnTheScaleGiven()
+{
+    const QString path = m_folder.filePath(QStringLiteral("scale.csv"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("a,b,c\n2,3,5\n3,3,4\n4,5,2\n5,4,3\n3,2,4\n");
+    file.close();
+    const auto cMean = [](const QJsonObject& report) {
+        return report.value("item_statistics").toArray()[2].toObject().value("mean").toDouble();
+    };
+    // c's mean is 3.6; reversed on 1 to 5 it is 2.4, on the 2 to 5 seen it would be 3.4.
+    const QJsonObject given
+        = jsonAnswer({"--data", path, "--reverse", "c", "--scale", "1-5", "--json"});
+    QVERIFY(!given.isEmpty());
+    QVERIFY(std::abs(cMean(given) - 2.4) < 1e-12);
+    QCOMPARE(given.value("scale").toArray(), QJsonArray({1, 5}));
+    const QJsonObject seen = jsonAnswer({"--data", path, "--reverse", "c", "--json"});
+    QVERIFY(std::abs(cMean(seen) - 3.4) < 1e-12);
+    QVERIFY(seen.value("scale").isNull());
+    const QJsonObject words
+        = jsonAnswer({"--data", path, "--reverse", "c", "--scale", "1 to 5", "--json"});
+    QCOMPARE(words.value("scale").toArray(), QJsonArray({1, 5}));
+}
+
+void TestCommandLine::dataRefusesMissingAndScale_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("errors");
+    const QString hint = QStringLiteral("Try 'quendle --help' for more information.\n");
+    QTest::newRow("a word among the codes")
+        << QStringList{"--data", "FILE", "--missing", "-9,x"}
+        << "quendle: --missing takes numbers separated by commas such as -9,99, not '-9,x'\n"
+            + hint;
+    QTest::newRow("an empty code")
+        << QStringList{"--data", "FILE", "--missing", "9,,9"}
+        << "quendle: --missing takes numbers separated by commas such as -9,99, not '9,,9'\n"
+            + hint;
+    QTest::newRow("a scale upside down")
+        << QStringList{"--data", "FILE", "--scale", "5-1"}
+        << "quendle: --scale takes the lowest and highest score such as 1-5, not '5-1'\n" + hint;
+    QTest::newRow("a scale of one number") << QStringList{"--data", "FILE", "--scale",
+        "5"} << "quendle: --scale takes the lowest and highest score such as 1-5, not '5'\n" + hint;
+    QTest::newRow("codes without --data")
+        << QStringList{"--missing", "-9"} << "quendle: --missing goes with --data only\n" + hint;
+    QTest::newRow("a scale without --data")
+        << QStringList{"--scale", "1-5"} << "quendle: --scale goes with --data only\n" + hint;
+}
+
+void TestCommandLine::dataRefusesMissingAndScale()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, errors);
+    arguments.replaceInStrings(QRegularExpression("^FILE$"), peopleFile());
+    const Answer answer = answerTo(arguments);
+    QCOMPARE(answer.errors, errors);
     QCOMPARE(answer.output, QString());
     QCOMPARE(answer.status, 2);
 }
