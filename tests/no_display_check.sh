@@ -119,7 +119,7 @@ read_names='import json, sys
 report = json.load(sys.stdin)
 names = [item["name"] for item in report["item_statistics"]]
 assert names == ["say \"yes\"", "back\\slash", "tab\there", "été"], names
-assert report["left_out"] == ["id"], report["left_out"]
+assert report["left_out"] == [{"name": "id", "reason": "id"}], report["left_out"]
 assert report["persons"] == 8 and report["complete"] == 8 and report["items"] == 4, report
 assert isinstance(report["alpha"], float) and len(report["alpha_ci"]) == 2, report
 assert "target" not in report'
@@ -163,6 +163,21 @@ for name in scores-semicolon.csv scores.tsv scores.sav scores.xlsx scores.ods; d
         cat "$scratch/json-error"
     fi
 done
+# A file as people keep it: the columns that are no items left out with why; the codes the
+# .sav labels outside the scale, or those declared for the CSV, missing; R psych's alpha.
+# shellcheck disable=SC2016
+read_people='import json, sys
+report = json.load(sys.stdin)
+reasons = {column["name"]: column["reason"] for column in report["left_out"]}
+assert reasons["ID"] == "id" and reasons["age"] == "range" and reasons["total"] == "total", reasons
+assert report["missing_codes"] == [-9, 99], report["missing_codes"]
+assert report["complete"] == 24 and report["items"] == 6, report
+assert abs(report["alpha"] - 0.6069512195) < 1e-9, report["alpha"]
+assert all(abs(item["missing"] - 1 / 30) < 1e-12 for item in report["item_statistics"])'
+json_check "--data people.sav: its labelled codes missing, R's alpha" "$read_people" \
+    "$program" --data "$data/people.sav" --reverse q4 --json
+json_check "--data people.csv --missing -9,99: the same" "$read_people" \
+    "$program" --data "$data/people.csv" --missing -9,99 --reverse q4 --json
 run_bare "$program" --data "$scratch/nosuch.csv" --json
 check "a file that is not there: status 2, a message naming it, nothing on standard output" \
     test "$status" -eq 2 -a -z "$stdout" -a "$(printf '%s\n' "$stderr" | grep -c nosuch.csv)" -ge 1
