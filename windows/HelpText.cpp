@@ -69,6 +69,25 @@ QString helpText()
             "Alpha assumes essentially tau-equivalent items, the Spearman-Brown correction "
             "parallel halves. Plan Length opens the Length Planner with alpha, the number of "
             "items and alpha's interval.")),
+        //: Name the options as they are; translate the examples' words (refused) as you like.
+        translated(QT_TRANSLATE_NOOP("HelpText",
+            "A column is taken as an item only when it looks like one. Left out, each with the "
+            "reason shown, are columns of mostly text, dates, IDs (a column named ID or Code, or "
+            "ten or more distinct whole numbers), columns with finer decimals where most columns "
+            "hold whole scores, columns whose scores lie far from the range most columns share "
+            "(an age of 11 to 16 beside answers of 1 to 5), and a total (each row the sum of "
+            "other items). Tick Include to take one back (--items on the command line). Empty "
+            "cells, NA, N/A, na, NaN, a lone . or -, #NULL!, #N/A and a spreadsheet's other error "
+            "cells are missing, and so are the codes given as missing (--missing -9,99), a .sav "
+            "file's missing values and the codes it labels outside the items' scale (-9 "
+            "\"refused\"); scores far outside the items' range that nobody declared are named in "
+            "a warning. The share of persons missing each item is shown, and a warning says how "
+            "many persons are left out when they are more than a tenth. A reversed item is scored "
+            "as the lowest plus the highest score less the score, on the scale of a .sav file's "
+            "value labels, else the one given (--scale 1-5), else the lowest and highest score "
+            "over the chosen items. Reversing is advised only below an item-rest r of -.10; "
+            "nearer zero the item is barely related to the rest, and perhaps no item of this "
+            "scale.")),
         translated(QT_TRANSLATE_NOOP("HelpText",
             "The reasonableness of this modified reliability estimate depends on several "
             "assumptions. Review the following references to ensure appropriarte use.")),
