@@ -123,8 +123,7 @@ int DataCommand::run(QTextStream& out, QTextStream& err) const
         chosenNames << data.items[item].name;
         chosenItems.push_back(item);
         choice.reversed.push_back(m_request.reversed.contains(data.items[item].name));
-        // The file's own scale, else the one given, else the chosen items' observed range.
-        choice.scale.push_back(data.items[item].scale ? data.items[item].scale : m_request.scale);
+        choice.scale.push_back(itemScale(data.items[item], m_request.scale));
     }
     if (choice.columns.size() < 2) {
         return fail(err,

@@ -482,6 +482,12 @@ ItemData readItemText(const QString& text, const std::optional<std::vector<std::
         open, static_cast<std::uint64_t>(bytes->size()), place, QString(), only, control, options);
 }
 
+std::optional<std::pair<double, double>> itemScale(
+    const ItemColumn& item, const std::optional<std::pair<double, double>>& given)
+{
+    return item.scale ? item.scale : given;
+}
+
 QString columnKindKey(ScoreColumnKind kind)
 {
     switch (kind) {

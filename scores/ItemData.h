@@ -95,6 +95,12 @@ ItemData readItemData(const QString& path, const std::optional<std::vector<std::
 ItemData readItemText(const QString& text, const std::optional<std::vector<std::size_t>>& only = {},
     const ReadControl& control = {}, const ItemReadOptions& options = {});
 
+// The scale to reverse an item on: the file's own (a .sav file's value labels), else the one
+// given (--scale, the window's field); none leaves the lowest and highest score over the
+// chosen items.
+std::optional<std::pair<double, double>> itemScale(
+    const ItemColumn& item, const std::optional<std::pair<double, double>>& given);
+
 // Why a column is left out, as scripts read it: "text", "empty", "id", "date", "decimals",
 // "range", "total"; "item" for an item.
 QString columnKindKey(ScoreColumnKind kind);

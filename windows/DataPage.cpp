@@ -69,6 +69,8 @@ void renderDataPage(const DataReport& report, QPainter& painter, const QRectF& p
         + report.countsWithItemsText();
     if (!report.leftOutText().isEmpty())
         head += u'\n' + report.leftOutText();
+    if (!report.missingText().isEmpty())
+        head += u'\n' + report.missingText();
     y += drawWords(painter, QRectF(page.left(), y, page.width(), 200), head, 12) + 12;
     y += drawCellTable(painter, {page.left(), y}, report.coefficients(), 11) + 12;
     y += drawCellTable(painter, {page.left(), y}, report.halves(), 11) + 12;

@@ -754,6 +754,8 @@ void DataWnd::showReport()
                   QString::number(m_data->items.size()));
     if (!shown->leftOutText().isEmpty())
         counts += u'\n' + shown->leftOutText();
+    if (!shown->missingText().isEmpty())
+        counts += u'\n' + shown->missingText();
     CountsTxt()->setText(counts);
     fillDataTable(CoefficientsTbl(), shown->coefficients(), coefficientColumns);
     fillDataTable(HalvesTbl(), shown->halves(), halfColumns);
