@@ -201,9 +201,12 @@ ScoreTable::ScoreTable(Options options)
 ScoreCell::Kind ScoreTable::classify(std::string_view field, bool decimalComma, double& number)
 {
     const std::string_view text = trimmedField(field);
-    if (text.empty() || isMissingText(text))
+    if (text.empty())
         return ScoreCell::Kind::Missing;
-    return readScore(text, decimalComma, number) ? ScoreCell::Kind::Number : ScoreCell::Kind::Text;
+    // No word for a missing answer reads as a number: the numbers, nearly every cell, first.
+    if (readScore(text, decimalComma, number))
+        return ScoreCell::Kind::Number;
+    return isMissingText(text) ? ScoreCell::Kind::Missing : ScoreCell::Kind::Text;
 }
 
 void ScoreTable::addFields(
@@ -286,31 +289,38 @@ void ScoreTable::count(std::size_t column, long line)
         m_cellKinds[column] = ScoreCell::Kind::Missing;
         return;
     }
-    if (stats.numbers == 0) {
+    ++stats.numbers;
+    if (!stats.countsFull) {
+        // A value met before changes nothing but its count: nearly every cell of an item.
+        const auto at = std::find_if(stats.counts.begin(), stats.counts.end(),
+            [value](const std::pair<double, long>& each) { return each.first == value; });
+        if (at != stats.counts.end()) {
+            ++at->second;
+            stats.repeats = true;
+            return;
+        }
+        if (stats.counts.size() < ScoreColumnStats::kCountedValues) {
+            stats.counts.emplace_back(value, 1);
+        } else {
+            stats.countsFull = true;
+            if (!stats.repeats) {
+                for (const auto& [counted, cells] : stats.counts)
+                    m_seen[column].insert(counted);
+            }
+            stats.counts.clear();
+            stats.counts.shrink_to_fit();
+        }
+    }
+    if (stats.numbers == 1) {
         stats.lowest = stats.highest = value;
     } else {
         stats.lowest = std::min(stats.lowest, value);
         stats.highest = std::max(stats.highest, value);
     }
-    ++stats.numbers;
     if (stats.whole && value != std::floor(value))
         stats.whole = false;
     if (stats.halves && 2 * value != std::floor(2 * value))
         stats.halves = false;
-    if (!stats.countsFull) {
-        auto at = std::find_if(stats.counts.begin(), stats.counts.end(),
-            [value](const std::pair<double, long>& each) { return each.first == value; });
-        if (at != stats.counts.end()) {
-            ++at->second;
-            stats.repeats = true;
-        } else if (stats.counts.size() < ScoreColumnStats::kCountedValues) {
-            stats.counts.emplace_back(value, 1);
-        } else {
-            stats.countsFull = true;
-            stats.counts.clear();
-            stats.counts.shrink_to_fit();
-        }
-    }
     // Past the counted values, repeats are looked for in a set of bounded size: a column of
     // that many distinct numbers is no item either way.
     if (stats.countsFull && !stats.repeats) {
