@@ -131,12 +131,33 @@ double median(std::vector<double> values)
 
 } // namespace
 
-bool ScoreTable::isIdName(const std::string& name)
+namespace {
+
+std::string lowered(const std::string& name)
 {
     std::string lower;
     for (const char c : std::string_view(trimmedField(name)))
         lower += (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+    return lower;
+}
+
+} // namespace
+
+bool ScoreTable::isIdName(const std::string& name)
+{
+    const std::string lower = lowered(name);
     return lower == "id" || lower == "code";
+}
+
+bool ScoreTable::isPersonName(const std::string& name)
+{
+    // Coded as small whole numbers (1 female, 2 male; school years 1 to 5), these look like
+    // items by their scores alone.
+    static constexpr std::string_view kNames[] = {"gender", "sex", "age", "education", "edu",
+        "geschlecht", "alter", "bildung", "sexe", "genre", "âge", "sexo", "edad", "género",
+        "genero", "idade", "escolaridade", "性别", "年龄", "教育"};
+    const std::string lower = lowered(name);
+    return std::find(std::begin(kNames), std::end(kNames), lower) != std::end(kNames);
 }
 
 namespace {
@@ -144,7 +165,8 @@ namespace {
 bool isLeftOutNumbers(ScoreColumnKind kind)
 {
     return kind == ScoreColumnKind::Id || kind == ScoreColumnKind::Decimals
-        || kind == ScoreColumnKind::OffRange || kind == ScoreColumnKind::Total;
+        || kind == ScoreColumnKind::OffRange || kind == ScoreColumnKind::Total
+        || kind == ScoreColumnKind::Person;
 }
 
 } // namespace
@@ -556,6 +578,8 @@ void ScoreTable::decideKinds()
         else if (low > m_shared.second + width || high < m_shared.first - width
             || high - low > 10 * width)
             m_kinds[c] = ColumnKind::OffRange;
+        else if (isPersonName(m_names[c]))
+            m_kinds[c] = ColumnKind::Person;
         else
             items.push_back(c);
     }

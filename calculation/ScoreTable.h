@@ -21,7 +21,8 @@
 // (named ID or Code, or ten or more distinct whole numbers, more than the shared range
 // holds), columns with decimals finer than halves where most columns are whole, columns
 // whose range lies far from the one most columns share (an age beside answers of 1 to 5),
-// and a total (each row the sum of some of the items). A column of mostly numbers with some text is
+// a total (each row the sum of some of the items), and columns named as a person's
+// particulars (gender, age, education). A column of mostly numbers with some text is
 // an item with a fault at its first text cell. The first pass gathers the moments over the columns
 // that start as numbers; where the items chosen are not those, or cells were missing, finish() asks
 // for a second pass over the same rows with kinds() given (listwise over the items).
@@ -76,6 +77,7 @@ enum class ScoreColumnKind
     Decimals, // decimals finer than halves where most columns hold whole numbers: left out
     OffRange, // a range far from the one most columns share: left out
     Total, // each row the sum of the items: left out
+    Person, // named as a person's particulars (gender, age, education): left out
 };
 
 // What the first pass learns of one column, over all its cells.
@@ -155,6 +157,9 @@ public:
     static ScoreCell::Kind classify(std::string_view field, bool decimalComma, double& number);
     // Whether a column's name says it holds IDs (ID, Code, in any case).
     static bool isIdName(const std::string& name);
+    // Whether a column's name says it holds a person's particulars (gender, sex, age,
+    // education, in a few languages, in any case).
+    static bool isPersonName(const std::string& name);
 
 private:
     void addRow(long line);

@@ -166,6 +166,9 @@ QString DataReport::leftOutReason(ScoreColumnKind why, Words words)
         return inWords(QT_TR_NOOP("a range far from the items'"), words);
     case ScoreColumnKind::Total:
         return inWords(QT_TR_NOOP("the sum of the items"), words);
+    case ScoreColumnKind::Person:
+        //: A column named gender, age or education: about the person, not an answer
+        return inWords(QT_TR_NOOP("about the person"), words);
     }
     return {};
 }

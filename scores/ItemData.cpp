@@ -508,6 +508,8 @@ QString columnKindKey(ScoreColumnKind kind)
         return QStringLiteral("range");
     case ScoreColumnKind::Total:
         return QStringLiteral("total");
+    case ScoreColumnKind::Person:
+        return QStringLiteral("person");
     }
     return QStringLiteral("item");
 }

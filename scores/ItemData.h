@@ -102,7 +102,7 @@ std::optional<std::pair<double, double>> itemScale(
     const ItemColumn& item, const std::optional<std::pair<double, double>>& given);
 
 // Why a column is left out, as scripts read it: "text", "empty", "id", "date", "decimals",
-// "range", "total"; "item" for an item.
+// "range", "total", "person"; "item" for an item.
 QString columnKindKey(ScoreColumnKind kind);
 
 class ReadCancelled : public std::exception

@@ -52,6 +52,7 @@ private slots:
     void aColumnLeftOutCanBeChosen();
     void peopleFilesReadAsRGivesThem_data();
     void peopleFilesReadAsRGivesThem();
+    void bfiAgreeablenessAsRGivesIt();
 
 private:
     QString write(const QString& name, const QByteArray& content);
@@ -674,7 +675,10 @@ void TestItemData::columnsTakenAsItems_data()
     row("an item of 1 to 7", "e", "6 4 7 2 5 4 1 7 5 3 4 6", "item");
     row("an item of 0 to 4", "e", "3 2 4 0 3 2 0 4 2 1 3 4", "item");
     row("codes nobody declared", "e", "4 3 -9 2 4 2 1 99 3 2 4 5", "item");
-    row("gender coded 1 and 2", "gender", "1 2 2 1 1 2 1 2 2 1 1 2", "item");
+    row("gender coded 1 and 2", "gender", "1 2 2 1 1 2 1 2 2 1 1 2", "person");
+    row("Geschlecht, in German", "Geschlecht", "1 2 2 1 1 2 1 2 2 1 1 2", "person");
+    row("education of 1 to 5", "Education", "3 2 5 1 4 4 2 3 5 1 2 4", "person");
+    row("two values, named as an item", "q5", "1 2 2 1 1 2 1 2 2 1 1 2", "item");
     row("mostly numbers, one missing word", "e", "4 3 5 NA 4 2 1 5 3 #N/A 4 5", "item");
     // A fault in an item, named where it lies.
     row("a typo in the first person's cell", "e", "3x 3 5 2 4 2 1 5 3 2 4 5", "item",
@@ -848,6 +852,31 @@ void TestItemData::peopleFilesReadAsRGivesThem()
         QVERIFY2(near(*item.itemRestR, rest[i]), qPrintable(names[qsizetype(i)]));
         QVERIFY2(near(*item.alphaIfDeleted, dropped[i]), qPrintable(names[qsizetype(i)]));
     }
+}
+
+// psych's bfi, the agreeableness items with the ID, gender, education and age beside them
+// (tests/data/reference.R): the five items alone, listwise over them, A1 reversed on 1 to 6.
+void TestItemData::bfiAgreeablenessAsRGivesIt()
+{
+    const ItemData data = readItemData(dataFile("bfi_agreeableness.csv"));
+    QStringList leftOut;
+    for (const LeftOutColumn& column : data.leftOutColumns)
+        leftOut << column.name + u':' + columnKindKey(column.why);
+    QCOMPARE(leftOut, QStringList({"id:id", "gender:person", "education:person", "age:range"}));
+    QCOMPARE(data.persons, 2800);
+    QCOMPARE(data.complete, 2709);
+    ItemChoice choice;
+    for (std::size_t i = 0; i < data.gathered.size(); ++i) {
+        choice.columns.push_back(i);
+        choice.reversed.push_back(i == 0);
+    }
+    QCOMPARE(choice.columns.size(), std::size_t(5));
+    const ReliabilityReport report = analyseReliability(data.moments, choice);
+    QVERIFY(std::abs(*report.alpha - 0.7037558944) < 1e-9);
+    QVERIFY(std::abs(*report.alphaStandardized - 0.7135015526) < 1e-9);
+    QVERIFY(std::abs(report.itemStatistics[0].mean - 4.587670727) < 1e-8);
+    QVERIFY(std::abs(*report.itemStatistics[0].itemRestR - 0.3114013006) < 1e-9);
+    QVERIFY(std::abs(*report.itemStatistics[4].itemRestR - 0.4872408676) < 1e-9);
 }
 
 QTEST_GUILESS_MAIN(TestItemData)

@@ -72,3 +72,13 @@ cat("people: n", nrow(items), " alpha", sprintf("%.10f", a$total$raw_alpha),
     " std", sprintf("%.10f", a$total$std.alpha), "\n")
 print(format(a$item.stats[, c("mean", "sd", "r.drop")], digits = 10))
 print(format(a$alpha.drop[, "raw_alpha", drop = FALSE], digits = 10))
+# bfi_agreeableness.csv: psych's bfi, A1 to A5 with the ID, gender, education and age, written
+# by write.csv(cbind(id = as.integer(rownames(bfi)), bfi[, c("A1", "A2", "A3", "A4", "A5",
+# "gender", "education", "age")]), row.names = FALSE, na = "", quote = FALSE); the five items
+# listwise, A1 reversed on 1 to 6 (tst_itemdata bfiAgreeablenessAsRGivesIt)
+x <- na.omit(bfi[, c("A1", "A2", "A3", "A4", "A5")])
+x$A1 <- 7 - x$A1
+a <- alpha(x, check.keys = FALSE, warnings = FALSE)
+cat("bfi agreeableness: n", nrow(x), " alpha", sprintf("%.10f", a$total$raw_alpha),
+    " std", sprintf("%.10f", a$total$std.alpha), "\n")
+print(format(a$item.stats[, c("mean", "r.drop")], digits = 10))
