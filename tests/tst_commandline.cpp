@@ -968,6 +968,21 @@ void TestCommandLine::dataReadsPeoplesFiles()
         qPrintable(text.output));
     QVERIFY2(lines.filter(QRegularExpression("^q4 .* 3\\.3  reversed$")).size() == 1,
         qPrintable(text.output));
+
+    // The .sav labels its codes: they are missing without --missing, and a note names them.
+    const QString sav = QStringLiteral(QUENDLE_TEST_DATA "/people.sav");
+    const Answer labelled = answerTo({"--data", sav, "--reverse", "q4"});
+    QCOMPARE(labelled.status, 0);
+    QVERIFY2(labelled.output.split(u'\n').contains(
+                 "Read as missing: -9 \"refused\", 99 \"not asked\" (labelled outside the "
+                 "items' scale)"),
+        qPrintable(labelled.output));
+    QVERIFY2(labelled.output.contains("Cronbach's alpha    .6070"), qPrintable(labelled.output));
+    const QJsonObject labelledJson = jsonAnswer({"--data", sav, "--reverse", "q4", "--json"});
+    QCOMPARE(labelledJson.value("labelled_missing").toArray(),
+        QJsonArray({QJsonObject{{"value", -9}, {"label", "refused"}},
+            QJsonObject{{"value", 99}, {"label", "not asked"}}}));
+    QVERIFY(std::abs(labelledJson.value("alpha").toDouble() - 0.6069512195) < 1e-9);
 }
 
 // Codes nobody declared count as scores, and a warning names them with the option to declare.
