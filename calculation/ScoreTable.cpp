@@ -10,6 +10,7 @@
 namespace {
 
 constexpr double kMissing = std::numeric_limits<double>::quiet_NaN();
+constexpr std::size_t kDistinctLooked = 1024;
 
 std::string_view trimmedField(std::string_view text)
 {
@@ -343,14 +344,17 @@ void ScoreTable::count(std::size_t column, long line)
         stats.whole = false;
     if (stats.halves && 2 * value != std::floor(2 * value))
         stats.halves = false;
-    // Past the counted values, repeats are looked for in a set of bounded size: a column of
-    // that many distinct numbers is no item either way.
-    if (stats.countsFull && !stats.repeats) {
+    // Past the counted values, repeats of whole numbers (an ID's) are looked for in a set of
+    // bounded size, so that memory stays small however many columns: a column with that many
+    // distinct numbers is no item either way.
+    if (stats.countsFull && !stats.repeats && stats.whole) {
         std::unordered_set<double>& seen = m_seen[column];
-        if (seen.size() < (std::size_t(1) << 16) && !seen.insert(value).second)
+        if (seen.size() < kDistinctLooked && !seen.insert(value).second) {
             stats.repeats = true;
-        if (stats.repeats)
             std::unordered_set<double>().swap(seen);
+        }
+    } else if (!m_seen[column].empty()) {
+        std::unordered_set<double>().swap(m_seen[column]);
     }
 }
 

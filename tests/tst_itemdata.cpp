@@ -53,6 +53,8 @@ private slots:
     void peopleFilesReadAsRGivesThem_data();
     void peopleFilesReadAsRGivesThem();
     void bfiAgreeablenessAsRGivesIt();
+    void undeclaredCodesAreNamed();
+    void manyDistinctNumbersAreAnId();
 
 private:
     QString write(const QString& name, const QByteArray& content);
@@ -877,6 +879,47 @@ void TestItemData::bfiAgreeablenessAsRGivesIt()
     QVERIFY(std::abs(report.itemStatistics[0].mean - 4.587670727) < 1e-8);
     QVERIFY(std::abs(*report.itemStatistics[0].itemRestR - 0.3114013006) < 1e-9);
     QVERIFY(std::abs(*report.itemStatistics[4].itemRestR - 0.4872408676) < 1e-9);
+}
+
+// -9 and 99 among answers of 1 to 5: scores far outside the shared range, named until
+// declared; declared, they are missing and counted so.
+void TestItemData::undeclaredCodesAreNamed()
+{
+    const QByteArray text = "a,b,c\n1,2,2\n2,-9,3\n3,4,3\n4,4,99\n5,5,4\n2,3,3\n4,99,5\n";
+    const ItemData plain = readItemData(write(QStringLiteral("codes.csv"), text));
+    QCOMPARE(plain.farValues, (std::vector<double>{-9, 99}));
+    QCOMPARE(plain.sharedRange, std::make_pair(2.0, 5.0));
+    QCOMPARE(plain.complete, 7);
+    QCOMPARE(plain.leftOutColumns.size(), std::size_t(0));
+    const ItemData declared
+        = readItemData(write(QStringLiteral("codes.csv"), text), std::nullopt, {}, {{-9, 99}});
+    QCOMPARE(declared.farValues, std::vector<double>{});
+    QCOMPARE(declared.complete, 4);
+    QCOMPARE(declared.items[1].missing, 2L);
+    QCOMPARE(declared.items[2].missing, 1L);
+    QCOMPARE(declared.items[1].lowest, 2.0);
+    QCOMPARE(declared.items[1].highest, 5.0);
+    compareMoments(
+        declared.moments, expectedMoments({{1, 2, 2}, {3, 4, 3}, {5, 5, 4}, {2, 3, 3}}, {0, 1, 2}));
+}
+
+// Past the values counted one by one, distinct whole numbers still make an ID, and numbers
+// with many decimals beside whole scores are left out as decimals.
+void TestItemData::manyDistinctNumbersAreAnId()
+{
+    QByteArray text = "nr,a,b,c,rt\n";
+    for (int person = 0; person < 300; ++person) {
+        const int a = 1 + person % 5, b = 1 + (person * 3) % 5, c = 1 + (person / 3) % 5;
+        text += QByteArray::number(5000 + (person * 7919) % 300) + ',' + QByteArray::number(a) + ','
+            + QByteArray::number(b) + ',' + QByteArray::number(c) + ','
+            + QByteArray::number(0.2 + 0.001 * ((person * 31) % 997), 'f', 3) + '\n';
+    }
+    const ItemData data = readItemData(write(QStringLiteral("many.csv"), text));
+    QStringList leftOut;
+    for (const LeftOutColumn& column : data.leftOutColumns)
+        leftOut << column.name + u':' + columnKindKey(column.why);
+    QCOMPARE(leftOut, QStringList({"nr:id", "rt:decimals"}));
+    QCOMPARE(data.gathered, (std::vector<std::size_t>{1, 2, 3}));
 }
 
 QTEST_GUILESS_MAIN(TestItemData)
