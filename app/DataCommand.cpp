@@ -125,6 +125,22 @@ int DataCommand::run(QTextStream& out, QTextStream& err) const
         choice.reversed.push_back(m_request.reversed.contains(data.items[item].name));
         choice.scale.push_back(itemScale(data.items[item], m_request.scale));
     }
+    if (choice.columns.size() < 2 && m_request.items.isEmpty()) {
+        // Columns of numbers left out could be the items: say which, and how to take them.
+        QStringList numbers;
+        for (const LeftOutColumn& column : data.leftOutColumns) {
+            if (column.item)
+                numbers << column.name;
+        }
+        if (!numbers.isEmpty())
+            //: %1 the file, %2 the items taken (0 or 1), %3 the columns of numbers left out
+            return fail(err,
+                tr("alpha needs at least 2 items, and %1 has %2 that look like items; --items "
+                   "takes those left out: %3")
+                    .arg(file)
+                    .arg(choice.columns.size())
+                    .arg(numbers.join(QStringLiteral(", "))));
+    }
     if (choice.columns.size() < 2) {
         return fail(err,
             m_request.items.isEmpty() ? tr("alpha needs at least 2 items, and %1 has %2")

@@ -558,28 +558,42 @@ void ScoreTable::decideKinds()
                 m_kinds[c] = ColumnKind::Decimals;
         }
     }
-    std::vector<double> lows, highs;
+    // The range most columns share: the medians of their ends, over the columns not named
+    // as a person's particulars (where any other is left).
+    const auto sharedOver = [&](const auto& counts) {
+        std::vector<double> lows, highs;
+        for (const bool byName : {true, false}) {
+            for (const std::size_t c : numeric) {
+                if (m_kinds[c] != ColumnKind::Item || !counts(c)
+                    || (byName && isPersonName(m_names[c])))
+                    continue;
+                const auto [low, high] = m_stats[c].core();
+                lows.push_back(low);
+                highs.push_back(high);
+            }
+            if (!lows.empty())
+                break;
+        }
+        return std::make_pair(median(lows), median(highs));
+    };
+    // IDs first (distinct whole numbers, more than the shared range holds), so that a column
+    // of them does not move the range the others are measured against.
+    m_shared = sharedOver([](std::size_t) { return true; });
     for (const std::size_t c : numeric) {
-        if (m_kinds[c] != ColumnKind::Item)
-            continue;
-        const auto [low, high] = m_stats[c].core();
-        lows.push_back(low);
-        highs.push_back(high);
+        const ScoreColumnStats& stats = m_stats[c];
+        // Few persons may answer distinctly by chance; ten may not.
+        if (m_kinds[c] == ColumnKind::Item && stats.whole && !stats.repeats && stats.numbers >= 10
+            && double(stats.numbers) > m_shared.second - m_shared.first + 1)
+            m_kinds[c] = ColumnKind::Id;
     }
-    m_shared = {median(lows), median(highs)};
+    m_shared = sharedOver([](std::size_t) { return true; });
     const double width = std::max(m_shared.second - m_shared.first, 1.0);
     std::vector<std::size_t> items;
     for (const std::size_t c : numeric) {
         if (m_kinds[c] != ColumnKind::Item)
             continue;
-        const ScoreColumnStats& stats = m_stats[c];
-        const auto [low, high] = stats.core();
-        const bool distinct = stats.whole && !stats.repeats
-            && double(stats.numbers) > m_shared.second - m_shared.first + 1;
-        // Few persons may answer distinctly by chance; ten may not.
-        if (distinct && stats.numbers >= 10)
-            m_kinds[c] = ColumnKind::Id;
-        else if (low > m_shared.second + width || high < m_shared.first - width
+        const auto [low, high] = m_stats[c].core();
+        if (low > m_shared.second + width || high < m_shared.first - width
             || high - low > 10 * width)
             m_kinds[c] = ColumnKind::OffRange;
         else if (isPersonName(m_names[c]))
@@ -669,6 +683,11 @@ std::vector<double> ScoreTable::farValues() const
     return far;
 }
 
+bool ScoreTable::canChooseMore() const
+{
+    return !m_options.only && m_items.size() >= 2;
+}
+
 bool ScoreTable::finish()
 {
     using Kind = ScoreTableError::Kind;
@@ -687,7 +706,7 @@ bool ScoreTable::finish()
                     static_cast<long>(c + 1), 0, 0, m_stats[c].firstText);
         }
         if (!takeFirstPass()) {
-            if (m_gathered.size() < 2)
+            if (m_gathered.size() < 2 && !canChooseMore())
                 throw ScoreTableError(
                     Kind::TooFewItems, 0, 0, static_cast<long>(m_gathered.size()));
             return false;
@@ -703,6 +722,10 @@ bool ScoreTable::finish()
         highs.push_back(high);
     }
     m_shared = {median(lows), median(highs)};
+    // Fewer than two items taken where columns left out could be chosen: the reading stands,
+    // so that the person can choose them (the window's Include, --items).
+    if (m_gathered.size() < 2 && canChooseMore())
+        return true;
     if (m_gathered.size() < 2)
         throw ScoreTableError(Kind::TooFewItems, 0, 0, static_cast<long>(m_gathered.size()));
     if (m_moments.count() < 3)

@@ -136,7 +136,8 @@ public:
     void addCells(const std::vector<ScoreCell>& cells, long line);
 
     // After the last row: false when a second pass is needed (see above). Throws
-    // ScoreTableError for a table that gives no moments.
+    // ScoreTableError for a table that gives no moments; where fewer than two columns look
+    // like items but more could be chosen, the table stands with those it took.
     bool finish();
 
     const std::vector<std::string>& names() const { return m_names; } // empty: unnamed
@@ -170,6 +171,7 @@ private:
     void decide();
     void gather(const double* row);
     bool takeFirstPass();
+    bool canChooseMore() const;
 
     Options m_options;
     std::vector<std::string> m_names;

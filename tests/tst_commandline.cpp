@@ -1064,6 +1064,11 @@ void TestCommandLine::dataRefusesMissingAndScale_data()
         << "quendle: --scale takes the lowest and highest score such as 1-5, not '5-1'\n" + hint;
     QTest::newRow("a scale of one number") << QStringList{"--data", "FILE", "--scale",
         "5"} << "quendle: --scale takes the lowest and highest score such as 1-5, not '5'\n" + hint;
+    QTest::newRow("one item beside columns left out")
+        << QStringList{"--data", "ONE"}
+        << QStringLiteral(
+               "quendle: ONE needs at least 2 items, and ONE has 1 that look like items; "
+               "--items takes those left out: ID, age\n");
     QTest::newRow("codes without --data")
         << QStringList{"--missing", "-9"} << "quendle: --missing goes with --data only\n" + hint;
     QTest::newRow("a scale without --data")
@@ -1075,8 +1080,17 @@ void TestCommandLine::dataRefusesMissingAndScale()
     QFETCH(QStringList, arguments);
     QFETCH(QString, errors);
     arguments.replaceInStrings(QRegularExpression("^FILE$"), peopleFile());
+    // One item, an ID and an age: the reading stands, and the message says what to take.
+    const QString one = m_folder.filePath(QStringLiteral("one.csv"));
+    QFile file(one);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("ID,age,q1\n1,14,3\n2,15,4\n3,13,2\n4,16,5\n5,12,1\n6,14,3\n7,15,4\n8,13,2\n"
+               "9,16,5\n10,12,1\n");
+    file.close();
+    arguments.replaceInStrings(QRegularExpression("^ONE$"), one);
     const Answer answer = answerTo(arguments);
-    QCOMPARE(answer.errors, errors);
+    QCOMPARE(
+        answer.errors, QString(errors).replace("ONE needs", "alpha needs").replace("ONE", one));
     QCOMPARE(answer.output, QString());
     QCOMPARE(answer.status, 2);
 }

@@ -55,6 +55,7 @@ private slots:
     void bfiAgreeablenessAsRGivesIt();
     void undeclaredCodesAreNamed();
     void manyDistinctNumbersAreAnId();
+    void oneItemBesideColumnsLeftOutStands();
 
 private:
     QString write(const QString& name, const QByteArray& content);
@@ -920,6 +921,29 @@ void TestItemData::manyDistinctNumbersAreAnId()
         leftOut << column.name + u':' + columnKindKey(column.why);
     QCOMPARE(leftOut, QStringList({"nr:id", "rt:decimals"}));
     QCOMPARE(data.gathered, (std::vector<std::size_t>{1, 2, 3}));
+}
+
+// One column looks like an item, two more are left out: the reading stands, so the person can
+// tick them on; asked for, they are read as items.
+void TestItemData::oneItemBesideColumnsLeftOutStands()
+{
+    const QString path = write(QStringLiteral("one.csv"),
+        "nr,age,q1\n1,14,3\n2,15,4\n3,13,2\n4,16,5\n5,12,1\n6,14,3\n7,15,4\n8,13,2\n"
+        "9,16,5\n10,12,1\n");
+    const ItemData data = readItemData(path);
+    QCOMPARE(itemNames(data), QStringList({"nr", "age", "q1"}));
+    QCOMPARE(data.gathered, std::vector<std::size_t>{2});
+    QCOMPARE(data.items[0].kind, ScoreColumnKind::Id);
+    QCOMPARE(data.items[1].kind, ScoreColumnKind::OffRange);
+    const ItemData chosen = readItemData(path, std::vector<std::size_t>{1, 2});
+    QCOMPARE(chosen.complete, 10);
+    compareMoments(chosen.moments,
+        expectedMoments({{14, 3}, {15, 4}, {13, 2}, {16, 5}, {12, 1}, {14, 3}, {15, 4}, {13, 2},
+                            {16, 5}, {12, 1}},
+            {0, 1}));
+    // Without columns to choose from, one item is still too few.
+    QVERIFY_THROWS_EXCEPTION(
+        ItemDataError, readItemData(write(QStringLiteral("single.csv"), "q1\n1\n2\n3\n")));
 }
 
 QTEST_GUILESS_MAIN(TestItemData)
