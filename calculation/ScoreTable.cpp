@@ -611,7 +611,6 @@ void ScoreTable::decideKinds()
 void ScoreTable::decide()
 {
     using Kind = ScoreTableError::Kind;
-    m_decided = true;
     m_items.clear();
     std::vector<std::size_t> chosen;
     for (std::size_t i = 0; i < m_kinds.size(); ++i) {

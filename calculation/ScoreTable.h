@@ -22,10 +22,11 @@
 // holds), columns with decimals finer than halves where most columns are whole, columns
 // whose range lies far from the one most columns share (an age beside answers of 1 to 5),
 // a total (each row the sum of some of the items), and columns named as a person's
-// particulars (gender, age, education). A column of mostly numbers with some text is
-// an item with a fault at its first text cell. The first pass gathers the moments over the columns
-// that start as numbers; where the items chosen are not those, or cells were missing, finish() asks
-// for a second pass over the same rows with kinds() given (listwise over the items).
+// particulars (gender, age, education). A column of mostly numbers with some text is an
+// item with a fault at its first text cell. The first pass gathers the moments over the
+// columns that start as numbers; where the items chosen are not those, or cells were
+// missing, finish() asks for a second pass over the same rows with kinds() given (listwise
+// over the items).
 
 // One cell of a table whose cells come typed (a spreadsheet); text is read as a text field is.
 struct ScoreCell
@@ -72,11 +73,11 @@ enum class ScoreColumnKind
     Item,
     Text, // not scores: left out
     Empty, // no cell at all: left out
-    Id, // named ID or Code, or distinct whole numbers: left out
+    Id, // named ID or Code, or ten or more distinct whole numbers: left out
     Date, // text that is mostly dates: left out
     Decimals, // decimals finer than halves where most columns hold whole numbers: left out
     OffRange, // a range far from the one most columns share: left out
-    Total, // each row the sum of the items: left out
+    Total, // each row the sum of some of the items: left out
     Person, // named as a person's particulars (gender, age, education): left out
 };
 
@@ -183,7 +184,6 @@ private:
     std::pair<double, double> m_shared{0, 0};
     std::size_t m_width = 0;
     bool m_started = false;
-    bool m_decided = false;
     bool m_firstRow = true;
     long m_persons = 0;
     CoMoments m_moments;
