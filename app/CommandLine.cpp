@@ -269,8 +269,10 @@ std::optional<int> CommandLine::answer(QTextStream& out, QTextStream& err) const
     }
     if (m_parser.isSet(kDataName))
         return data(out, err);
-    for (const QString& name : {kJsonName, kMissingName, kScaleName}) {
-        //: %1 is an option's name: json, missing or scale
+    if (m_parser.isSet(kJsonName))
+        return usageError(err, tr("--json goes with --data only"));
+    for (const QString& name : {kMissingName, kScaleName}) {
+        //: %1 is an option's name: missing or scale
         if (m_parser.isSet(name))
             return usageError(err, tr("--%1 goes with --data only").arg(name));
     }
