@@ -1,3 +1,4 @@
+#include "DataReport.h"
 #include "DelimitedText.h"
 #include "ItemData.h"
 #include "Reliability.h"
@@ -56,6 +57,8 @@ private slots:
     void undeclaredCodesAreNamed();
     void manyDistinctNumbersAreAnId();
     void oneItemBesideColumnsLeftOutStands();
+    void listwiseWarningPastATenth_data();
+    void listwiseWarningPastATenth();
 
 private:
     QString write(const QString& name, const QByteArray& content);
@@ -944,6 +947,35 @@ void TestItemData::oneItemBesideColumnsLeftOutStands()
     // Without columns to choose from, one item is still too few.
     QVERIFY_THROWS_EXCEPTION(
         ItemDataError, readItemData(write(QStringLiteral("single.csv"), "q1\n1\n2\n3\n")));
+}
+
+// Persons dropped listwise are worth a warning once they are more than a tenth.
+void TestItemData::listwiseWarningPastATenth_data()
+{
+    QTest::addColumn<long>("persons");
+    QTest::addColumn<long>("complete");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("none dropped") << 10L << 10L << QString();
+    QTest::newRow("a tenth") << 10L << 9L << QString();
+    QTest::newRow("past a tenth") << 10L << 8L
+                                  << "Listwise deletion leaves out 2 of 10 persons: each misses a "
+                                     "score on a chosen item.";
+    QTest::newRow("a tenth of many") << 2000L << 1800L << QString();
+    QTest::newRow("one more") << 2000L << 1799L
+                              << "Listwise deletion leaves out 201 of 2000 persons: each misses "
+                                 "a score on a chosen item.";
+}
+
+void TestItemData::listwiseWarningPastATenth()
+{
+    QFETCH(long, persons);
+    QFETCH(long, complete);
+    QFETCH(QString, warning);
+    ItemData data;
+    data.persons = persons;
+    const QStringList warnings
+        = DataReport::dataWarnings(data, complete, DataReport::Words::Source);
+    QCOMPARE(warnings, warning.isEmpty() ? QStringList() : QStringList{warning});
 }
 
 QTEST_GUILESS_MAIN(TestItemData)
