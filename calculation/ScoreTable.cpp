@@ -544,6 +544,8 @@ void ScoreTable::decideKinds()
             kind = ColumnKind::Empty;
         else if (stats.texts > stats.numbers)
             kind = 2 * stats.dates >= stats.texts ? ColumnKind::Date : ColumnKind::Text;
+        else if (c < m_options.dateColumns.size() && m_options.dateColumns[c])
+            kind = ColumnKind::Date;
         else if (isIdName(m_names[c]))
             kind = ColumnKind::Id;
         else

@@ -119,6 +119,8 @@ struct ScoreTableOptions
     std::optional<std::vector<ScoreColumnKind>> kinds;
     // Numbers that mean a missing answer (-9, 99).
     std::vector<double> missingCodes;
+    // Columns whose numbers the file shows as dates (a .sav file's date formats).
+    std::vector<bool> dateColumns;
 };
 
 class ScoreTable

@@ -337,8 +337,10 @@ ItemData readTableFile(const QString& path, const Place& basePlace,
         sink.columns = [&](const std::vector<readers::TableColumn>& columns) {
             return guarded([&] {
                 std::vector<std::string> names;
+                options.dateColumns.clear();
                 for (const readers::TableColumn& column : columns) {
                     names.push_back(column.name.toStdString());
+                    options.dateColumns.push_back(column.date);
                     scales.push_back(column.scale);
                     labels.push_back(column.labels);
                 }

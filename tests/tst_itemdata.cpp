@@ -810,10 +810,9 @@ void TestItemData::peopleFilesReadAsRGivesThem()
     QStringList leftOut;
     for (const LeftOutColumn& column : data.leftOutColumns)
         leftOut << column.name + u':' + columnKindKey(column.why);
-    // The .sav holds the date as a number of seconds: far from the items' range.
-    const QString date = file.endsWith(QLatin1String(".sav")) ? QStringLiteral("date:range")
-                                                              : QStringLiteral("date:date");
-    QCOMPARE(leftOut, QStringList({"ID:id", "gender:text", "age:range", date, "total:total"}));
+    // The .sav holds the date as a number of seconds in a date format; the CSV as text.
+    QCOMPARE(
+        leftOut, QStringList({"ID:id", "gender:text", "age:range", "date:date", "total:total"}));
     QCOMPARE(data.persons, 30);
     QCOMPARE(data.complete, 24);
     QCOMPARE(data.missingCodes, (std::vector<double>{-9, 99}));

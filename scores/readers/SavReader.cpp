@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -16,6 +17,7 @@ struct Variable
     QString name;
     std::string labelSet;
     bool text = false;
+    bool date = false; // a date or time format: seconds since 1582
     std::vector<std::pair<double, double>> missing; // user-missing ranges
 };
 
@@ -39,7 +41,7 @@ struct SavReading
         std::vector<readers::TableColumn> columns;
         columns.reserve(variables.size());
         for (const Variable& variable : variables) {
-            readers::TableColumn column{variable.name, std::nullopt, {}};
+            readers::TableColumn column{variable.name, std::nullopt, {}, variable.date};
             const auto found = labelled.find(variable.labelSet);
             if (!variable.text && found != labelled.end()) {
                 // The scale runs over the labelled answers; codes for missing answers
@@ -84,6 +86,14 @@ int onVariable(int index, readstat_variable_t* variable, const char* labelSet, v
     entry.name = QString::fromUtf8(readstat_variable_get_name(variable));
     entry.labelSet = labelSet ? labelSet : "";
     entry.text = readstat_variable_get_type_class(variable) == READSTAT_TYPE_CLASS_STRING;
+    if (const char* format = readstat_variable_get_format(variable)) {
+        const std::string_view name(format);
+        entry.date = name.find("DATE") != std::string_view::npos
+            || name.find("TIME") != std::string_view::npos || name.rfind("QYR", 0) == 0
+            || name.rfind("MOYR", 0) == 0 || name.rfind("WKYR", 0) == 0
+            || name.rfind("WKDAY", 0) == 0 || name.rfind("MONTH", 0) == 0
+            || name.rfind("DTIME", 0) == 0;
+    }
     if (!entry.text) {
         const int ranges = readstat_variable_get_missing_ranges_count(variable);
         for (int i = 0; i < ranges; ++i) {

@@ -33,6 +33,7 @@ struct TableColumn
     std::optional<std::pair<double, double>> scale;
     // The values the file gives labels, with their labels (not counting missing values).
     std::vector<std::pair<double, QString>> labels;
+    bool date = false; // numbers the file shows as dates or times
 };
 
 // What the reading hands on, row by row; each call may stop the reading by returning false.
