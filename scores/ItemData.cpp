@@ -402,13 +402,18 @@ ItemData readTableFile(const QString& path, const Place& basePlace,
             if (done) {
                 if (control.progress)
                     control.progress(1.0);
-                // The scale runs over the labelled answers, not over the codes.
+                // The scale runs over the labelled answers, not over the codes (declared, or
+                // labelled far outside the scores, held or not).
                 for (std::size_t column = 0; column < scales.size() && column < labels.size();
                      ++column) {
                     std::vector<double> answers;
+                    const auto [lowest, highest] = table->sharedRange();
                     for (const auto& [value, label] : labels[column]) {
-                        if (std::none_of(labelled.begin(), labelled.end(),
-                                [value = value](const auto& code) { return code.first == value; }))
+                        const bool code = std::find(options.missingCodes.begin(),
+                                              options.missingCodes.end(), value)
+                                != options.missingCodes.end()
+                            || value < lowest - 1 || value > highest + 1;
+                        if (!code)
                             answers.push_back(value);
                     }
                     const auto [low, high] = std::minmax_element(answers.begin(), answers.end());

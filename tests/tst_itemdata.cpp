@@ -799,6 +799,8 @@ void TestItemData::peopleFilesReadAsRGivesThem_data()
     QTest::addColumn<std::vector<double>>("declared");
     QTest::newRow("csv, codes declared") << "people.csv" << std::vector<double>{-9, 99};
     QTest::newRow("sav, codes labelled") << "people.sav" << std::vector<double>{};
+    QTest::newRow("sav, codes labelled and declared")
+        << "people.sav" << std::vector<double>{-9, 99};
 }
 
 void TestItemData::peopleFilesReadAsRGivesThem()
@@ -834,7 +836,8 @@ void TestItemData::peopleFilesReadAsRGivesThem()
         choice.columns.push_back(i);
         choice.reversed.push_back(item.name == QLatin1String("q4"));
         choice.scale.push_back(item.scale);
-        if (declared.empty())
+        // The .sav's scale runs over its labelled answers, not its codes.
+        if (file.endsWith(QLatin1String(".sav")))
             QCOMPARE(item.scale, std::make_optional(std::make_pair(1.0, 5.0)));
     }
     QCOMPARE(names, QStringList({"q1", "q2", "q3", "q4", "q5", "q6"}));
