@@ -30,6 +30,8 @@ private slots:
     void separatorIsDetected();
     void badInputIsNamedWhereItLies_data();
     void badInputIsNamedWhereItLies();
+    void sheetFaultsAreNamedWhereTheyLie_data();
+    void sheetFaultsAreNamedWhereTheyLie();
     void libraryRejectionsGiveTheirMessage_data();
     void libraryRejectionsGiveTheirMessage();
     void aModuleThatCannotLoadIsSaid();
@@ -376,6 +378,30 @@ void TestItemData::badInputIsNamedWhereItLies()
     }
 }
 
+void TestItemData::sheetFaultsAreNamedWhereTheyLie_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("message");
+    // clang-format off
+    // The reading stops long before the end of a sheet that liborcus parses in a thread of
+    // its own: it must come back with the fault, not wait for ever.
+    QTest::newRow("a text cell in a long .ods") << dataFile("long-text.ods")
+        << "long-text.ods, row 2001, column C: 'x' is not a score.";
+    // clang-format on
+}
+
+void TestItemData::sheetFaultsAreNamedWhereTheyLie()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, message);
+    try {
+        readItemData(path);
+        QFAIL("no error");
+    } catch (const ItemDataError& error) {
+        QCOMPARE(QString::fromStdString(error.what()), message);
+    }
+}
+
 void TestItemData::libraryRejectionsGiveTheirMessage_data()
 {
     QTest::addColumn<QString>("path");
@@ -573,6 +599,8 @@ void TestItemData::cancelStopsTheReading_data()
     QTest::newRow("text") << write(QStringLiteral("long.csv"), content);
     QTest::newRow(".sav") << dataFile("scores.sav");
     QTest::newRow(".xlsx") << dataFile("scores.xlsx");
+    // Parsed in a thread of liborcus's own, which must stop too.
+    QTest::newRow("long .ods") << dataFile("long-text.ods");
 }
 
 void TestItemData::cancelStopsTheReading()
@@ -588,7 +616,7 @@ void TestItemData::cancelStopsTheReading()
                             cancelled = true;
                         },
         &cancelled};
-    if (file.endsWith(QLatin1String(".xlsx")))
+    if (file.endsWith(QLatin1String(".xlsx")) || file.endsWith(QLatin1String(".ods")))
         return; // a spreadsheet tells no share read
     QVERIFY_THROWS_EXCEPTION(ReadCancelled, readItemData(file, {}, control));
     QCOMPARE(seen.size(), std::size_t(1));

@@ -21,9 +21,11 @@ namespace iface = orcus::spreadsheet::iface;
 using orcus::spreadsheet::col_t;
 using orcus::spreadsheet::row_t;
 
-// Thrown through liborcus (C++ throughout) when the sink stops the reading.
-struct Stop
+// Thrown through liborcus when the sink stops the reading. Its threaded parser stops its
+// producer thread only for a std::exception; anything else leaves it waiting for ever.
+struct Stop : std::exception
 {
+    const char* what() const noexcept override { return "stopped"; }
 };
 
 class SharedStrings : public iface::import_shared_strings

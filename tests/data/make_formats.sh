@@ -31,3 +31,17 @@ soffice --headless -env:UserInstallation=file://"$out"/profile --convert-to xlsx
 mv "$out"/scores.xlsx scores.xlsx
 ssconvert --export-type=Gnumeric_Excel:xlsx2 scores.csv scores-gnumeric.xlsx 2>/dev/null
 ssconvert --export-type=Gnumeric_OpenCalc:odf scores.csv scores.ods 2>/dev/null
+
+# Spreadsheets that stop being read early: 3,000 persons (over 2 MB of sheet) with a text
+# cell among the scores of person 2,000.
+python3 - >"$out"/long-text.csv <<'PY'
+import random
+rng = random.Random(7)
+print("q1,q2,q3,q4")
+for person in range(1, 3001):
+    row = [str(rng.randint(1, 5)) for _ in range(4)]
+    if person == 2000:
+        row[2] = "x"
+    print(",".join(row))
+PY
+ssconvert --export-type=Gnumeric_OpenCalc:odf "$out"/long-text.csv long-text.ods 2>/dev/null
