@@ -161,6 +161,74 @@ void needQuantiles()
              .arg(place.source, QString::number(error.count + 1), QString::number(error.expected)));
 }
 
+FileStamp stampOf(const QString& path)
+{
+    const QFileInfo info(path);
+    return {info.size(), info.lastModified()};
+}
+
+// A file is read twice (a second pass, or again for other items): what changed between the
+// two would mix two files' rows.
+void checkUnchanged(const QString& path, const FileStamp& stamp, const Place& place)
+{
+    if (stampOf(path) != stamp)
+        fail(ItemData::tr("%1 has changed since it was read; open it again to read it as it is "
+                          "now.")
+                 .arg(place.source));
+}
+
+// Rows above a workbook's names that hold one text cell only (a title, a note): passed over
+// when a row of several cells follows, and noted.
+class TitleRows
+{
+public:
+    // False: the row waits, as a title perhaps. Else the rows to read, in order, are those
+    // held (see held()) and then this one.
+    bool take(const std::vector<readers::TableCell>& row, long number)
+    {
+        if (m_done)
+            return true;
+        int filled = 0;
+        bool text = false;
+        for (const readers::TableCell& cell : row) {
+            if (cell.kind != readers::TableCell::Kind::Empty
+                && !(
+                    cell.kind == readers::TableCell::Kind::Text && cell.text.trimmed().isEmpty())) {
+                ++filled;
+                text = cell.kind == readers::TableCell::Kind::Text;
+            }
+        }
+        if (filled <= 1 && (filled == 0 || text)) {
+            m_held.emplace_back(row, number);
+            return false;
+        }
+        m_done = true;
+        if (filled >= 2) {
+            for (const auto& [cells, at] : m_held) {
+                for (const readers::TableCell& cell : cells) {
+                    if (cell.kind == readers::TableCell::Kind::Text
+                        && !cell.text.trimmed().isEmpty())
+                        m_titles.emplace_back(at, cell.text.trimmed());
+                }
+            }
+            m_held.clear();
+        }
+        return true;
+    }
+    // The rows held and not titles, to be read before the row at hand (or at the end).
+    std::vector<std::pair<std::vector<readers::TableCell>, long>> release()
+    {
+        m_done = true;
+        return std::exchange(m_held, {});
+    }
+    const std::vector<std::pair<long, QString>>& titles() const { return m_titles; }
+
+private:
+    bool m_done = false;
+    std::vector<std::pair<std::vector<readers::TableCell>, long>> m_held;
+    std::vector<std::pair<long, QString>> m_titles;
+};
+
 void checkCancelled(const ReadControl& control)
 {
     if (control.cancelled && control.cancelled->load(std::memory_order_relaxed))
@@ -205,8 +273,11 @@ ItemData readText(const std::function<ByteSource()>& open, std::uint64_t size, c
 {
     ScoreTableOptions options;
     options.only = only;
+    const FileStamp stamp = file.isEmpty() ? FileStamp() : stampOf(file);
     for (int pass = 0; pass < 2; ++pass) {
         try {
+            if (pass > 0 && !file.isEmpty())
+                checkUnchanged(file, stamp, place);
             ByteSource source = open();
             std::uint64_t read = 0;
             DelimitedText text([&](char* buffer, std::size_t length) {
@@ -222,8 +293,11 @@ ItemData readText(const std::function<ByteSource()>& open, std::uint64_t size, c
             std::vector<std::string_view> fields;
             while (text.next(fields))
                 table.addFields(fields, text.fieldLines());
-            if (table.finish())
-                return result(table, file, {});
+            if (table.finish()) {
+                ItemData data = result(table, file, {});
+                data.stamp = stamp;
+                return data;
+            }
             options.kinds = table.kinds();
         } catch (const DelimitedTextError& error) {
             failText(error, place);
@@ -249,8 +323,13 @@ ItemData readTableFile(const QString& path, const Place& basePlace,
     ScoreTableOptions options;
     options.only = only;
     options.shortRows = true;
+    const FileStamp stamp = stampOf(path);
     for (int pass = 0; pass < 2; ++pass) {
+        if (pass > 0)
+            checkUnchanged(path, stamp, place);
         std::unique_ptr<ScoreTable> table;
+        TitleRows titles;
+        QString sheet;
         std::vector<std::optional<std::pair<double, double>>> scales;
         std::exception_ptr failure;
         std::vector<ScoreCell> cells;
@@ -279,28 +358,37 @@ ItemData readTableFile(const QString& path, const Place& basePlace,
                 table = std::make_unique<ScoreTable>(options);
             });
         };
+        const auto addRow = [&](const std::vector<readers::TableCell>& row, long number) {
+            if (!table)
+                table = std::make_unique<ScoreTable>(options);
+            cells.resize(row.size());
+            texts.resize(row.size());
+            for (std::size_t i = 0; i < row.size(); ++i) {
+                const readers::TableCell& cell = row[i];
+                cells[i] = ScoreCell();
+                if (cell.kind == readers::TableCell::Kind::Number) {
+                    cells[i].kind = ScoreCell::Kind::Number;
+                    cells[i].number = cell.number;
+                } else if (cell.kind == readers::TableCell::Kind::Text) {
+                    texts[i] = cell.text.toStdString();
+                    cells[i].kind = ScoreCell::Kind::Text;
+                    cells[i].text = texts[i];
+                }
+            }
+            table->addCells(cells, number);
+        };
         sink.row = [&](const std::vector<readers::TableCell>& row, long number) {
             return guarded([&] {
                 checkCancelled(control);
-                if (!table)
-                    table = std::make_unique<ScoreTable>(options);
-                cells.resize(row.size());
-                texts.resize(row.size());
-                for (std::size_t i = 0; i < row.size(); ++i) {
-                    const readers::TableCell& cell = row[i];
-                    cells[i] = ScoreCell();
-                    if (cell.kind == readers::TableCell::Kind::Number) {
-                        cells[i].kind = ScoreCell::Kind::Number;
-                        cells[i].number = cell.number;
-                    } else if (cell.kind == readers::TableCell::Kind::Text) {
-                        texts[i] = cell.text.toStdString();
-                        cells[i].kind = ScoreCell::Kind::Text;
-                        cells[i].text = texts[i];
-                    }
-                }
-                table->addCells(cells, number);
+                if (place.lines == Place::Lines::Rows && !titles.take(row, number))
+                    return;
+                for (const auto& [held, at] : titles.release())
+                    addRow(held, at);
+                addRow(row, number);
             });
         };
+        sink.sheetName = [&sheet](const QString& name) { sheet = name; };
+        sink.sheet = control.sheet;
         sink.progress = [&](double fraction) {
             return guarded([&] {
                 checkCancelled(control);
@@ -315,12 +403,22 @@ ItemData readTableFile(const QString& path, const Place& basePlace,
                 std::rethrow_exception(failure);
             if (outcome == readers::TableRead::Failed)
                 fail(ItemData::tr("%1 could not be read: %2").arg(place.source, why));
+            for (const auto& [held, at] : titles.release())
+                addRow(held, at);
             if (!table)
                 table = std::make_unique<ScoreTable>(options);
             if (table->finish()) {
                 if (control.progress)
                     control.progress(1.0);
-                return result(*table, path, scales);
+                ItemData data = result(*table, path, scales);
+                data.stamp = stamp;
+                data.sheet = sheet;
+                for (const auto& [at, title] : titles.titles()) {
+                    //: A note: a row above the names, taken as a title and not read
+                    data.notes << ItemData::tr("%1: '%2' is taken as a title and passed over.")
+                                      .arg(place.at(at), title);
+                }
+                return data;
             }
             options.kinds = table->kinds();
             options.names.reset();
@@ -344,6 +442,13 @@ ItemData readItemData(const QString& path, const std::optional<std::vector<std::
     if (info.isDir())
         fail(ItemData::tr("%1 is a folder, not a file of scores.")
                  .arg(QDir::toNativeSeparators(path)));
+    // A pipe or a device would be waited on, or read without end.
+    if (!info.isFile())
+        fail(ItemData::tr("%1 is not a file of scores but a pipe or a device; such are not "
+                          "read.")
+                 .arg(QDir::toNativeSeparators(path)));
+    if (control.unchanged)
+        checkUnchanged(path, *control.unchanged, place);
     auto file = std::make_shared<QFile>(path);
     if (!file->open(QIODevice::ReadOnly))
         fail(ItemData::tr("%1 cannot be read: %2")

@@ -3,6 +3,7 @@
 #include "CoMoments.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -24,9 +25,21 @@ struct ItemColumn
     std::optional<std::pair<double, double>> scale;
 };
 
+// A file's size and time of change when it was read: reading it again notices a change.
+struct FileStamp
+{
+    qint64 size = -1;
+    QDateTime modified;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
 struct ItemData
 {
     QString file; // the path as given; empty for pasted cells
+    FileStamp stamp; // of the file as read
+    QString sheet; // of a workbook, the sheet read
+    QStringList notes; // what reading did that the person should know (a title row passed over)
     long persons = 0; // rows of scores
     long complete = 0; // rows with every item (of those asked for) present
     std::vector<ItemColumn> items; // every item column, in the file's order
@@ -52,6 +65,11 @@ struct ReadControl
 {
     std::function<void(double)> progress;
     const std::atomic<bool>* cancelled = nullptr;
+    // Of a workbook, the sheet to read: its name or its number from 1; empty: the first that
+    // holds scores.
+    QString sheet;
+    // The file as read before: a file changed since is refused (ItemDataError).
+    std::optional<FileStamp> unchanged;
 };
 
 // Reads a file: CSV and tab-separated text (the separator detected; UTF-8, with or without a

@@ -1,10 +1,12 @@
 #include "DelimitedText.h"
 #include "ItemData.h"
+#include "Modules.h"
 #include "ScoreTable.h"
 #include "Tables.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -32,6 +34,11 @@ private slots:
     void badInputIsNamedWhereItLies();
     void sheetFaultsAreNamedWhereTheyLie_data();
     void sheetFaultsAreNamedWhereTheyLie();
+    void onlyFilesAreReadAndOnlyAsTheyWere();
+    void sheetsTitlesAndRepeatedRows_data();
+    void sheetsTitlesAndRepeatedRows();
+    void formulasGiveTheirSavedResults_data();
+    void formulasGiveTheirSavedResults();
     void libraryRejectionsGiveTheirMessage_data();
     void libraryRejectionsGiveTheirMessage();
     void aModuleThatCannotLoadIsSaid();
@@ -381,25 +388,198 @@ void TestItemData::badInputIsNamedWhereItLies()
 void TestItemData::sheetFaultsAreNamedWhereTheyLie_data()
 {
     QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("sheet");
     QTest::addColumn<QString>("message");
     // clang-format off
     // The reading stops long before the end of a sheet that liborcus parses in a thread of
     // its own: it must come back with the fault, not wait for ever.
-    QTest::newRow("a text cell in a long .ods") << dataFile("long-text.ods")
+    QTest::newRow("a text cell in a long .ods") << dataFile("long-text.ods") << QString()
         << "long-text.ods, row 2001, column C: 'x' is not a score.";
+    QTest::newRow("column in letters") << dataFile("column-ab.ods") << QString()
+        << "column-ab.ods, row 4, column AB: 'x' is not a score.";
+    // Numbers whose text is none, as a text file's cell would be refused.
+    QTest::newRow("12abc") << dataFile("bad-number.ods") << QString()
+        << "bad-number.ods, row 5, column C: '12abc' is not a score.";
+    QTest::newRow("1e999") << dataFile("huge-number.ods") << QString()
+        << "huge-number.ods, row 5, column B: '1e999' is not a score.";
+    // Sizes that would take memory without end.
+    QTest::newRow("a cell repeated 10^9 times across") << dataFile("wide-row.ods") << QString()
+        << "wide-row.ods could not be read: row 4 is wider than 16384 columns, the most a "
+           "sheet has.";
+    QTest::newRow("a row repeated 10^9 times") << dataFile("long-repeat.ods") << QString()
+        << "long-repeat.ods could not be read: its rows repeat more often than a sheet has "
+           "rows (1048576).";
+    QTest::newRow("a sheet claiming 4 GB") << dataFile("inflated.xlsx") << QString()
+        << "inflated.xlsx could not be read: its part xl/worksheets/sheet1.xml unpacks to "
+           "4095 MB; at most 256 MB are read.";
+    QTest::newRow("a sheet claiming more than its bytes hold")
+        << dataFile("inflated-ratio.xlsx") << QString()
+        << "inflated-ratio.xlsx could not be read: its part xl/worksheets/sheet1.xml claims "
+           "to unpack to 104857600 bytes from 1393: the file is damaged.";
+    QTest::newRow("no such sheet") << dataFile("two-sheets.ods") << QStringLiteral("Results")
+        << "two-sheets.ods could not be read: it has no sheet Results; its sheets are: First, "
+           "Scores.";
+    QTest::newRow("no such sheet number") << dataFile("two-sheets.xlsx") << QStringLiteral("3")
+        << "two-sheets.xlsx could not be read: it has no sheet 3; its sheets are: First, "
+           "Scores.";
     // clang-format on
 }
 
 void TestItemData::sheetFaultsAreNamedWhereTheyLie()
 {
     QFETCH(QString, path);
+    QFETCH(QString, sheet);
     QFETCH(QString, message);
+    ReadControl control;
+    control.sheet = sheet;
     try {
-        readItemData(path);
+        readItemData(path, {}, control);
         QFAIL("no error");
     } catch (const ItemDataError& error) {
         QCOMPARE(QString::fromStdString(error.what()), message);
     }
+}
+
+void TestItemData::onlyFilesAreReadAndOnlyAsTheyWere()
+{
+    // A pipe nobody writes to would be waited on for ever; a device read without end.
+    const QString pipe = m_dir.filePath(QStringLiteral("scores.csv"));
+    QVERIFY(QProcess::execute(QStringLiteral("mkfifo"), {pipe}) == 0);
+    for (const QString& path : {pipe, QStringLiteral("/dev/zero")}) {
+        try {
+            readItemData(path);
+            QFAIL("no error");
+        } catch (const ItemDataError& error) {
+            QCOMPARE(QString::fromStdString(error.what()),
+                path
+                    + QStringLiteral(" is not a file of scores but a pipe or a device; such are "
+                                     "not read."));
+        }
+    }
+    // Read again for other items after the file changed: said, not mixed.
+    for (const char* name : {"changed.csv", "changed.ods"}) {
+        const QString path = m_dir.filePath(QLatin1String(name));
+        QFile::remove(path);
+        QVERIFY(QFile::copy(
+            dataFile(name == QByteArrayView("changed.csv") ? "scores.csv" : "scores.ods"), path));
+        const ItemData first = readItemData(path);
+        QCOMPARE(first.stamp.size, QFileInfo(path).size());
+        ReadControl control;
+        control.unchanged = first.stamp;
+        QCOMPARE(readItemData(path, std::vector<std::size_t>{0, 1}, control).complete, 12);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write(name == QByteArrayView("changed.csv") ? "p13,1,2,3,4,5\n" : "PK");
+        file.close();
+        try {
+            readItemData(path, std::vector<std::size_t>{0, 1}, control);
+            QFAIL("no error");
+        } catch (const ItemDataError& error) {
+            QCOMPARE(QString::fromStdString(error.what()),
+                QLatin1String(name)
+                    + QStringLiteral(
+                        " has changed since it was read; open it again to read it as it is now."));
+        }
+    }
+}
+
+void TestItemData::sheetsTitlesAndRepeatedRows_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QStringList>("notes");
+    QTest::addColumn<std::vector<std::vector<double>>>("rows");
+
+    const std::vector<std::vector<double>> scores = {{4, 3, 5}, {3, 3, 2}, {5, 4, 4}, {2, 1, 2}};
+    const std::vector<std::vector<double>> second = {{1, 1, 2}, {2, 3, 3}, {3, 2, 5}, {5, 5, 4}};
+    for (const QString& suffix : {QStringLiteral("ods"), QStringLiteral("xlsx")}) {
+        const auto name = [&](const char* base) { return QLatin1String(base) + u'.' + suffix; };
+        QTest::addRow("notes first, %s", qPrintable(suffix))
+            << dataFile(qPrintable(name("second-sheet"))) << QString() << "Scores" << QStringList()
+            << scores;
+        QTest::addRow("a title row, %s", qPrintable(suffix))
+            << dataFile(qPrintable(name("title-row"))) << QString() << "Scores"
+            << QStringList{name("title-row")
+                   + ", row 1: 'Questionnaire of 2023' is taken as a title and passed over."}
+            << scores;
+        QTest::addRow("two sheets of scores, %s", qPrintable(suffix))
+            << dataFile(qPrintable(name("two-sheets"))) << QString() << "First" << QStringList()
+            << scores;
+        QTest::addRow("the second by name, %s", qPrintable(suffix))
+            << dataFile(qPrintable(name("two-sheets"))) << "Scores"
+            << "Scores" << QStringList() << second;
+        QTest::addRow("the second by number, %s", qPrintable(suffix))
+            << dataFile(qPrintable(name("two-sheets"))) << "2"
+            << "Scores" << QStringList() << second;
+    }
+    QTest::newRow("a row repeated three times")
+        << dataFile("repeated-row.ods") << QString() << "Sheet1" << QStringList()
+        << std::vector<std::vector<double>>{{1, 2, 3}, {2, 3, 3}, {2, 3, 3}, {2, 3, 3}, {5, 4, 4}};
+}
+
+void TestItemData::sheetsTitlesAndRepeatedRows()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, choice);
+    QFETCH(QString, sheet);
+    QFETCH(QStringList, notes);
+    QFETCH(std::vector<std::vector<double>>, rows);
+    ReadControl control;
+    control.sheet = choice;
+    const ItemData data = readItemData(file, {}, control);
+    QCOMPARE(data.sheet, sheet);
+    QCOMPARE(data.notes, notes);
+    QCOMPARE(itemNames(data),
+        QStringList({QStringLiteral("q1"), QStringLiteral("q2"), QStringLiteral("q3")}));
+    QCOMPARE(data.persons, long(rows.size()));
+    compareMoments(data.moments, expectedMoments(rows, {0, 1, 2}));
+}
+
+void TestItemData::formulasGiveTheirSavedResults_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("rows"); // each row's cells: a number, text in quotes, or -
+    const QStringList sums = {R"("id" "q1" "q2" "q3" "total")", R"("p1" 4 3 5 12)",
+        R"("p2" 3 3 2 8)", R"("p3" 5 4 4 13)", R"("p4" 2 1 2 5)", R"("p5" 4 4 5 13)"};
+    // As LibreOffice and Gnumeric save a column of =SUM(): the results come with their rows.
+    QTest::newRow("LibreOffice .xlsx") << dataFile("sum-libreoffice.xlsx") << sums;
+    QTest::newRow("LibreOffice .ods") << dataFile("sum-libreoffice.ods") << sums;
+    QTest::newRow("Gnumeric .ods") << dataFile("sum-gnumeric.ods") << sums;
+    // =1/0 and =NA(): error cells are missing (a row may end before its missing cells).
+    const QStringList errors = {R"("q1" "q2" "q3")", "4 3 5", "3 - 2", "5 4"};
+    QTest::newRow("errors, .xlsx") << dataFile("errors-libreoffice.xlsx") << errors;
+    QTest::newRow("errors, .ods") << dataFile("errors-libreoffice.ods") << errors;
+}
+
+void TestItemData::formulasGiveTheirSavedResults()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, rows);
+    readers::setTableModule(modulePath(QStringLiteral("readers")));
+    QStringList read;
+    readers::TableSink sink;
+    sink.row = [&](const std::vector<readers::TableCell>& cells, long) {
+        QStringList texts;
+        for (const readers::TableCell& cell : cells) {
+            switch (cell.kind) {
+            case readers::TableCell::Kind::Number:
+                texts << QString::number(cell.number);
+                break;
+            case readers::TableCell::Kind::Text:
+                texts << (cell.text.isEmpty() ? QStringLiteral("-") : u'"' + cell.text + u'"');
+                break;
+            case readers::TableCell::Kind::Empty:
+                texts << QStringLiteral("-");
+                break;
+            }
+        }
+        read << texts.join(u' ');
+        return true;
+    };
+    QString why;
+    QCOMPARE(readers::readTable(file, sink, &why), readers::TableRead::Done);
+    QCOMPARE(read, rows);
 }
 
 void TestItemData::libraryRejectionsGiveTheirMessage_data()

@@ -43,6 +43,12 @@ struct TableSink
     std::function<bool(const std::vector<TableCell>& cells, long row)> row;
     // The share of the file read, where the file tells.
     std::function<bool(double fraction)> progress;
+    // Of a workbook, the name of the sheet read, before its first row.
+    std::function<void(const QString& name)> sheetName;
+    // Of a workbook, the sheet to read: its name, or its number from 1. Empty: the first
+    // sheet with a row of two scores or more (a sheet of notes before the data is passed
+    // over), or else the first.
+    QString sheet;
 };
 
 enum class TableRead

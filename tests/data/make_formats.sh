@@ -45,3 +45,36 @@ for person in range(1, 3001):
     print(",".join(row))
 PY
 ssconvert --export-type=Gnumeric_OpenCalc:odf "$out"/long-text.csv long-text.ods 2>/dev/null
+
+# A total column of formulas (=SUM), as LibreOffice and Gnumeric save it; and formulas whose
+# result is an error (=1/0).
+cat >"$out"/sum.csv <<'CSV'
+id,q1,q2,q3,total
+p1,4,3,5,=SUM(B2:D2)
+p2,3,3,2,=SUM(B3:D3)
+p3,5,4,4,=SUM(B4:D4)
+p4,2,1,2,=SUM(B5:D5)
+p5,4,4,5,=SUM(B6:D6)
+CSV
+cat >"$out"/errors.csv <<'CSV'
+q1,q2,q3
+4,3,5
+3,=1/0,2
+5,4,=NA()
+CSV
+for format in xlsx ods; do
+    for name in sum errors; do
+        soffice --headless -env:UserInstallation=file://"$out"/profile --convert-to $format \
+            --outdir "$out" "$out"/$name.csv >/dev/null 2>&1
+        mv "$out"/$name.$format $name-libreoffice.$format
+    done
+done
+ssconvert --export-type=Gnumeric_OpenCalc:odf "$out"/sum.csv sum-gnumeric.ods 2>/dev/null
+
+# Written by make_sheets.py, then saved by LibreOffice as .xlsx.
+python3 make_sheets.py
+for name in second-sheet title-row two-sheets; do
+    soffice --headless -env:UserInstallation=file://"$out"/profile --convert-to xlsx \
+        --outdir "$out" $name.ods >/dev/null 2>&1
+    mv "$out"/$name.xlsx $name.xlsx
+done
