@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <exception>
 #include <memory>
@@ -267,9 +268,67 @@ ItemData result(const ScoreTable& table, const QString& file,
 
 // Text through the delimited reader, a second time when the first pass left a column's kind
 // open for too long.
+enum class TextEncoding
+{
+    Utf8,
+    Utf16LE, // with its byte-order mark
+    Utf16BE,
+    Windows1252,
+};
+
+// Text in another encoding as UTF-8, as the delimited reader takes it.
+ByteSource decodingSource(ByteSource raw, TextEncoding encoding)
+{
+    struct State
+    {
+        ByteSource raw;
+        QStringDecoder decoder;
+        std::vector<char> in = std::vector<char>(std::size_t(1) << 16);
+        QByteArray out;
+        qsizetype at = 0;
+        bool done = false;
+    };
+    auto state = std::make_shared<State>();
+    state->raw = std::move(raw);
+    switch (encoding) {
+    case TextEncoding::Utf16LE:
+        state->decoder = QStringDecoder(QStringConverter::Utf16LE);
+        break;
+    case TextEncoding::Utf16BE:
+        state->decoder = QStringDecoder(QStringConverter::Utf16BE);
+        break;
+    case TextEncoding::Windows1252:
+    case TextEncoding::Utf8:
+        // Windows-1252 where Qt has it (with ICU); Latin-1 differs only in 0x80 to 0x9F.
+        state->decoder = QStringDecoder("windows-1252");
+        if (!state->decoder.isValid())
+            state->decoder = QStringDecoder(QStringConverter::Latin1);
+        break;
+    }
+    return [state](char* buffer, std::size_t size) -> std::size_t {
+        while (state->at == state->out.size() && !state->done) {
+            const std::size_t got = state->raw(state->in.data(), state->in.size());
+            state->done = got == 0;
+            state->out = QString(state->decoder(QByteArrayView(state->in.data(), qsizetype(got))))
+                             .toUtf8();
+            state->at = 0;
+        }
+        const qsizetype count
+            = std::min<qsizetype>(static_cast<qsizetype>(size), state->out.size() - state->at);
+        std::copy_n(state->out.constData() + state->at, count, buffer);
+        state->at += count;
+        return static_cast<std::size_t>(count);
+    };
+}
+
+// A file's text that is not UTF-8, found on the first pass: it is read again as Windows-1252.
+struct NotUtf8Text
+{
+};
+
 ItemData readText(const std::function<ByteSource()>& open, std::uint64_t size, const Place& place,
     const QString& file, const std::optional<std::vector<std::size_t>>& only,
-    const ReadControl& control)
+    const ReadControl& control, TextEncoding encoding = TextEncoding::Utf8)
 {
     ScoreTableOptions options;
     options.only = only;
@@ -280,14 +339,17 @@ ItemData readText(const std::function<ByteSource()>& open, std::uint64_t size, c
                 checkUnchanged(file, stamp, place);
             ByteSource source = open();
             std::uint64_t read = 0;
-            DelimitedText text([&](char* buffer, std::size_t length) {
+            ByteSource counted = [&](char* buffer, std::size_t length) {
                 checkCancelled(control);
                 const std::size_t got = source(buffer, length);
                 read += got;
                 if (control.progress && size > 0)
                     control.progress(std::min(1.0, double(read) / double(size)));
                 return got;
-            });
+            };
+            DelimitedText text(encoding == TextEncoding::Utf8
+                    ? counted
+                    : decodingSource(std::move(counted), encoding));
             options.decimalComma = text.decimalComma();
             ScoreTable table(options);
             std::vector<std::string_view> fields;
@@ -300,6 +362,9 @@ ItemData readText(const std::function<ByteSource()>& open, std::uint64_t size, c
             }
             options.kinds = table.kinds();
         } catch (const DelimitedTextError& error) {
+            if (error.kind == DelimitedTextError::Kind::NotUtf8 && pass == 0 && !file.isEmpty()
+                && encoding == TextEncoding::Utf8)
+                throw NotUtf8Text();
             failText(error, place);
         } catch (const ScoreTableError& error) {
             failTable(error, place);
@@ -467,7 +532,31 @@ ItemData readItemData(const QString& path, const std::optional<std::vector<std::
             return static_cast<std::size_t>(got);
         };
     };
-    return readText(open, static_cast<std::uint64_t>(file->size()), place, path, only, control);
+    const auto size = static_cast<std::uint64_t>(file->size());
+    const QByteArray start = file->peek(2);
+    TextEncoding encoding = TextEncoding::Utf8;
+    if (start == QByteArrayView("\xFF\xFE"))
+        encoding = TextEncoding::Utf16LE;
+    else if (start == QByteArrayView("\xFE\xFF"))
+        encoding = TextEncoding::Utf16BE;
+    if (encoding != TextEncoding::Utf8) {
+        ItemData data = readText(open, size, place, path, only, control, encoding);
+        //: A note: the text file's encoding, which is not the usual one
+        data.notes << ItemData::tr("%1 is UTF-16 text (with a byte-order mark) and was read as "
+                                   "such.")
+                          .arg(place.source);
+        return data;
+    }
+    try {
+        return readText(open, size, place, path, only, control);
+    } catch (const NotUtf8Text&) {
+        ItemData data = readText(open, size, place, path, only, control, TextEncoding::Windows1252);
+        //: A note: the text file's encoding, which is not the usual one
+        data.notes << ItemData::tr("%1 is not UTF-8 text; it was read as Windows-1252 (Western "
+                                   "European): see that its names read right.")
+                          .arg(place.source);
+        return data;
+    }
 }
 
 ItemData readItemText(const QString& text, const std::optional<std::vector<std::size_t>>& only,

@@ -30,6 +30,10 @@ private slots:
     void rowsAndFieldsOfText();
     void separatorIsDetected_data();
     void separatorIsDetected();
+    void textThatIsNotUtf8IsNamed_data();
+    void textThatIsNotUtf8IsNamed();
+    void otherEncodingsAreReadWithANote_data();
+    void otherEncodingsAreReadWithANote();
     void badInputIsNamedWhereItLies_data();
     void badInputIsNamedWhereItLies();
     void sheetFaultsAreNamedWhereTheyLie_data();
@@ -302,6 +306,10 @@ void TestItemData::separatorIsDetected_data()
     QTest::newRow("quoted separators do not count")
         << QByteArray("\"a;b\",c\n") << QStringLiteral(",") << 2;
     QTest::newRow("after empty lines") << QByteArray("\n\n1;2\n") << QStringLiteral(";") << 2;
+    QTest::newRow("doubled quotes in a quoted name")
+        << QByteArray("\"Frage \"\"1\"\"\";q2\n") << QStringLiteral(";") << 2;
+    QTest::newRow("a quote within a plain name")
+        << QByteArray("Frage 5\" lang;q2;q3\n1;2;3\n") << QStringLiteral(";") << 3;
 }
 
 void TestItemData::separatorIsDetected()
@@ -314,6 +322,77 @@ void TestItemData::separatorIsDetected()
     std::vector<std::string_view> row;
     QVERIFY(reader.next(row));
     QCOMPARE(int(row.size()), fields);
+}
+
+void TestItemData::textThatIsNotUtf8IsNamed_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<long>("line");
+    QTest::addColumn<long>("column");
+    QTest::addColumn<qulonglong>("offset");
+    QTest::newRow("not UTF-8") << QByteArray("a,b\n1,2\nx\xFF,4\n") << 3L << 1L << 9ULL;
+    QTest::newRow("overlong UTF-8") << QByteArray("a,\xC0\xAF\n") << 1L << 2L << 2ULL;
+    QTest::newRow("UTF-8 cut at the end") << QByteArray("a,b\n1,\xE2\x82") << 2L << 2L << 6ULL;
+}
+
+void TestItemData::textThatIsNotUtf8IsNamed()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(long, line);
+    QFETCH(long, column);
+    QFETCH(qulonglong, offset);
+    DelimitedText reader(byteByByte(text.toStdString()));
+    std::vector<std::string_view> fields;
+    try {
+        while (reader.next(fields)) { }
+        QFAIL("no error");
+    } catch (const DelimitedTextError& error) {
+        QCOMPARE(error.kind, DelimitedTextError::Kind::NotUtf8);
+        QCOMPARE(error.line, line);
+        QCOMPARE(error.column, column);
+        QCOMPARE(error.offset, offset);
+    }
+}
+
+void TestItemData::otherEncodingsAreReadWithANote_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("note");
+
+    const QString text = QStringLiteral("Größe;Übung „2“;€\n1;2;3\n2;2;4\n3;4;4\n");
+    const auto utf16 = [&](bool big) {
+        QByteArray bytes = big ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+        for (const QChar c : text) {
+            const char16_t unit = c.unicode();
+            const char high = char(unit >> 8), low = char(unit & 0xFF);
+            bytes += big ? QByteArray{&high, 1} + QByteArray{&low, 1}
+                         : QByteArray{&low, 1} + QByteArray{&high, 1};
+        }
+        return bytes;
+    };
+    // As German Excel saves: Windows-1252, in which „ “ and € have bytes of their own.
+    QTest::newRow("Windows-1252")
+        << QByteArray("Gr\xF6\xDF"
+                      "e;\xDC"
+                      "bung \x84"
+                      "2\x93;\x80\n1;2;3\n2;2;4\n3;4;4\n")
+        << "data.csv is not UTF-8 text; it was read as Windows-1252 (Western European): see "
+           "that its names read right.";
+    QTest::newRow("UTF-16 LE") << utf16(
+        false) << "data.csv is UTF-16 text (with a byte-order mark) and was read as such.";
+    QTest::newRow("UTF-16 BE") << utf16(
+        true) << "data.csv is UTF-16 text (with a byte-order mark) and was read as such.";
+}
+
+void TestItemData::otherEncodingsAreReadWithANote()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, note);
+    const ItemData data = readItemData(write(QStringLiteral("data.csv"), content));
+    QCOMPARE(itemNames(data),
+        QStringList({QStringLiteral("Größe"), QStringLiteral("Übung „2“"), QStringLiteral("€")}));
+    QCOMPARE(data.notes, QStringList{note});
+    compareMoments(data.moments, expectedMoments({{1, 2, 3}, {2, 2, 4}, {3, 4, 4}}, {0, 1, 2}));
 }
 
 void TestItemData::badInputIsNamedWhereItLies_data()
@@ -349,12 +428,6 @@ void TestItemData::badInputIsNamedWhereItLies_data()
         << "data.csv, line 3, column 1: '1,5' is not a score.";
     QTest::newRow("zero byte") << "data.csv" << QByteArray("a,b\n1,2\n3,\0" "4\n", 13)
         << "data.csv, line 3, column 2: this is no text file of scores (a zero byte at byte 11).";
-    QTest::newRow("not UTF-8") << "data.csv" << QByteArray("a,b\n1,2\nx\xFF,4\n")
-        << "data.csv, line 3, column 1: the text is not UTF-8 (byte 10).";
-    QTest::newRow("overlong UTF-8") << "data.csv" << QByteArray("a,\xC0\xAF\n")
-        << "data.csv, line 1, column 2: the text is not UTF-8 (byte 3).";
-    QTest::newRow("UTF-8 cut at the end") << "data.csv" << QByteArray("a,b\n1,\xE2\x82")
-        << "data.csv, line 2, column 2: the text is not UTF-8 (byte 7).";
     QTest::newRow("quote not closed") << "data.csv" << QByteArray("a,b\n1,\"2\n3,4\n")
         << "data.csv, line 2, column 2: a quoted cell has no closing quote before the end.";
     QTest::newRow("text after a closing quote") << "data.csv" << QByteArray("a,b\n1,\"2\"x\n")
