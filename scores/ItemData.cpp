@@ -378,7 +378,7 @@ ItemData readTableFile(const QString& path, const Place& basePlace,
 {
     Place place = basePlace;
     const QString kind = readers::tableKind(path);
-    if (kind != QLatin1String("sav")) {
+    if (!readers::isStatisticsKind(kind)) {
         place.lines = Place::Lines::Rows;
         place.letters = true;
     } else {
@@ -521,6 +521,12 @@ ItemData readItemData(const QString& path, const std::optional<std::vector<std::
     if (readers::isTableFile(path)) {
         file.reset();
         return readTableFile(path, place, only, control);
+    }
+    if (const QString kind = readers::foreignKind(path); !kind.isEmpty()) {
+        //: %2 names a kind of file (PDF, PNG)
+        fail(ItemData::tr("%1: %2 files are not read; save the scores as CSV, as a workbook "
+                          "(.xlsx, .ods, .xls) or as an SPSS, Stata or SAS file.")
+                 .arg(place.source, kind));
     }
     const auto open = [file, place]() -> ByteSource {
         if (!file->seek(0))

@@ -218,8 +218,18 @@ void TestItemData::everyFormatGivesTheSameScores_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("labelled"); // the .sav file's value labels give the scale
     for (const char* name : {"scores.csv", "scores-semicolon.csv", "scores.tsv", "scores.sav",
-             "scores.xlsx", "scores.ods"})
-        QTest::newRow(name) << dataFile(name) << (QByteArray(name).endsWith(".sav"));
+             "scores.xlsx", "scores.ods", "scores.zsav", "scores.dta", "scores.sas7bdat",
+             "scores.xpt", "scores.xls"}) {
+        const QByteArray suffix = QByteArray(name).mid(7);
+        QTest::newRow(name) << dataFile(name) << (suffix == "sav" || suffix == "zsav");
+    }
+    // The reader goes by what the file holds, not by its name.
+    for (const char* name : {"scores.sav", "scores.ods", "scores.dta", "scores.xls"}) {
+        const QString copy = m_dir.filePath(QLatin1String(name) + QLatin1String(".csv"));
+        QFile::remove(copy);
+        QFile::copy(dataFile(name), copy);
+        QTest::addRow("%s named .csv", name) << copy << QByteArray(name).endsWith(".sav");
+    }
 }
 
 void TestItemData::everyFormatGivesTheSameScores()
@@ -438,6 +448,12 @@ void TestItemData::badInputIsNamedWhereItLies_data()
         << "data.csv: complete persons (with a score on every item): 2 of 4; at least 3 are needed.";
     QTest::newRow("more than 1000 items") << "data.csv" << manyItems
         << "data.csv: there are 1001 items; at most 1000 can be read.";
+    QTest::newRow("a PDF file") << "scores.pdf" << QByteArray("%PDF-1.4\n%\xE2\xE3\n1 0 obj\n")
+        << "scores.pdf: PDF files are not read; save the scores as CSV, as a workbook (.xlsx, "
+           ".ods, .xls) or as an SPSS, Stata or SAS file.";
+    QTest::newRow("a picture named .csv") << "scores.csv" << QByteArray("\x89PNG\r\n\x1A\n")
+        << "scores.csv: PNG files are not read; save the scores as CSV, as a workbook (.xlsx, "
+           ".ods, .xls) or as an SPSS, Stata or SAS file.";
     QTest::newRow("text in a spreadsheet's item column") << "pasted.tsv"
         << QByteArray("a\tb\n1\t2\n3\tabc\n")
         << "pasted.tsv, line 3, column 2: 'abc' is not a score.";
@@ -516,7 +532,7 @@ void TestItemData::sheetFaultsAreNamedWhereTheyLie()
 void TestItemData::onlyFilesAreReadAndOnlyAsTheyWere()
 {
     // A pipe nobody writes to would be waited on for ever; a device read without end.
-    const QString pipe = m_dir.filePath(QStringLiteral("scores.csv"));
+    const QString pipe = m_dir.filePath(QStringLiteral("pipe.csv"));
     QVERIFY(QProcess::execute(QStringLiteral("mkfifo"), {pipe}) == 0);
     for (const QString& path : {pipe, QStringLiteral("/dev/zero")}) {
         try {
@@ -678,6 +694,9 @@ void TestItemData::libraryRejectionsGiveTheirMessage_data()
     QTest::newRow("not an .xlsx") << write("bad.xlsx", "id,q1\n1,2\n") << "bad.xlsx could not be read: ";
     QTest::newRow("Gnumeric's .xlsx, text in the cells") << dataFile("scores-gnumeric.xlsx")
         << "scores-gnumeric.xlsx could not be read: its cells keep their text";
+    // ReadStat 1.1.8 takes a number of PSPP 1.6.2's portable files for none: its words are
+    // given, not "not UTF-8".
+    QTest::newRow("PSPP's .por") << dataFile("scores.por") << "scores.por could not be read: ";
     QTest::newRow("not an .ods") << write("bad.ods", QByteArray("PK\x03\x04garbage", 11))
         << "bad.ods could not be read: ";
     // clang-format on

@@ -152,7 +152,8 @@ int onProgress(double fraction, void* context)
 
 } // namespace
 
-readers::TableRead readSavFile(const QString& path, const readers::TableSink& sink, QString* error)
+readers::TableRead readSavFile(
+    const QString& path, const QString& kind, const readers::TableSink& sink, QString* error)
 {
     SavReading reading;
     reading.sink = &sink;
@@ -163,8 +164,17 @@ readers::TableRead readSavFile(const QString& path, const readers::TableSink& si
     readstat_set_value_handler(parser, onValue);
     readstat_set_error_handler(parser, onError);
     readstat_set_progress_handler(parser, onProgress);
-    const readstat_error_t result
-        = readstat_parse_sav(parser, QFile::encodeName(path).constData(), &reading);
+    using Parse = readstat_error_t (*)(readstat_parser_t*, const char*, void*);
+    Parse parse = readstat_parse_sav; // also .zsav
+    if (kind == QLatin1String("dta"))
+        parse = readstat_parse_dta;
+    else if (kind == QLatin1String("por"))
+        parse = readstat_parse_por;
+    else if (kind == QLatin1String("sas7bdat"))
+        parse = readstat_parse_sas7bdat;
+    else if (kind == QLatin1String("xpt"))
+        parse = readstat_parse_xport;
+    const readstat_error_t result = parse(parser, QFile::encodeName(path).constData(), &reading);
     readstat_parser_free(parser);
     if (reading.stopped)
         return readers::TableRead::Stopped;

@@ -78,3 +78,17 @@ for name in second-sheet title-row two-sheets; do
         --outdir "$out" $name.ods >/dev/null 2>&1
     mv "$out"/$name.xlsx $name.xlsx
 done
+
+# The other statistics files, from the same scores: Stata, SAS transport and SAS data through
+# R's haven; compressed SPSS (.zsav) and SPSS portable (.por) through PSPP, with the .sav's
+# missing code and labels; Excel 97-2003 (.xls) through Gnumeric.
+Rscript -e 'd <- read.csv("scores.csv"); haven::write_dta(d, "scores.dta");
+    haven::write_xpt(d, "scores.xpt"); suppressWarnings(haven::write_sas(d, "scores.sas7bdat"))' \
+    >/dev/null 2>&1
+cat >"$script" <<'SPS'
+GET FILE="scores.sav".
+SAVE OUTFILE="scores.zsav" /ZCOMPRESSED.
+EXPORT OUTFILE="scores.por".
+SPS
+pspp "$script" >/dev/null
+ssconvert --export-type=Gnumeric_Excel:excel_biff8 scores.csv scores.xls 2>/dev/null
