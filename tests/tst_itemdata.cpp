@@ -491,6 +491,10 @@ void TestItemData::sheetFaultsAreNamedWhereTheyLie_data()
         << "bad-number.ods, row 5, column C: '12abc' is not a score.";
     QTest::newRow("1e999") << dataFile("huge-number.ods") << QString()
         << "huge-number.ods, row 5, column B: '1e999' is not a score.";
+    QTest::newRow("12abc, .xlsx") << dataFile("bad-number.xlsx") << QString()
+        << "bad-number.xlsx, row 5, column C: '12abc' is not a score.";
+    QTest::newRow("1e999, .xlsx") << dataFile("huge-number.xlsx") << QString()
+        << "huge-number.xlsx, row 6, column B: '1e999' is not a score.";
     // Sizes that would take memory without end.
     QTest::newRow("a cell repeated 10^9 times across") << dataFile("wide-row.ods") << QString()
         << "wide-row.ods could not be read: row 4 is wider than 16384 columns, the most a "

@@ -5,6 +5,7 @@
 #include <readstat.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -120,9 +121,13 @@ int onValue(int case_, readstat_variable_t* variable, readstat_value_t value, vo
                 cell.kind = readers::TableCell::Kind::Text;
                 cell.text = QString::fromUtf8(text);
             }
-        } else {
+        } else if (const double number = readstat_double_value(value); std::isfinite(number)) {
             cell.kind = readers::TableCell::Kind::Number;
-            cell.number = readstat_double_value(value);
+            cell.number = number;
+        } else if (!std::isnan(number)) {
+            // An infinity is no score: handed on as text, for the message text would get.
+            cell.kind = readers::TableCell::Kind::Text;
+            cell.text = number > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
         }
     }
     if (static_cast<std::size_t>(index) + 1 == reading->variables.size()) {

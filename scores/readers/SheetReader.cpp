@@ -450,6 +450,154 @@ void scanOds(const std::string& path, SheetExtras* extras)
     parser.parse();
 }
 
+// A number as a workbook writes it: the whole text is a finite number (no locale).
+bool isNumberText(std::string_view text)
+{
+    double number = 0;
+    const char* end = text.data() + text.size();
+    const auto read = std::from_chars(text.data(), end, number);
+    return read.ec == std::errc() && read.ptr == end && std::isfinite(number);
+}
+
+// Attributes and text of the elements an .xlsx file's scan looks at, by their local names.
+class XlsxScan
+{
+public:
+    enum class Part
+    {
+        Workbook, // the sheets' relationship ids, in order
+        Relations, // the ids' parts
+        Sheet, // numbers whose text is none
+    };
+
+    XlsxScan(Part part, Cells* cells = nullptr)
+        : m_part(part)
+        , m_cells(cells)
+    { }
+
+    void doctype(const orcus::sax::doctype_declaration&) { }
+    void start_declaration(std::string_view) { }
+    void end_declaration(std::string_view) { }
+    void characters(std::string_view text, bool)
+    {
+        if (m_inValue)
+            m_value.append(text);
+    }
+    void attribute(std::string_view, std::string_view) { }
+    void attribute(const orcus::sax_ns_parser_attribute& attribute)
+    {
+        m_attributes.emplace_back(
+            std::string(attribute.ns_alias.empty() ? "" : "ns"), std::string(attribute.name));
+        m_attributes.back().second += '=';
+        m_attributes.back().second.append(attribute.value);
+    }
+    void start_element(const orcus::sax_ns_parser_element& element)
+    {
+        if (m_part == Part::Workbook && element.name == "sheet") {
+            m_ids.push_back(value("ns", "id"));
+        } else if (m_part == Part::Relations && element.name == "Relationship") {
+            m_targets.emplace_back(value("", "Id"), value("", "Target"));
+        } else if (m_part == Part::Sheet) {
+            if (element.name == "row") {
+                const std::string row = value("", "r");
+                long number = 0;
+                std::from_chars(row.data(), row.data() + row.size(), number);
+                m_row = number > 0 ? static_cast<row_t>(std::min(number, kMaxRows) - 1) : m_row + 1;
+                m_column = -1;
+            } else if (element.name == "c") {
+                const std::string at = value("", "r");
+                if (at.empty()) {
+                    ++m_column;
+                } else {
+                    const auto address = AddressResolver().resolve_address(at);
+                    m_row = address.row;
+                    m_column = address.column;
+                }
+                m_type = value("", "t");
+                m_value.clear();
+            } else if (element.name == "v") {
+                m_inValue = true;
+            }
+        }
+        m_attributes.clear();
+    }
+    void end_element(const orcus::sax_ns_parser_element& element)
+    {
+        if (m_part != Part::Sheet)
+            return;
+        if (element.name == "v") {
+            m_inValue = false;
+        } else if (element.name == "c") {
+            if ((m_type.empty() || m_type == "n") && !m_value.empty() && !isNumberText(m_value)
+                && m_column >= 0 && m_column < kMaxColumns)
+                (*m_cells)[{m_row, static_cast<col_t>(m_column)}] = textCell(m_value);
+        }
+    }
+
+    const std::vector<std::string>& ids() const { return m_ids; }
+    const std::vector<std::pair<std::string, std::string>>& targets() const { return m_targets; }
+
+private:
+    std::string value(std::string_view ns, std::string_view name) const
+    {
+        for (const auto& [attributeNs, text] : m_attributes) {
+            if (attributeNs == ns && text.size() > name.size()
+                && text.compare(0, name.size(), name) == 0 && text[name.size()] == '=')
+                return text.substr(name.size() + 1);
+        }
+        return {};
+    }
+
+    Part m_part;
+    Cells* m_cells;
+    std::vector<std::pair<std::string, std::string>> m_attributes;
+    std::vector<std::string> m_ids;
+    std::vector<std::pair<std::string, std::string>> m_targets;
+    row_t m_row = -1;
+    long m_column = -1;
+    std::string m_type;
+    std::string m_value;
+    bool m_inValue = false;
+};
+
+template <typename Handler>
+bool scanPart(const orcus::zip_archive& archive, std::string_view name, Handler& handler)
+{
+    std::vector<unsigned char> content;
+    if (!archive.read_file_entry(name, content))
+        return false;
+    orcus::xmlns_repository repository;
+    orcus::xmlns_context context = repository.create_context();
+    orcus::sax_ns_parser<Handler> parser(
+        reinterpret_cast<const char*>(content.data()), content.size(), context, handler);
+    parser.parse();
+    return true;
+}
+
+// liborcus reads an .xlsx file's number cells by as much of their text as is a number
+// ("12abc" as 12): the cells whose text is no number are found in the sheets' XML, with
+// liborcus's own parser, to be read as text.
+void scanXlsx(const std::string& path, SheetExtras* extras)
+{
+    orcus::zip_archive_stream_fd stream(path.c_str());
+    orcus::zip_archive archive(&stream);
+    archive.load();
+    XlsxScan workbook(XlsxScan::Part::Workbook);
+    XlsxScan relations(XlsxScan::Part::Relations);
+    if (!scanPart(archive, "xl/workbook.xml", workbook)
+        || !scanPart(archive, "xl/_rels/workbook.xml.rels", relations))
+        return; // liborcus says what is amiss
+    for (std::size_t sheet = 0; sheet < workbook.ids().size(); ++sheet) {
+        for (const auto& [id, target] : relations.targets()) {
+            if (id != workbook.ids()[sheet])
+                continue;
+            const std::string part = target.starts_with('/') ? target.substr(1) : "xl/" + target;
+            XlsxScan scan(XlsxScan::Part::Sheet, &extras->cellsOf(sheet));
+            scanPart(archive, part, scan);
+        }
+    }
+}
+
 // Each part of the zip file no larger than reading allows, and no larger than its packed
 // bytes can unpack to: liborcus takes the size a part claims and sets that much memory aside.
 void checkPartSizes(const std::string& path)
@@ -805,6 +953,8 @@ readers::TableRead readSheetFile(
         }
         if (ods)
             scanOds(file, &extras);
+        else
+            scanXlsx(file, &extras);
         SheetFactory factory(&sink, &extras);
         if (ods) {
             orcus::orcus_ods filter(&factory);

@@ -109,3 +109,22 @@ def lie_about(source, target, part, size):
 
 lie_about("scores.xlsx", "inflated.xlsx", b"xl/worksheets/sheet1.xml", 0xFFFFFFF0)
 lie_about("scores.xlsx", "inflated-ratio.xlsx", b"xl/worksheets/sheet1.xml", 100 << 20)
+
+
+def with_value(source, target, cell, value):
+    """Copies an .xlsx file, the number of the given cell of its first sheet replaced."""
+    with zipfile.ZipFile(here / source) as old, zipfile.ZipFile(here / target, "w") as new:
+        for info in old.infolist():
+            data = old.read(info.filename)
+            if info.filename == "xl/worksheets/sheet1.xml":
+                text = data.decode()
+                start = text.index('<c r="%s"' % cell)
+                begin = text.index("<v>", start) + 3
+                end = text.index("</v>", begin)
+                data = (text[:begin] + value + text[end:]).encode()
+            new.writestr(info, data, compress_type=zipfile.ZIP_DEFLATED)
+
+
+# Numbers whose text is none, in LibreOffice's .xlsx.
+with_value("scores.xlsx", "bad-number.xlsx", "C5", "12abc")
+with_value("scores.xlsx", "huge-number.xlsx", "B6", "1e999")
