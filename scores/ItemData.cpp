@@ -452,6 +452,7 @@ ItemData readTableFile(const QString& path, const Place& basePlace,
                 addRow(row, number);
             });
         };
+        sink.carryOn = [&] { return guarded([&] { checkCancelled(control); }); };
         sink.sheetName = [&sheet](const QString& name) { sheet = name; };
         sink.sheet = control.sheet;
         sink.progress = [&](double fraction) {

@@ -43,6 +43,7 @@ private slots:
     void sheetsTitlesAndRepeatedRows();
     void formulasGiveTheirSavedResults_data();
     void formulasGiveTheirSavedResults();
+    void aWorkbookStopsBeforeItsRowsWhenAsked();
     void libraryRejectionsGiveTheirMessage_data();
     void libraryRejectionsGiveTheirMessage();
     void aModuleThatCannotLoadIsSaid();
@@ -673,6 +674,29 @@ void TestItemData::formulasGiveTheirSavedResults()
     QString why;
     QCOMPARE(readers::readTable(file, sink, &why), readers::TableRead::Done);
     QCOMPARE(read, rows);
+}
+
+void TestItemData::aWorkbookStopsBeforeItsRowsWhenAsked()
+{
+    // The passes over formulas and repeats hand on no row: they ask whether to go on, so a
+    // cancel does not wait for them.
+    readers::setTableModule(modulePath(QStringLiteral("readers")));
+    for (const char* name : {"long-text.ods", "sum-libreoffice.xlsx"}) {
+        int asked = 0, rows = 0;
+        readers::TableSink sink;
+        sink.row = [&](const std::vector<readers::TableCell>&, long) { return ++rows > 0; };
+        sink.carryOn = [&] { return ++asked > 1000; };
+        QString why;
+        if (QByteArray(name).endsWith(".ods")) {
+            QCOMPARE(readers::readTable(dataFile(name), sink, &why), readers::TableRead::Stopped);
+            QCOMPARE(asked, 1);
+            QCOMPARE(rows, 0);
+        } else {
+            // Too small to be asked: read whole.
+            QCOMPARE(readers::readTable(dataFile(name), sink, &why), readers::TableRead::Done);
+            QCOMPARE(rows, 6);
+        }
+    }
 }
 
 void TestItemData::libraryRejectionsGiveTheirMessage_data()

@@ -72,6 +72,15 @@ struct SheetExtras
 {
     std::deque<Cells> cells;
     std::deque<Repeats> repeats;
+    // Asked now and then in the passes before the rows, which call no sink otherwise.
+    const readers::TableSink* sink = nullptr;
+    unsigned ticks = 0;
+
+    void tick()
+    {
+        if ((++ticks & 1023) == 0 && sink && sink->carryOn && !sink->carryOn())
+            throw Stop();
+    }
 
     Cells& cellsOf(std::size_t sheet)
     {
@@ -211,8 +220,9 @@ bool hasInlineStrings(const std::string& path)
 class FormulaSheet : public iface::import_sheet, private iface::import_formula
 {
 public:
-    FormulaSheet(Cells* cells)
+    FormulaSheet(Cells* cells, SheetExtras* extras)
         : m_cells(cells)
+        , m_extras(extras)
     { }
 
     // Cells are passed over, but not so many that liborcus goes on for ever (a cell repeated
@@ -238,8 +248,9 @@ public:
     iface::import_formula* get_formula() override { return this; }
 
 private:
-    static void check(row_t row, col_t col)
+    void check(row_t row, col_t col)
     {
+        m_extras->tick();
         if (col >= kMaxColumns)
             fault(QCoreApplication::translate(
                 "readers::Tables", "row %1 is wider than %2 columns, the most a sheet has.")
@@ -262,6 +273,7 @@ private:
     void commit() override { }
 
     Cells* m_cells;
+    SheetExtras* m_extras;
     std::pair<row_t, col_t> m_at;
 };
 
@@ -286,7 +298,8 @@ public:
         m_names.emplace_back(name);
         m_extras->cellsOf(static_cast<std::size_t>(index));
         while (m_sheets.size() <= static_cast<std::size_t>(index))
-            m_sheets.push_back(std::make_unique<FormulaSheet>(&m_extras->cellsOf(m_sheets.size())));
+            m_sheets.push_back(
+                std::make_unique<FormulaSheet>(&m_extras->cellsOf(m_sheets.size()), m_extras));
         return m_sheets[static_cast<std::size_t>(index)].get();
     }
     iface::import_sheet* get_sheet(std::string_view name) override
@@ -344,6 +357,7 @@ public:
     }
     void start_element(const orcus::sax_ns_parser_element& element)
     {
+        m_extras->tick();
         if (element.ns == m_tableNs) {
             if (element.name == "table") {
                 ++m_sheet;
@@ -470,8 +484,9 @@ public:
         Sheet, // numbers whose text is none
     };
 
-    XlsxScan(Part part, Cells* cells = nullptr)
+    XlsxScan(Part part, SheetExtras* extras, Cells* cells = nullptr)
         : m_part(part)
+        , m_extras(extras)
         , m_cells(cells)
     { }
 
@@ -493,6 +508,7 @@ public:
     }
     void start_element(const orcus::sax_ns_parser_element& element)
     {
+        m_extras->tick();
         if (m_part == Part::Workbook && element.name == "sheet") {
             m_ids.push_back(value("ns", "id"));
         } else if (m_part == Part::Relations && element.name == "Relationship") {
@@ -549,6 +565,7 @@ private:
     }
 
     Part m_part;
+    SheetExtras* m_extras;
     Cells* m_cells;
     std::vector<std::pair<std::string, std::string>> m_attributes;
     std::vector<std::string> m_ids;
@@ -582,8 +599,8 @@ void scanXlsx(const std::string& path, SheetExtras* extras)
     orcus::zip_archive_stream_fd stream(path.c_str());
     orcus::zip_archive archive(&stream);
     archive.load();
-    XlsxScan workbook(XlsxScan::Part::Workbook);
-    XlsxScan relations(XlsxScan::Part::Relations);
+    XlsxScan workbook(XlsxScan::Part::Workbook, extras);
+    XlsxScan relations(XlsxScan::Part::Relations, extras);
     if (!scanPart(archive, "xl/workbook.xml", workbook)
         || !scanPart(archive, "xl/_rels/workbook.xml.rels", relations))
         return; // liborcus says what is amiss
@@ -592,7 +609,7 @@ void scanXlsx(const std::string& path, SheetExtras* extras)
             if (id != workbook.ids()[sheet])
                 continue;
             const std::string part = target.starts_with('/') ? target.substr(1) : "xl/" + target;
-            XlsxScan scan(XlsxScan::Part::Sheet, &extras->cellsOf(sheet));
+            XlsxScan scan(XlsxScan::Part::Sheet, extras, &extras->cellsOf(sheet));
             scanPart(archive, part, scan);
         }
     }
@@ -941,6 +958,7 @@ readers::TableRead readSheetFile(
             return readers::TableRead::Failed;
         }
         SheetExtras extras;
+        extras.sink = &sink;
         {
             FormulaFactory formulas(&extras);
             if (ods) {

@@ -44,6 +44,9 @@ struct TableSink
     std::function<bool(const std::vector<TableCell>& cells, long row)> row;
     // The share of the file read, where the file tells.
     std::function<bool(double fraction)> progress;
+    // Asked now and then where no row comes for long (a workbook's first passes); false stops
+    // the reading.
+    std::function<bool()> carryOn;
     // Of a workbook, the name of the sheet read, before its first row.
     std::function<void(const QString& name)> sheetName;
     // Of a workbook, the sheet to read: its name, or its number from 1. Empty: the first
