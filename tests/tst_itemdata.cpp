@@ -510,6 +510,9 @@ void TestItemData::sheetFaultsAreNamedWhereTheyLie_data()
         << dataFile("inflated-ratio.xlsx") << QString()
         << "inflated-ratio.xlsx could not be read: its part xl/worksheets/sheet1.xml claims "
            "to unpack to 104857600 bytes from 1393: the file is damaged.";
+    QTest::newRow("a sheet claiming 3 GB packed") << dataFile("inflated-packed.xlsx") << QString()
+        << "inflated-packed.xlsx could not be read: its part xl/worksheets/sheet1.xml claims "
+           "3221225472 packed bytes, in a file of 5262: the file is damaged.";
     QTest::newRow("no such sheet") << dataFile("two-sheets.ods") << QStringLiteral("Results")
         << "two-sheets.ods could not be read: it has no sheet Results; its sheets are: First, "
            "Scores.";

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QStringList>
 
@@ -619,6 +620,8 @@ void scanXlsx(const std::string& path, SheetExtras* extras)
 // bytes can unpack to: liborcus takes the size a part claims and sets that much memory aside.
 void checkPartSizes(const std::string& path)
 {
+    const auto fileSize
+        = static_cast<std::uint64_t>(QFileInfo(QFile::decodeName(path.c_str())).size());
     unzFile zip = unzOpen64(path.c_str());
     if (!zip)
         return; // no zip file: liborcus says so
@@ -635,6 +638,11 @@ void checkPartSizes(const std::string& path)
                 "readers::Tables", "its part %1 unpacks to %2 MB; at most %3 MB are read.")
                       .arg(part, QString::number(info.uncompressed_size >> 20),
                           QString::number(kMaxPartBytes >> 20)));
+        // liborcus sets aside what a part claims to take packed, too.
+        if (info.compressed_size > fileSize)
+            fault(QCoreApplication::translate("readers::Tables",
+                "its part %1 claims %2 packed bytes, in a file of %3: the file is damaged.")
+                      .arg(part, QString::number(info.compressed_size), QString::number(fileSize)));
         if (info.uncompressed_size > kMaxDeflateRatio * info.compressed_size + 4096)
             fault(QCoreApplication::translate("readers::Tables",
                 "its part %1 claims to unpack to %2 bytes from %3: the file is "

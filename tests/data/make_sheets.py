@@ -90,8 +90,9 @@ ods("two-sheets.ods", ("First", header + scores), ("Scores", header + row([1, 1,
     + row([2, 3, 3]) + row([3, 2, 5]) + row([5, 5, 4])))
 
 
-def lie_about(source, target, part, size):
-    """Copies a zip file, the named part's unpacked size set to size in both its headers."""
+def lie_about(source, target, part, size, field=24):
+    """Copies a zip file, the named part's unpacked size (or the field at that offset of its
+    central header, the local header's lying 2 bytes lower) set to size in both headers."""
     data = bytearray((here / source).read_bytes())
     at = 0
     while True:
@@ -100,15 +101,16 @@ def lie_about(source, target, part, size):
             break
         length = struct.unpack_from("<H", data, at + 28)[0]
         if bytes(data[at + 46 : at + 46 + length]) == part:
-            struct.pack_into("<I", data, at + 24, size)
+            struct.pack_into("<I", data, at + field, size)
             local = struct.unpack_from("<I", data, at + 42)[0]
-            struct.pack_into("<I", data, local + 22, size)
+            struct.pack_into("<I", data, local + field - 2, size)
         at += 4
     (here / target).write_bytes(data)
 
 
 lie_about("scores.xlsx", "inflated.xlsx", b"xl/worksheets/sheet1.xml", 0xFFFFFFF0)
 lie_about("scores.xlsx", "inflated-ratio.xlsx", b"xl/worksheets/sheet1.xml", 100 << 20)
+lie_about("scores.xlsx", "inflated-packed.xlsx", b"xl/worksheets/sheet1.xml", 3 << 30, field=20)
 
 
 def with_value(source, target, cell, value):
