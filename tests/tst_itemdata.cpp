@@ -219,7 +219,7 @@ void TestItemData::everyFormatGivesTheSameScores_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("labelled"); // the .sav file's value labels give the scale
     for (const char* name : {"scores.csv", "scores-semicolon.csv", "scores.tsv", "scores.sav",
-             "scores.xlsx", "scores.ods", "scores.zsav", "scores.dta", "scores.sas7bdat",
+             "scores.xlsx", "scores-gnumeric.xlsx", "scores.ods", "scores.zsav", "scores.dta", "scores.sas7bdat",
              "scores.xpt", "scores.xls"}) {
         const QByteArray suffix = QByteArray(name).mid(7);
         QTest::newRow(name) << dataFile(name) << (suffix == "sav" || suffix == "zsav");
@@ -643,6 +643,8 @@ void TestItemData::formulasGiveTheirSavedResults_data()
     QTest::newRow("LibreOffice .xlsx") << dataFile("sum-libreoffice.xlsx") << sums;
     QTest::newRow("LibreOffice .ods") << dataFile("sum-libreoffice.ods") << sums;
     QTest::newRow("Gnumeric .ods") << dataFile("sum-gnumeric.ods") << sums;
+    // Gnumeric keeps the text in the cells themselves (inline), which liborcus passes over.
+    QTest::newRow("Gnumeric .xlsx") << dataFile("sum-gnumeric.xlsx") << sums;
     // =1/0 and =NA(): error cells are missing (a row may end before its missing cells).
     const QStringList errors = {R"("q1" "q2" "q3")", "4 3 5", "3 - 2", "5 4"};
     QTest::newRow("errors, .xlsx") << dataFile("errors-libreoffice.xlsx") << errors;
@@ -723,8 +725,6 @@ void TestItemData::libraryRejectionsGiveTheirMessage_data()
         return file.read(file.size() / 2);
     }()) << "cut.sav could not be read: ";
     QTest::newRow("not an .xlsx") << write("bad.xlsx", "id,q1\n1,2\n") << "bad.xlsx could not be read: ";
-    QTest::newRow("Gnumeric's .xlsx, text in the cells") << dataFile("scores-gnumeric.xlsx")
-        << "scores-gnumeric.xlsx could not be read: its cells keep their text";
     // ReadStat 1.1.8 takes a number of PSPP 1.6.2's portable files for none: its words are
     // given, not "not UTF-8".
     QTest::newRow("PSPP's .por") << dataFile("scores.por") << "scores.por could not be read: ";

@@ -192,31 +192,6 @@ public:
     }
 };
 
-// liborcus 0.17 passes over cells whose text an .xlsx file keeps in the cell itself (as
-// Gnumeric writes them), which would drop names and IDs without a word: such files are
-// refused instead.
-bool hasInlineStrings(const std::string& path)
-{
-    orcus::zip_archive_stream_fd stream(path.c_str());
-    orcus::zip_archive archive(&stream);
-    archive.load();
-    std::vector<unsigned char> content;
-    for (std::size_t i = 0; i < archive.get_file_entry_count(); ++i) {
-        const std::string_view name = archive.get_file_entry_name(i);
-        if (name.substr(0, 14) != "xl/worksheets/" || name.size() < 4
-            || name.substr(name.size() - 4) != ".xml")
-            continue;
-        content.clear();
-        if (!archive.read_file_entry(name, content))
-            continue;
-        const std::string_view text(reinterpret_cast<const char*>(content.data()), content.size());
-        if (text.find("t=\"inlineStr\"") != std::string_view::npos
-            || text.find("t='inlineStr'") != std::string_view::npos)
-            return true;
-    }
-    return false;
-}
-
 // The first reading of a workbook: only its formulas' results, kept by their cells.
 class FormulaSheet : public iface::import_sheet, private iface::import_formula
 {
@@ -451,6 +426,8 @@ void scanOds(const std::string& path, SheetExtras* extras)
     std::vector<unsigned char> content;
     if (!archive.read_file_entry("content.xml", content))
         return; // liborcus says what is amiss
+    // liborcus's parser looks one character past a cut declaration: a zero ends the text.
+    content.push_back(0);
     // Known to the repository beforehand, the namespaces keep these very pointers.
     static const char table[] = "urn:oasis:names:tc:opendocument:xmlns:table:1.0";
     static const char office[] = "urn:oasis:names:tc:opendocument:xmlns:office:1.0";
@@ -461,7 +438,7 @@ void scanOds(const std::string& path, SheetExtras* extras)
     OdsScan scan(extras);
     scan.setNamespaces(table, office);
     orcus::sax_ns_parser<OdsScan> parser(
-        reinterpret_cast<const char*>(content.data()), content.size(), context, scan);
+        reinterpret_cast<const char*>(content.data()), content.size() - 1, context, scan);
     parser.parse();
 }
 
@@ -534,6 +511,10 @@ public:
                 m_value.clear();
             } else if (element.name == "v") {
                 m_inValue = true;
+            } else if (element.name == "is") {
+                m_inInline = true;
+            } else if (element.name == "t" && m_inInline) {
+                m_inValue = true;
             }
         }
         m_attributes.clear();
@@ -542,10 +523,15 @@ public:
     {
         if (m_part != Part::Sheet)
             return;
-        if (element.name == "v") {
+        if (element.name == "v" || element.name == "t") {
             m_inValue = false;
+        } else if (element.name == "is") {
+            m_inInline = false;
         } else if (element.name == "c") {
-            if ((m_type.empty() || m_type == "n") && !m_value.empty() && !isNumberText(m_value)
+            // liborcus 0.17 passes over text kept in the cell itself (as Gnumeric writes it).
+            if (m_type == "inlineStr" && m_column >= 0 && m_column < kMaxColumns)
+                (*m_cells)[{m_row, static_cast<col_t>(m_column)}] = textCell(m_value);
+            else if ((m_type.empty() || m_type == "n") && !m_value.empty() && !isNumberText(m_value)
                 && m_column >= 0 && m_column < kMaxColumns)
                 (*m_cells)[{m_row, static_cast<col_t>(m_column)}] = textCell(m_value);
         }
@@ -576,6 +562,7 @@ private:
     std::string m_type;
     std::string m_value;
     bool m_inValue = false;
+    bool m_inInline = false;
 };
 
 template <typename Handler>
@@ -584,17 +571,19 @@ bool scanPart(const orcus::zip_archive& archive, std::string_view name, Handler&
     std::vector<unsigned char> content;
     if (!archive.read_file_entry(name, content))
         return false;
+    // liborcus's parser looks one character past a cut declaration: a zero ends the text.
+    content.push_back(0);
     orcus::xmlns_repository repository;
     orcus::xmlns_context context = repository.create_context();
     orcus::sax_ns_parser<Handler> parser(
-        reinterpret_cast<const char*>(content.data()), content.size(), context, handler);
+        reinterpret_cast<const char*>(content.data()), content.size() - 1, context, handler);
     parser.parse();
     return true;
 }
 
 // liborcus reads an .xlsx file's number cells by as much of their text as is a number
-// ("12abc" as 12): the cells whose text is no number are found in the sheets' XML, with
-// liborcus's own parser, to be read as text.
+// ("12abc" as 12), and passes over text kept in a cell itself: such cells are found in the
+// sheets' XML, with liborcus's own parser, and read as text.
 void scanXlsx(const std::string& path, SheetExtras* extras)
 {
     orcus::zip_archive_stream_fd stream(path.c_str());
@@ -959,12 +948,6 @@ readers::TableRead readSheetFile(
         const std::string file = QFile::encodeName(path).toStdString();
         checkPartSizes(file);
         const bool ods = kind == QLatin1String("ods");
-        if (!ods && hasInlineStrings(file)) {
-            *error = QCoreApplication::translate("readers::Tables",
-                "its cells keep their text in a form that cannot be read here (inline "
-                "strings); saved again from a spreadsheet program, it can be read.");
-            return readers::TableRead::Failed;
-        }
         SheetExtras extras;
         extras.sink = &sink;
         {

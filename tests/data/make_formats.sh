@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Remakes the item-score fixtures from scores.csv with the programs people use: the
 # semicolon and tab-separated texts, PSPP's .sav (with a user-missing code and value labels)
-# LibreOffice's .xlsx, Gnumeric's .ods, and Gnumeric's .xlsx, whose text liborcus cannot
-# read. Needs pspp, soffice (libreoffice-calc) and ssconvert (gnumeric).
+# LibreOffice's .xlsx, Gnumeric's .ods, and Gnumeric's .xlsx, whose text liborcus passes
+# over (the readers find it themselves). Needs pspp, soffice (libreoffice-calc), ssconvert
+# (gnumeric) and R with haven.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -70,6 +71,7 @@ for format in xlsx ods; do
     done
 done
 ssconvert --export-type=Gnumeric_OpenCalc:odf "$out"/sum.csv sum-gnumeric.ods 2>/dev/null
+ssconvert --export-type=Gnumeric_Excel:xlsx2 "$out"/sum.csv sum-gnumeric.xlsx 2>/dev/null
 
 # Written by make_sheets.py, then saved by LibreOffice as .xlsx.
 python3 make_sheets.py
