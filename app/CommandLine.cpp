@@ -67,6 +67,7 @@ const QStringList kCalculationNames[]
 const QString kDataName = QStringLiteral("data");
 const QString kJsonName = QStringLiteral("json");
 const QString kReverseName = QStringLiteral("reverse");
+const QString kSheetName = QStringLiteral("sheet");
 
 // A whole number of items from 1 to kMaxItems, written with digits only.
 std::optional<long> wholeItems(const QString& text)
@@ -140,6 +141,7 @@ CommandLine::CommandLine(const QStringList& arguments)
     m_readsData = asksForData(m_arguments);
     m_parser.addOption(QCommandLineOption(kDataName, QString(), QStringLiteral("file")));
     m_parser.addOption(QCommandLineOption(kJsonName));
+    m_parser.addOption(QCommandLineOption(kSheetName, QString(), QStringLiteral("sheet")));
     if (m_readsData)
         m_parser.addOption(QCommandLineOption(kReverseName, QString(), QStringLiteral("items")));
     for (const QtOption& option : kQtOptions) {
@@ -210,6 +212,8 @@ std::optional<int> CommandLine::answer(QTextStream& out, QTextStream& err) const
         line(tr("    --target R         Also the items needed to reach R, with their range."));
         //: An option that goes with --data; keep the option and the columns.
         line(tr("    --json             All of it as one JSON object, numbers unrounded."));
+        //: An option that goes with --data; keep the option, NAME and N and the columns.
+        line(tr("    --sheet NAME|N     Of a workbook, this sheet (else the first with scores)."));
         //: Keep the option and the columns.
         line(tr("  -h, --help           Show this help and exit."));
         //: Keep the option and the columns.
@@ -228,6 +232,8 @@ std::optional<int> CommandLine::answer(QTextStream& out, QTextStream& err) const
         return data(out, err);
     if (m_parser.isSet(kJsonName))
         return usageError(err, tr("--json goes with --data only"));
+    if (m_parser.isSet(kSheetName))
+        return usageError(err, tr("--sheet goes with --data only"));
     return calculation(out, err);
 }
 
@@ -356,6 +362,7 @@ int CommandLine::data(QTextStream& out, QTextStream& err) const
     if (request.file.isEmpty())
         return usageError(err, tr("--data takes the file of item scores"));
     request.json = m_parser.isSet(kJsonName);
+    request.sheet = m_parser.value(kSheetName);
     const QString items = kItemsNames.last();
     for (const auto& [option, list] :
         {std::pair{items, &request.items}, std::pair{kReverseName, &request.reversed}}) {
@@ -397,7 +404,7 @@ bool CommandLine::answers() const
 {
     if (!m_parsed || m_parser.positionalArguments().size() > 1)
         return true;
-    for (const QString& name : {kHelpNames.first(), kVersionNames.first(), kJsonName}) {
+    for (const QString& name : {kHelpNames.first(), kVersionNames.first(), kJsonName, kSheetName}) {
         if (m_parser.isSet(name))
             return true;
     }

@@ -24,6 +24,7 @@ struct DataRequest
     double targetValue = 0;
     QString targetText;
     bool json = false;
+    QString sheet; // of a workbook: its name or number from 1; empty: the first with scores
 };
 
 // quendle --data: the reliability of the item scores in a file, worked out as the data window
