@@ -199,7 +199,8 @@ public:
                 text = cell.kind == readers::TableCell::Kind::Text;
             }
         }
-        if (filled <= 1 && (filled == 0 || text)) {
+        // A few rows of titles and notes; more such rows are a column of the table.
+        if (filled <= 1 && (filled == 0 || text) && m_held.size() < 20) {
             m_held.emplace_back(row, number);
             return false;
         }

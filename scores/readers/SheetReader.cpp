@@ -709,7 +709,7 @@ private:
 class SheetFactory : public iface::import_factory
 {
 public:
-    static constexpr std::size_t kMaxWaitingCells = 1 << 20;
+    static constexpr std::size_t kMaxWaitingCells = 1 << 16;
 
     SheetFactory(const readers::TableSink* sink, SheetExtras* extras)
         : m_sink(sink)
@@ -801,7 +801,7 @@ public:
             send(cells, number);
             return;
         }
-        if (m_waitingCells + cells.size() > kMaxWaitingCells) {
+        if (m_waitingCells + cells.size() + 1 > kMaxWaitingCells) {
             // So long a sheet without scores: it is read as it is.
             m_chosen = sheet;
             announce();
@@ -811,7 +811,7 @@ public:
             send(cells, number);
             return;
         }
-        m_waitingCells += cells.size();
+        m_waitingCells += cells.size() + 1; // a row of no cells takes room too
         m_waiting.emplace_back(cells, number);
     }
 
