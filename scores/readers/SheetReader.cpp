@@ -702,6 +702,7 @@ private:
     row_t m_row = 0;
     bool m_started = false;
     bool m_flushed = false;
+    bool m_finished = false;
 };
 
 // Which sheet is read: the one asked for, or the first with a row of two numbers or more.
@@ -929,8 +930,9 @@ void RowSheet::advance(row_t row)
 
 void RowSheet::finish()
 {
-    if (!m_started && m_extraCells->empty())
+    if (m_finished || (!m_started && m_extraCells->empty()))
         return;
+    m_finished = true;
     if (!m_started) {
         m_started = true;
         m_factory->entering(m_index);
