@@ -219,8 +219,8 @@ void TestItemData::everyFormatGivesTheSameScores_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("labelled"); // the .sav file's value labels give the scale
     for (const char* name : {"scores.csv", "scores-semicolon.csv", "scores.tsv", "scores.sav",
-             "scores.xlsx", "scores-gnumeric.xlsx", "scores.ods", "scores.zsav", "scores.dta", "scores.sas7bdat",
-             "scores.xpt", "scores.xls"}) {
+             "scores.xlsx", "scores-gnumeric.xlsx", "scores.ods", "scores.zsav", "scores.dta",
+             "scores.sas7bdat", "scores.xpt", "scores.xls"}) {
         const QByteArray suffix = QByteArray(name).mid(7);
         QTest::newRow(name) << dataFile(name) << (suffix == "sav" || suffix == "zsav");
     }
@@ -513,6 +513,18 @@ void TestItemData::sheetFaultsAreNamedWhereTheyLie_data()
     QTest::newRow("a sheet claiming 3 GB packed") << dataFile("inflated-packed.xlsx") << QString()
         << "inflated-packed.xlsx could not be read: its part xl/worksheets/sheet1.xml claims "
            "3221225472 packed bytes, in a file of 5262: the file is damaged.";
+    QTest::newRow("no zip file") << write("bad.xlsx", "id,q1\n1,2\n") << QString()
+        << "bad.xlsx could not be read: it is no workbook: a workbook is a zip file, and this is "
+           "none or a damaged one.";
+    QTest::newRow("a zip file cut short")
+        << write("cut.ods", [] {
+               QFile file(dataFile("scores.ods"));
+               file.open(QIODevice::ReadOnly);
+               return file.read(file.size() - 30);
+           }())
+        << QString()
+        << "cut.ods could not be read: it is no workbook: a workbook is a zip file, and this is "
+           "none or a damaged one.";
     QTest::newRow("no such sheet") << dataFile("two-sheets.ods") << QStringLiteral("Results")
         << "two-sheets.ods could not be read: it has no sheet Results; its sheets are: First, "
            "Scores.";

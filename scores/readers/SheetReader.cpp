@@ -611,16 +611,21 @@ void checkPartSizes(const std::string& path)
 {
     const auto fileSize
         = static_cast<std::uint64_t>(QFileInfo(QFile::decodeName(path.c_str())).size());
+    // liborcus reads on through a zip file whose index is damaged; what minizip cannot list
+    // in full is not read.
+    const QString damaged = QCoreApplication::translate("readers::Tables",
+        "it is no workbook: a workbook is a zip file, and this is none or a damaged one.");
     unzFile zip = unzOpen64(path.c_str());
     if (!zip)
-        return; // no zip file: liborcus says so
+        fault(damaged);
     const auto close = qScopeGuard([zip] { unzClose(zip); });
-    for (int at = unzGoToFirstFile(zip); at == UNZ_OK; at = unzGoToNextFile(zip)) {
+    int at = unzGoToFirstFile(zip);
+    for (; at == UNZ_OK; at = unzGoToNextFile(zip)) {
         unz_file_info64 info;
         char name[256];
         if (unzGetCurrentFileInfo64(zip, &info, name, sizeof name, nullptr, 0, nullptr, 0)
             != UNZ_OK)
-            return;
+            fault(damaged);
         const QString part = QString::fromUtf8(name);
         if (info.uncompressed_size > kMaxPartBytes)
             fault(QCoreApplication::translate(
@@ -639,6 +644,8 @@ void checkPartSizes(const std::string& path)
                       .arg(part, QString::number(info.uncompressed_size),
                           QString::number(info.compressed_size)));
     }
+    if (at != UNZ_END_OF_LIST_OF_FILE)
+        fault(damaged);
 }
 
 class SheetFactory;
