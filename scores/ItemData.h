@@ -72,8 +72,11 @@ struct ReadControl
     std::optional<FileStamp> unchanged;
 };
 
-// Reads a file: CSV and tab-separated text (the separator detected; UTF-8, with or without a
-// byte-order mark), SPSS .sav, Excel .xlsx and LibreOffice .ods (the first sheet). The moments
+// Reads a file: CSV and tab-separated text (the separator detected; UTF-8, UTF-16 with a
+// byte-order mark, else Windows-1252, with a note), SPSS .sav, .zsav and .por, Stata .dta, SAS
+// .sas7bdat and .xpt, Excel .xlsx and .xls, LibreOffice .ods (the sheet asked for, else the
+// first with scores; title rows above the names passed over, with a note), the kind told by
+// the file's first bytes. Pipes and devices are refused. The moments
 // are gathered over the items named by `only` (indexes into the file's item columns, in that
 // order), or all of them, with missing data left out listwise over those items. Throws
 // ItemDataError with the message; a cancelled read throws ReadCancelled.
