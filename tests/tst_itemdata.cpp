@@ -602,7 +602,8 @@ void TestItemData::sheetsTitlesAndRepeatedRows_data()
 
     const std::vector<std::vector<double>> scores = {{4, 3, 5}, {3, 3, 2}, {5, 4, 4}, {2, 1, 2}};
     const std::vector<std::vector<double>> second = {{1, 1, 2}, {2, 3, 3}, {3, 2, 5}, {5, 5, 4}};
-    for (const QString& suffix : {QStringLiteral("ods"), QStringLiteral("xlsx")}) {
+    for (const QString& suffix :
+        {QStringLiteral("ods"), QStringLiteral("xlsx"), QStringLiteral("xls")}) {
         const auto name = [&](const char* base) { return QLatin1String(base) + u'.' + suffix; };
         QTest::addRow("notes first, %s", qPrintable(suffix))
             << dataFile(qPrintable(name("second-sheet"))) << QString() << "Scores" << QStringList()

@@ -94,3 +94,6 @@ EXPORT OUTFILE="scores.por".
 SPS
 pspp "$script" >/dev/null
 ssconvert --export-type=Gnumeric_Excel:excel_biff8 scores.csv scores.xls 2>/dev/null
+for name in second-sheet title-row two-sheets; do
+    ssconvert --export-type=Gnumeric_Excel:excel_biff8 $name.ods $name.xls 2>/dev/null
+done
