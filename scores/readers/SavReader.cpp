@@ -27,6 +27,7 @@ struct SavReading
     std::map<std::string, std::vector<double>> labelled; // label set: labelled values
     std::vector<readers::TableCell> row;
     long rows = -1;
+    bool labelSets = false; // whether the label sets' names are read
     bool columnsSent = false;
     bool stopped = false;
     QString message;
@@ -78,7 +79,9 @@ int onVariable(int index, readstat_variable_t* variable, const char* labelSet, v
         reading->variables.resize(static_cast<std::size_t>(index) + 1);
     Variable& entry = reading->variables[static_cast<std::size_t>(index)];
     entry.name = QString::fromUtf8(readstat_variable_get_name(variable));
-    entry.labelSet = labelSet ? labelSet : "";
+    // ReadStat 1.1.8 hands on a Stata file's label set name as the file has it, without an end
+    // where it fills its field: only SPSS files' names are taken (their scale comes from them).
+    entry.labelSet = labelSet && reading->labelSets ? labelSet : "";
     entry.text = readstat_variable_get_type_class(variable) == READSTAT_TYPE_CLASS_STRING;
     if (!entry.text) {
         const int ranges = readstat_variable_get_missing_ranges_count(variable);
@@ -93,7 +96,8 @@ int onVariable(int index, readstat_variable_t* variable, const char* labelSet, v
 
 int onValueLabel(const char* labelSet, readstat_value_t value, const char*, void* context)
 {
-    if (readstat_value_type_class(value) != READSTAT_TYPE_CLASS_NUMERIC
+    if (!static_cast<SavReading*>(context)->labelSets
+        || readstat_value_type_class(value) != READSTAT_TYPE_CLASS_NUMERIC
         || readstat_value_is_system_missing(value) || readstat_value_is_tagged_missing(value))
         return READSTAT_HANDLER_OK;
     static_cast<SavReading*>(context)->labelled[labelSet].push_back(readstat_double_value(value));
@@ -162,6 +166,7 @@ readers::TableRead readSavFile(
 {
     SavReading reading;
     reading.sink = &sink;
+    reading.labelSets = kind == QLatin1String("sav");
     readstat_parser_t* parser = readstat_parser_init();
     readstat_set_metadata_handler(parser, onMetadata);
     readstat_set_variable_handler(parser, onVariable);
