@@ -104,6 +104,7 @@ std::optional<std::pair<double, double>> scaleRange(const QString& text)
         return std::nullopt;
     return std::make_pair(*low, *high);
 }
+const QString kSheetName = QStringLiteral("sheet");
 
 // A whole number of items from 1 to kMaxItems, written with digits only.
 std::optional<long> wholeItems(const QString& text)
@@ -179,6 +180,7 @@ CommandLine::CommandLine(const QStringList& arguments)
     m_parser.addOption(QCommandLineOption(kJsonName));
     m_parser.addOption(QCommandLineOption(kMissingName, QString(), QStringLiteral("codes")));
     m_parser.addOption(QCommandLineOption(kScaleName, QString(), QStringLiteral("range")));
+    m_parser.addOption(QCommandLineOption(kSheetName, QString(), QStringLiteral("sheet")));
     if (m_readsData)
         m_parser.addOption(QCommandLineOption(kReverseName, QString(), QStringLiteral("items")));
     for (const QtOption& option : kQtOptions) {
@@ -253,6 +255,8 @@ std::optional<int> CommandLine::answer(QTextStream& out, QTextStream& err) const
         line(tr("    --scale 1-5        The items' lowest and highest score, for reversing."));
         //: An option that goes with --data; keep the option and the columns.
         line(tr("    --json             All of it as one JSON object, numbers unrounded."));
+        //: An option that goes with --data; keep the option, NAME and N and the columns.
+        line(tr("    --sheet NAME|N     Of a workbook, this sheet (else the first with scores)."));
         //: Keep the option and the columns.
         line(tr("  -h, --help           Show this help and exit."));
         //: Keep the option and the columns.
@@ -271,8 +275,8 @@ std::optional<int> CommandLine::answer(QTextStream& out, QTextStream& err) const
         return data(out, err);
     if (m_parser.isSet(kJsonName))
         return usageError(err, tr("--json goes with --data only"));
-    for (const QString& name : {kMissingName, kScaleName}) {
-        //: %1 is an option's name: missing or scale
+    for (const QString& name : {kMissingName, kScaleName, kSheetName}) {
+        //: %1 is an option's name: missing, scale or sheet
         if (m_parser.isSet(name))
             return usageError(err, tr("--%1 goes with --data only").arg(name));
     }
@@ -404,6 +408,7 @@ int CommandLine::data(QTextStream& out, QTextStream& err) const
     if (request.file.isEmpty())
         return usageError(err, tr("--data takes the file of item scores"));
     request.json = m_parser.isSet(kJsonName);
+    request.sheet = m_parser.value(kSheetName);
     const QString items = kItemsNames.last();
     for (const auto& [option, list] :
         {std::pair{items, &request.items}, std::pair{kReverseName, &request.reversed}}) {
@@ -462,7 +467,7 @@ bool CommandLine::answers() const
 {
     if (!m_parsed || m_parser.positionalArguments().size() > 1)
         return true;
-    for (const QString& name : {kHelpNames.first(), kVersionNames.first(), kJsonName}) {
+    for (const QString& name : {kHelpNames.first(), kVersionNames.first(), kJsonName, kSheetName}) {
         if (m_parser.isSet(name))
             return true;
     }

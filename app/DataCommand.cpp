@@ -58,10 +58,12 @@ int DataCommand::run(QTextStream& out, QTextStream& err) const
 {
     const QString& file = m_request.file;
     ItemData data;
+    ReadControl control;
+    control.sheet = m_request.sheet;
     // The reader's message names the file and where in it; it stands alone.
     const auto read = [&](const std::optional<std::vector<std::size_t>>& only) -> int {
         try {
-            data = readItemData(file, only, {}, ItemReadOptions{m_request.missingCodes});
+            data = readItemData(file, only, control, ItemReadOptions{m_request.missingCodes});
             return 0;
         } catch (const ItemDataError& error) {
             err << QString::fromUtf8(error.what()) << '\n';
@@ -75,6 +77,8 @@ int DataCommand::run(QTextStream& out, QTextStream& err) const
     };
     if (const int status = read(std::nullopt))
         return status;
+    // Read again, it must be the same file.
+    control.unchanged = data.stamp;
 
     QStringList allNames;
     for (const ItemColumn& column : data.items)

@@ -29,6 +29,7 @@ struct DataRequest
     std::vector<double> missingCodes; // scores that mean a missing answer
     // The items' lowest and highest score, for those whose file does not say.
     std::optional<std::pair<double, double>> scale;
+    QString sheet; // of a workbook: its name or number from 1; empty: the first with scores
 };
 
 // quendle --data: the reliability of the item scores in a file, worked out as the data window

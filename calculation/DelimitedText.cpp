@@ -58,9 +58,10 @@ char DelimitedText::separator()
         return m_separator;
     if (!m_started)
         start();
-    // The first line's separators outside quotes; quotes are only counted here, the rows
-    // check them.
-    bool quoted = false, content = false;
+    // The first line's separators outside quoted fields. As the rows read them, a quote opens
+    // a quoted field only at the field's start (after any separator that may be the one) and
+    // a doubled quote inside stays inside; a quote within a plain field (5" screen) is text.
+    bool quoted = false, closing = false, fieldStart = true, content = false;
     bool tab = false, semicolon = false;
     std::size_t p = m_next;
     for (;;) {
@@ -72,20 +73,35 @@ char DelimitedText::separator()
             continue;
         }
         const char c = m_buffer[p++];
-        if (c == '"') {
-            quoted = !quoted;
+        if (quoted) {
+            if (closing) {
+                closing = false;
+                if (c == '"')
+                    continue; // a doubled quote
+                quoted = false; // the field's closing quote was the one before
+            } else {
+                if (c == '"')
+                    closing = true;
+                continue;
+            }
+        }
+        if (c == '"' && fieldStart) {
+            quoted = true;
             content = true;
-        } else if (quoted)
-            continue;
-        else if (c == '\t')
-            tab = true;
-        else if (c == ';')
-            semicolon = true;
-        else if (c == '\n' || c == '\r') {
+            fieldStart = false;
+        } else if (c == '\t' || c == ';' || c == ',') {
+            tab = tab || c == '\t';
+            semicolon = semicolon || c == ';';
+            content = true;
+            fieldStart = true;
+        } else if (c == '\n' || c == '\r') {
             if (content)
                 break;
-        } else
+            fieldStart = true;
+        } else {
             content = true;
+            fieldStart = false;
+        }
     }
     m_separator = tab ? '\t' : semicolon ? ';' : ',';
     // The bytes the row scan must look at; all others only pass.

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <exception>
@@ -162,6 +163,75 @@ void needQuantiles()
              .arg(place.source, QString::number(error.count + 1), QString::number(error.expected)));
 }
 
+FileStamp stampOf(const QString& path)
+{
+    const QFileInfo info(path);
+    return {info.size(), info.lastModified()};
+}
+
+// A file is read twice (a second pass, or again for other items): what changed between the
+// two would mix two files' rows.
+void checkUnchanged(const QString& path, const FileStamp& stamp, const Place& place)
+{
+    if (stampOf(path) != stamp)
+        fail(ItemData::tr("%1 has changed since it was read; open it again to read it as it is "
+                          "now.")
+                 .arg(place.source));
+}
+
+// Rows above a workbook's names that hold one text cell only (a title, a note): passed over
+// when a row of several cells follows, and noted.
+class TitleRows
+{
+public:
+    // False: the row waits, as a title perhaps. Else the rows to read, in order, are those
+    // held (see held()) and then this one.
+    bool take(const std::vector<readers::TableCell>& row, long number)
+    {
+        if (m_done)
+            return true;
+        int filled = 0;
+        bool text = false;
+        for (const readers::TableCell& cell : row) {
+            if (cell.kind != readers::TableCell::Kind::Empty
+                && !(
+                    cell.kind == readers::TableCell::Kind::Text && cell.text.trimmed().isEmpty())) {
+                ++filled;
+                text = cell.kind == readers::TableCell::Kind::Text;
+            }
+        }
+        // A few rows of titles and notes; more such rows are a column of the table.
+        if (filled <= 1 && (filled == 0 || text) && m_held.size() < 20) {
+            m_held.emplace_back(row, number);
+            return false;
+        }
+        m_done = true;
+        if (filled >= 2) {
+            for (const auto& [cells, at] : m_held) {
+                for (const readers::TableCell& cell : cells) {
+                    if (cell.kind == readers::TableCell::Kind::Text
+                        && !cell.text.trimmed().isEmpty())
+                        m_titles.emplace_back(at, cell.text.trimmed());
+                }
+            }
+            m_held.clear();
+        }
+        return true;
+    }
+    // The rows held and not titles, to be read before the row at hand (or at the end).
+    std::vector<std::pair<std::vector<readers::TableCell>, long>> release()
+    {
+        m_done = true;
+        return std::exchange(m_held, {});
+    }
+    const std::vector<std::pair<long, QString>>& titles() const { return m_titles; }
+
+private:
+    bool m_done = false;
+    std::vector<std::pair<std::vector<readers::TableCell>, long>> m_held;
+    std::vector<std::pair<long, QString>> m_titles;
+};
+
 void checkCancelled(const ReadControl& control)
 {
     if (control.cancelled && control.cancelled->load(std::memory_order_relaxed))
@@ -228,34 +298,105 @@ ItemData result(const ScoreTable& table, const QString& file,
 
 // Text through the delimited reader, a second time when the first pass left a column's kind
 // open for too long.
+enum class TextEncoding
+{
+    Utf8,
+    Utf16LE, // with its byte-order mark
+    Utf16BE,
+    Windows1252,
+};
+
+// Text in another encoding as UTF-8, as the delimited reader takes it.
+ByteSource decodingSource(ByteSource raw, TextEncoding encoding)
+{
+    struct State
+    {
+        ByteSource raw;
+        QStringDecoder decoder;
+        std::vector<char> in = std::vector<char>(std::size_t(1) << 16);
+        QByteArray out;
+        qsizetype at = 0;
+        bool done = false;
+    };
+    auto state = std::make_shared<State>();
+    state->raw = std::move(raw);
+    switch (encoding) {
+    case TextEncoding::Utf16LE:
+        state->decoder = QStringDecoder(QStringConverter::Utf16LE);
+        break;
+    case TextEncoding::Utf16BE:
+        state->decoder = QStringDecoder(QStringConverter::Utf16BE);
+        break;
+    case TextEncoding::Windows1252:
+    case TextEncoding::Utf8:
+        // Windows-1252 where Qt has it (with ICU); Latin-1 differs only in 0x80 to 0x9F.
+        state->decoder = QStringDecoder("windows-1252");
+        if (!state->decoder.isValid())
+            state->decoder = QStringDecoder(QStringConverter::Latin1);
+        break;
+    }
+    return [state](char* buffer, std::size_t size) -> std::size_t {
+        while (state->at == state->out.size() && !state->done) {
+            const std::size_t got = state->raw(state->in.data(), state->in.size());
+            state->done = got == 0;
+            state->out = QString(state->decoder(QByteArrayView(state->in.data(), qsizetype(got))))
+                             .toUtf8();
+            state->at = 0;
+        }
+        const qsizetype count
+            = std::min<qsizetype>(static_cast<qsizetype>(size), state->out.size() - state->at);
+        std::copy_n(state->out.constData() + state->at, count, buffer);
+        state->at += count;
+        return static_cast<std::size_t>(count);
+    };
+}
+
+// A file's text that is not UTF-8, found on the first pass: it is read again as Windows-1252.
+struct NotUtf8Text
+{
+};
+
 ItemData readText(const std::function<ByteSource()>& open, std::uint64_t size, const Place& place,
     const QString& file, const std::optional<std::vector<std::size_t>>& only,
-    const ReadControl& control, const ItemReadOptions& readOptions)
+    const ReadControl& control, const ItemReadOptions& readOptions,
+    TextEncoding encoding = TextEncoding::Utf8)
 {
     ScoreTableOptions options;
     options.only = only;
     options.missingCodes = readOptions.missingCodes;
+    const FileStamp stamp = file.isEmpty() ? FileStamp() : stampOf(file);
     for (int pass = 0; pass < 2; ++pass) {
         try {
+            if (pass > 0 && !file.isEmpty())
+                checkUnchanged(file, stamp, place);
             ByteSource source = open();
             std::uint64_t read = 0;
-            DelimitedText text([&](char* buffer, std::size_t length) {
+            ByteSource counted = [&](char* buffer, std::size_t length) {
                 checkCancelled(control);
                 const std::size_t got = source(buffer, length);
                 read += got;
                 if (control.progress && size > 0)
                     control.progress(std::min(1.0, double(read) / double(size)));
                 return got;
-            });
+            };
+            DelimitedText text(encoding == TextEncoding::Utf8
+                    ? counted
+                    : decodingSource(std::move(counted), encoding));
             options.decimalComma = text.decimalComma();
             ScoreTable table(options);
             std::vector<std::string_view> fields;
             while (text.next(fields))
                 table.addFields(fields, text.fieldLines());
-            if (table.finish())
-                return result(table, file, {}, readOptions);
+            if (table.finish()) {
+                ItemData data = result(table, file, {}, readOptions);
+                data.stamp = stamp;
+                return data;
+            }
             options.kinds = table.kinds();
         } catch (const DelimitedTextError& error) {
+            if (error.kind == DelimitedTextError::Kind::NotUtf8 && pass == 0 && !file.isEmpty()
+                && encoding == TextEncoding::Utf8)
+                throw NotUtf8Text();
             failText(error, place);
         } catch (const ScoreTableError& error) {
             failTable(error, place);
@@ -301,7 +442,7 @@ ItemData readTableFile(const QString& path, const Place& basePlace,
 {
     Place place = basePlace;
     const QString kind = readers::tableKind(path);
-    if (kind != QLatin1String("sav")) {
+    if (!readers::isStatisticsKind(kind)) {
         place.lines = Place::Lines::Rows;
         place.letters = true;
     } else {
@@ -314,9 +455,14 @@ ItemData readTableFile(const QString& path, const Place& basePlace,
     options.missingCodes = readOptions.missingCodes;
     ItemReadOptions taken = readOptions;
     std::vector<std::pair<double, QString>> labelled;
+    const FileStamp stamp = stampOf(path);
     // A first pass; another where labelled codes turn out to be missing; one listwise.
     for (int pass = 0; pass < 3; ++pass) {
+        if (pass > 0)
+            checkUnchanged(path, stamp, place);
         std::unique_ptr<ScoreTable> table;
+        TitleRows titles;
+        QString sheet;
         std::vector<std::optional<std::pair<double, double>>> scales;
         std::vector<std::vector<std::pair<double, QString>>> labels;
         std::exception_ptr failure;
@@ -349,28 +495,38 @@ ItemData readTableFile(const QString& path, const Place& basePlace,
                 table = std::make_unique<ScoreTable>(options);
             });
         };
+        const auto addRow = [&](const std::vector<readers::TableCell>& row, long number) {
+            if (!table)
+                table = std::make_unique<ScoreTable>(options);
+            cells.resize(row.size());
+            texts.resize(row.size());
+            for (std::size_t i = 0; i < row.size(); ++i) {
+                const readers::TableCell& cell = row[i];
+                cells[i] = ScoreCell();
+                if (cell.kind == readers::TableCell::Kind::Number) {
+                    cells[i].kind = ScoreCell::Kind::Number;
+                    cells[i].number = cell.number;
+                } else if (cell.kind == readers::TableCell::Kind::Text) {
+                    texts[i] = cell.text.toStdString();
+                    cells[i].kind = ScoreCell::Kind::Text;
+                    cells[i].text = texts[i];
+                }
+            }
+            table->addCells(cells, number);
+        };
         sink.row = [&](const std::vector<readers::TableCell>& row, long number) {
             return guarded([&] {
                 checkCancelled(control);
-                if (!table)
-                    table = std::make_unique<ScoreTable>(options);
-                cells.resize(row.size());
-                texts.resize(row.size());
-                for (std::size_t i = 0; i < row.size(); ++i) {
-                    const readers::TableCell& cell = row[i];
-                    cells[i] = ScoreCell();
-                    if (cell.kind == readers::TableCell::Kind::Number) {
-                        cells[i].kind = ScoreCell::Kind::Number;
-                        cells[i].number = cell.number;
-                    } else if (cell.kind == readers::TableCell::Kind::Text) {
-                        texts[i] = cell.text.toStdString();
-                        cells[i].kind = ScoreCell::Kind::Text;
-                        cells[i].text = texts[i];
-                    }
-                }
-                table->addCells(cells, number);
+                if (place.lines == Place::Lines::Rows && !titles.take(row, number))
+                    return;
+                for (const auto& [held, at] : titles.release())
+                    addRow(held, at);
+                addRow(row, number);
             });
         };
+        sink.carryOn = [&] { return guarded([&] { checkCancelled(control); }); };
+        sink.sheetName = [&sheet](const QString& name) { sheet = name; };
+        sink.sheet = control.sheet;
         sink.progress = [&](double fraction) {
             return guarded([&] {
                 checkCancelled(control);
@@ -385,6 +541,8 @@ ItemData readTableFile(const QString& path, const Place& basePlace,
                 std::rethrow_exception(failure);
             if (outcome == readers::TableRead::Failed)
                 fail(ItemData::tr("%1 could not be read: %2").arg(place.source, why));
+            for (const auto& [held, at] : titles.release())
+                addRow(held, at);
             if (!table)
                 table = std::make_unique<ScoreTable>(options);
             const bool done = table->finish();
@@ -424,6 +582,13 @@ ItemData readTableFile(const QString& path, const Place& basePlace,
                 }
                 ItemData data = result(*table, path, scales, taken);
                 data.labelledMissing = labelled;
+                data.stamp = stamp;
+                data.sheet = sheet;
+                for (const auto& [at, title] : titles.titles()) {
+                    //: A note: a row above the names, taken as a title and not read
+                    data.notes << ItemData::tr("%1: '%2' is taken as a title and passed over.")
+                                      .arg(place.at(at), title);
+                }
                 return data;
             }
             options.kinds = table->kinds();
@@ -448,6 +613,13 @@ ItemData readItemData(const QString& path, const std::optional<std::vector<std::
     if (info.isDir())
         fail(ItemData::tr("%1 is a folder, not a file of scores.")
                  .arg(QDir::toNativeSeparators(path)));
+    // A pipe or a device would be waited on, or read without end.
+    if (!info.isFile())
+        fail(ItemData::tr("%1 is not a file of scores but a pipe or a device; such are not "
+                          "read.")
+                 .arg(QDir::toNativeSeparators(path)));
+    if (control.unchanged)
+        checkUnchanged(path, *control.unchanged, place);
     auto file = std::make_shared<QFile>(path);
     if (!file->open(QIODevice::ReadOnly))
         fail(ItemData::tr("%1 cannot be read: %2")
@@ -455,6 +627,12 @@ ItemData readItemData(const QString& path, const std::optional<std::vector<std::
     if (readers::isTableFile(path)) {
         file.reset();
         return readTableFile(path, place, only, control, options);
+    }
+    if (const QString kind = readers::foreignKind(path); !kind.isEmpty()) {
+        //: %2 names a kind of file (PDF, PNG)
+        fail(ItemData::tr("%1: %2 files are not read; save the scores as CSV, as a workbook "
+                          "(.xlsx, .ods, .xls) or as an SPSS, Stata or SAS file.")
+                 .arg(place.source, kind));
     }
     const auto open = [file, place]() -> ByteSource {
         if (!file->seek(0))
@@ -466,8 +644,32 @@ ItemData readItemData(const QString& path, const std::optional<std::vector<std::
             return static_cast<std::size_t>(got);
         };
     };
-    return readText(
-        open, static_cast<std::uint64_t>(file->size()), place, path, only, control, options);
+    const auto size = static_cast<std::uint64_t>(file->size());
+    const QByteArray start = file->peek(2);
+    TextEncoding encoding = TextEncoding::Utf8;
+    if (start == QByteArrayView("\xFF\xFE"))
+        encoding = TextEncoding::Utf16LE;
+    else if (start == QByteArrayView("\xFE\xFF"))
+        encoding = TextEncoding::Utf16BE;
+    if (encoding != TextEncoding::Utf8) {
+        ItemData data = readText(open, size, place, path, only, control, options, encoding);
+        //: A note: the text file's encoding, which is not the usual one
+        data.notes << ItemData::tr("%1 is UTF-16 text (with a byte-order mark) and was read as "
+                                   "such.")
+                          .arg(place.source);
+        return data;
+    }
+    try {
+        return readText(open, size, place, path, only, control, options);
+    } catch (const NotUtf8Text&) {
+        ItemData data
+            = readText(open, size, place, path, only, control, options, TextEncoding::Windows1252);
+        //: A note: the text file's encoding, which is not the usual one
+        data.notes << ItemData::tr("%1 is not UTF-8 text; it was read as Windows-1252 (Western "
+                                   "European): see that its names read right.")
+                          .arg(place.source);
+        return data;
+    }
 }
 
 ItemData readItemText(const QString& text, const std::optional<std::vector<std::size_t>>& only,

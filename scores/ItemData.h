@@ -4,6 +4,7 @@
 #include "ScoreTable.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -44,9 +45,21 @@ struct ItemReadOptions
     std::vector<double> missingCodes; // numbers that mean a missing answer (-9, 99)
 };
 
+// A file's size and time of change when it was read: reading it again notices a change.
+struct FileStamp
+{
+    qint64 size = -1;
+    QDateTime modified;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
 struct ItemData
 {
     QString file; // the path as given; empty for pasted cells
+    FileStamp stamp; // of the file as read
+    QString sheet; // of a workbook, the sheet read
+    QStringList notes; // what reading did that the person should know (a title row passed over)
     long persons = 0; // rows of scores
     long complete = 0; // rows with every item (of those asked for) present
     // Every column of numbers, in the file's order: the items, and those left out that could
@@ -82,10 +95,18 @@ struct ReadControl
 {
     std::function<void(double)> progress;
     const std::atomic<bool>* cancelled = nullptr;
+    // Of a workbook, the sheet to read: its name or its number from 1; empty: the first that
+    // holds scores.
+    QString sheet;
+    // The file as read before: a file changed since is refused (ItemDataError).
+    std::optional<FileStamp> unchanged;
 };
 
-// Reads a file: CSV and tab-separated text (the separator detected; UTF-8, with or without a
-// byte-order mark), SPSS .sav, Excel .xlsx and LibreOffice .ods (the first sheet). The moments
+// Reads a file: CSV and tab-separated text (the separator detected; UTF-8, UTF-16 with a
+// byte-order mark, else Windows-1252, with a note), SPSS .sav, .zsav and .por, Stata .dta, SAS
+// .sas7bdat and .xpt, Excel .xlsx and .xls, LibreOffice .ods (the sheet asked for, else the
+// first with scores; title rows above the names passed over, with a note), the kind told by
+// the file's first bytes. Pipes and devices are refused. The moments
 // are gathered over the items named by `only` (indexes into the file's item columns, in that
 // order), or all of them, with missing data left out listwise over those items. Throws
 // ItemDataError with the message; a cancelled read throws ReadCancelled.

@@ -42,6 +42,8 @@ private Q_SLOTS:
     void dataPrintsTheReport();
     void dataRefuses_data();
     void dataRefuses();
+    void dataReadsTheSheetAsked_data();
+    void dataReadsTheSheetAsked();
 
     void dataReadsPeoplesFiles();
     void dataNamesUndeclaredCodes();
@@ -100,6 +102,9 @@ void TestCommandLine::answers_data()
     QTest::newRow("--json without --data")
         << QStringList{"--json"} << 2 << QString()
         << "quendle: --json goes with --data only\n" + hint << false;
+    QTest::newRow("--sheet without --data")
+        << QStringList{"--sheet", "2"} << 2 << QString()
+        << "quendle: --sheet goes with --data only\n" + hint << false;
     QTest::newRow("--help beside --data")
         << QStringList{"--data", "a.csv", "--help"} << 0 << usage << QString() << false;
     QTest::newRow("Qt option without its value")
@@ -309,8 +314,8 @@ void TestCommandLine::helpNamesTheOptions()
         QVERIFY2(output.contains(QLatin1String(line)), line);
     for (const QString& line : output.split(QLatin1Char('\n')))
         QVERIFY2(line.size() < 80, qPrintable(line));
-    for (const char* line :
-        {"--data FILE", "--items A,B,...", "--reverse A,...", "--target R", "--json"})
+    for (const char* line : {"--data FILE", "--items A,B,...", "--reverse A,...", "--target R",
+             "--json", "--sheet NAME|N"})
         QVERIFY2(output.contains(QLatin1String(line)), line);
     // Short enough to read in a terminal without scrolling back.
     QVERIFY2(output.count(QLatin1Char('\n')) <= 32, "the usage stays short");
@@ -1093,6 +1098,40 @@ void TestCommandLine::dataRefusesMissingAndScale()
         answer.errors, QString(errors).replace("ONE needs", "alpha needs").replace("ONE", one));
     QCOMPARE(answer.output, QString());
     QCOMPARE(answer.status, 2);
+}
+
+void TestCommandLine::dataReadsTheSheetAsked_data()
+{
+    QTest::addColumn<QString>("sheet"); // none: the option not given
+    QTest::addColumn<double>("alpha"); // R psych's alpha() of the sheet's scores
+    QTest::addColumn<QString>("errors");
+    QTest::newRow("the first with scores") << QString() << 0.8963414634 << QString();
+    QTest::newRow("by name") << QStringLiteral("Scores") << 0.8509615385 << QString();
+    QTest::newRow("by number") << QStringLiteral("2") << 0.8509615385 << QString();
+    QTest::newRow("no such sheet")
+        << QStringLiteral("Results") << 0.0
+        << "two-sheets.ods could not be read: it has no sheet Results; its sheets are: First, "
+           "Scores.\n";
+}
+
+void TestCommandLine::dataReadsTheSheetAsked()
+{
+    QFETCH(QString, sheet);
+    QFETCH(double, alpha);
+    QFETCH(QString, errors);
+    QStringList arguments{"--data", QStringLiteral(QUENDLE_TEST_DATA "/two-sheets.ods"), "--json"};
+    if (!sheet.isNull())
+        arguments << "--sheet" << sheet;
+    const Answer answer = answerTo(arguments);
+    QCOMPARE(answer.errors, errors);
+    if (!errors.isEmpty()) {
+        QCOMPARE(answer.status, 2);
+        return;
+    }
+    QCOMPARE(answer.status, 0);
+    const QJsonObject json = QJsonDocument::fromJson(answer.output.toUtf8()).object();
+    QCOMPARE(json.value("persons").toInt(), 4);
+    QVERIFY2(std::abs(json.value("alpha").toDouble() - alpha) < 1e-9, qPrintable(answer.output));
 }
 
 QTEST_APPLESS_MAIN(TestCommandLine)

@@ -1,12 +1,14 @@
 #include "DataReport.h"
 #include "DelimitedText.h"
 #include "ItemData.h"
+#include "Modules.h"
 #include "Reliability.h"
 #include "ScoreTable.h"
 #include "Tables.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -32,8 +34,20 @@ private slots:
     void rowsAndFieldsOfText();
     void separatorIsDetected_data();
     void separatorIsDetected();
+    void textThatIsNotUtf8IsNamed_data();
+    void textThatIsNotUtf8IsNamed();
+    void otherEncodingsAreReadWithANote_data();
+    void otherEncodingsAreReadWithANote();
     void badInputIsNamedWhereItLies_data();
     void badInputIsNamedWhereItLies();
+    void sheetFaultsAreNamedWhereTheyLie_data();
+    void sheetFaultsAreNamedWhereTheyLie();
+    void onlyFilesAreReadAndOnlyAsTheyWere();
+    void sheetsTitlesAndRepeatedRows_data();
+    void sheetsTitlesAndRepeatedRows();
+    void formulasGiveTheirSavedResults_data();
+    void formulasGiveTheirSavedResults();
+    void aWorkbookStopsBeforeItsRowsWhenAsked();
     void libraryRejectionsGiveTheirMessage_data();
     void libraryRejectionsGiveTheirMessage();
     void aModuleThatCannotLoadIsSaid();
@@ -223,8 +237,18 @@ void TestItemData::everyFormatGivesTheSameScores_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("labelled"); // the .sav file's value labels give the scale
     for (const char* name : {"scores.csv", "scores-semicolon.csv", "scores.tsv", "scores.sav",
-             "scores.xlsx", "scores.ods"})
-        QTest::newRow(name) << dataFile(name) << (QByteArray(name).endsWith(".sav"));
+             "scores.xlsx", "scores-gnumeric.xlsx", "scores.ods", "scores.zsav", "scores.dta",
+             "scores.sas7bdat", "scores.xpt", "scores.xls"}) {
+        const QByteArray suffix = QByteArray(name).mid(7);
+        QTest::newRow(name) << dataFile(name) << (suffix == "sav" || suffix == "zsav");
+    }
+    // The reader goes by what the file holds, not by its name.
+    for (const char* name : {"scores.sav", "scores.ods", "scores.dta", "scores.xls"}) {
+        const QString copy = m_dir.filePath(QLatin1String(name) + QLatin1String(".csv"));
+        QFile::remove(copy);
+        QFile::copy(dataFile(name), copy);
+        QTest::addRow("%s named .csv", name) << copy << QByteArray(name).endsWith(".sav");
+    }
 }
 
 void TestItemData::everyFormatGivesTheSameScores()
@@ -311,6 +335,10 @@ void TestItemData::separatorIsDetected_data()
     QTest::newRow("quoted separators do not count")
         << QByteArray("\"a;b\",c\n") << QStringLiteral(",") << 2;
     QTest::newRow("after empty lines") << QByteArray("\n\n1;2\n") << QStringLiteral(";") << 2;
+    QTest::newRow("doubled quotes in a quoted name")
+        << QByteArray("\"Frage \"\"1\"\"\";q2\n") << QStringLiteral(";") << 2;
+    QTest::newRow("a quote within a plain name")
+        << QByteArray("Frage 5\" lang;q2;q3\n1;2;3\n") << QStringLiteral(";") << 3;
 }
 
 void TestItemData::separatorIsDetected()
@@ -323,6 +351,77 @@ void TestItemData::separatorIsDetected()
     std::vector<std::string_view> row;
     QVERIFY(reader.next(row));
     QCOMPARE(int(row.size()), fields);
+}
+
+void TestItemData::textThatIsNotUtf8IsNamed_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<long>("line");
+    QTest::addColumn<long>("column");
+    QTest::addColumn<qulonglong>("offset");
+    QTest::newRow("not UTF-8") << QByteArray("a,b\n1,2\nx\xFF,4\n") << 3L << 1L << 9ULL;
+    QTest::newRow("overlong UTF-8") << QByteArray("a,\xC0\xAF\n") << 1L << 2L << 2ULL;
+    QTest::newRow("UTF-8 cut at the end") << QByteArray("a,b\n1,\xE2\x82") << 2L << 2L << 6ULL;
+}
+
+void TestItemData::textThatIsNotUtf8IsNamed()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(long, line);
+    QFETCH(long, column);
+    QFETCH(qulonglong, offset);
+    DelimitedText reader(byteByByte(text.toStdString()));
+    std::vector<std::string_view> fields;
+    try {
+        while (reader.next(fields)) { }
+        QFAIL("no error");
+    } catch (const DelimitedTextError& error) {
+        QCOMPARE(error.kind, DelimitedTextError::Kind::NotUtf8);
+        QCOMPARE(error.line, line);
+        QCOMPARE(error.column, column);
+        QCOMPARE(error.offset, offset);
+    }
+}
+
+void TestItemData::otherEncodingsAreReadWithANote_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("note");
+
+    const QString text = QStringLiteral("Größe;Übung „2“;€\n1;2;3\n2;2;4\n3;4;4\n");
+    const auto utf16 = [&](bool big) {
+        QByteArray bytes = big ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+        for (const QChar c : text) {
+            const char16_t unit = c.unicode();
+            const char high = char(unit >> 8), low = char(unit & 0xFF);
+            bytes += big ? QByteArray{&high, 1} + QByteArray{&low, 1}
+                         : QByteArray{&low, 1} + QByteArray{&high, 1};
+        }
+        return bytes;
+    };
+    // As German Excel saves: Windows-1252, in which „ “ and € have bytes of their own.
+    QTest::newRow("Windows-1252")
+        << QByteArray("Gr\xF6\xDF"
+                      "e;\xDC"
+                      "bung \x84"
+                      "2\x93;\x80\n1;2;3\n2;2;4\n3;4;4\n")
+        << "data.csv is not UTF-8 text; it was read as Windows-1252 (Western European): see "
+           "that its names read right.";
+    QTest::newRow("UTF-16 LE") << utf16(
+        false) << "data.csv is UTF-16 text (with a byte-order mark) and was read as such.";
+    QTest::newRow("UTF-16 BE") << utf16(
+        true) << "data.csv is UTF-16 text (with a byte-order mark) and was read as such.";
+}
+
+void TestItemData::otherEncodingsAreReadWithANote()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, note);
+    const ItemData data = readItemData(write(QStringLiteral("data.csv"), content));
+    QCOMPARE(itemNames(data),
+        QStringList({QStringLiteral("Größe"), QStringLiteral("Übung „2“"), QStringLiteral("€")}));
+    QCOMPARE(data.notes, QStringList{note});
+    compareMoments(data.moments, expectedMoments({{1, 2, 3}, {2, 2, 4}, {3, 4, 4}}, {0, 1, 2}));
 }
 
 void TestItemData::badInputIsNamedWhereItLies_data()
@@ -358,12 +457,6 @@ void TestItemData::badInputIsNamedWhereItLies_data()
         << "data.csv, line 3, column 1: '1,5' is not a score.";
     QTest::newRow("zero byte") << "data.csv" << QByteArray("a,b\n1,2\n3,\0" "4\n", 13)
         << "data.csv, line 3, column 2: this is no text file of scores (a zero byte at byte 11).";
-    QTest::newRow("not UTF-8") << "data.csv" << QByteArray("a,b\n1,2\nx\xFF,4\n")
-        << "data.csv, line 3, column 1: the text is not UTF-8 (byte 10).";
-    QTest::newRow("overlong UTF-8") << "data.csv" << QByteArray("a,\xC0\xAF\n")
-        << "data.csv, line 1, column 2: the text is not UTF-8 (byte 3).";
-    QTest::newRow("UTF-8 cut at the end") << "data.csv" << QByteArray("a,b\n1,\xE2\x82")
-        << "data.csv, line 2, column 2: the text is not UTF-8 (byte 7).";
     QTest::newRow("quote not closed") << "data.csv" << QByteArray("a,b\n1,\"2\n3,4\n")
         << "data.csv, line 2, column 2: a quoted cell has no closing quote before the end.";
     QTest::newRow("text after a closing quote") << "data.csv" << QByteArray("a,b\n1,\"2\"x\n")
@@ -374,6 +467,12 @@ void TestItemData::badInputIsNamedWhereItLies_data()
         << "data.csv: complete persons (with a score on every item): 2 of 4; at least 3 are needed.";
     QTest::newRow("more than 1000 items") << "data.csv" << manyItems
         << "data.csv: there are 1001 items; at most 1000 can be read.";
+    QTest::newRow("a PDF file") << "scores.pdf" << QByteArray("%PDF-1.4\n%\xE2\xE3\n1 0 obj\n")
+        << "scores.pdf: PDF files are not read; save the scores as CSV, as a workbook (.xlsx, "
+           ".ods, .xls) or as an SPSS, Stata or SAS file.";
+    QTest::newRow("a picture named .csv") << "scores.csv" << QByteArray("\x89PNG\r\n\x1A\n")
+        << "scores.csv: PNG files are not read; save the scores as CSV, as a workbook (.xlsx, "
+           ".ods, .xls) or as an SPSS, Stata or SAS file.";
     QTest::newRow("text in a spreadsheet's item column") << "pasted.tsv"
         << QByteArray("a\tb\n1\t2\n3\tabc\n")
         << "pasted.tsv, line 3, column 2: 'abc' is not a score.";
@@ -391,6 +490,248 @@ void TestItemData::badInputIsNamedWhereItLies()
         QFAIL("no error");
     } catch (const ItemDataError& error) {
         QCOMPARE(QString::fromStdString(error.what()), message);
+    }
+}
+
+void TestItemData::sheetFaultsAreNamedWhereTheyLie_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QString>("message");
+    // clang-format off
+    // The reading stops long before the end of a sheet that liborcus parses in a thread of
+    // its own: it must come back with the fault, not wait for ever.
+    QTest::newRow("a text cell in a long .ods") << dataFile("long-text.ods") << QString()
+        << "long-text.ods, row 2001, column C: 'x' is not a score.";
+    QTest::newRow("column in letters") << dataFile("column-ab.ods") << QString()
+        << "column-ab.ods, row 4, column AB: 'x' is not a score.";
+    // Numbers whose text is none, as a text file's cell would be refused.
+    QTest::newRow("12abc") << dataFile("bad-number.ods") << QString()
+        << "bad-number.ods, row 5, column C: '12abc' is not a score.";
+    QTest::newRow("1e999") << dataFile("huge-number.ods") << QString()
+        << "huge-number.ods, row 5, column B: '1e999' is not a score.";
+    QTest::newRow("12abc, .xlsx") << dataFile("bad-number.xlsx") << QString()
+        << "bad-number.xlsx, row 5, column C: '12abc' is not a score.";
+    QTest::newRow("1e999, .xlsx") << dataFile("huge-number.xlsx") << QString()
+        << "huge-number.xlsx, row 6, column B: '1e999' is not a score.";
+    // Sizes that would take memory without end.
+    QTest::newRow("a cell repeated 10^9 times across") << dataFile("wide-row.ods") << QString()
+        << "wide-row.ods could not be read: row 4 is wider than 16384 columns, the most a "
+           "sheet has.";
+    QTest::newRow("a row repeated 10^9 times") << dataFile("long-repeat.ods") << QString()
+        << "long-repeat.ods could not be read: its rows repeat more often than a sheet has "
+           "rows (1048576).";
+    QTest::newRow("a sheet claiming 4 GB") << dataFile("inflated.xlsx") << QString()
+        << "inflated.xlsx could not be read: its part xl/worksheets/sheet1.xml unpacks to "
+           "4095 MB; at most 256 MB are read.";
+    QTest::newRow("a sheet claiming more than its bytes hold")
+        << dataFile("inflated-ratio.xlsx") << QString()
+        << "inflated-ratio.xlsx could not be read: its part xl/worksheets/sheet1.xml claims "
+           "to unpack to 104857600 bytes from 1393: the file is damaged.";
+    QTest::newRow("a sheet claiming 3 GB packed") << dataFile("inflated-packed.xlsx") << QString()
+        << "inflated-packed.xlsx could not be read: its part xl/worksheets/sheet1.xml claims "
+           "3221225472 packed bytes, in a file of 5262: the file is damaged.";
+    QTest::newRow("no zip file") << write("bad.xlsx", "id,q1\n1,2\n") << QString()
+        << "bad.xlsx could not be read: it is no workbook: a workbook is a zip file, and this is "
+           "none or a damaged one.";
+    QTest::newRow("a zip file cut short")
+        << write("cut.ods", [] {
+               QFile file(dataFile("scores.ods"));
+               file.open(QIODevice::ReadOnly);
+               return file.read(file.size() - 30);
+           }())
+        << QString()
+        << "cut.ods could not be read: it is no workbook: a workbook is a zip file, and this is "
+           "none or a damaged one.";
+    QTest::newRow("no such sheet") << dataFile("two-sheets.ods") << QStringLiteral("Results")
+        << "two-sheets.ods could not be read: it has no sheet Results; its sheets are: First, "
+           "Scores.";
+    QTest::newRow("no such sheet number") << dataFile("two-sheets.xlsx") << QStringLiteral("3")
+        << "two-sheets.xlsx could not be read: it has no sheet 3; its sheets are: First, "
+           "Scores.";
+    // clang-format on
+}
+
+void TestItemData::sheetFaultsAreNamedWhereTheyLie()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, sheet);
+    QFETCH(QString, message);
+    ReadControl control;
+    control.sheet = sheet;
+    try {
+        readItemData(path, {}, control);
+        QFAIL("no error");
+    } catch (const ItemDataError& error) {
+        QCOMPARE(QString::fromStdString(error.what()), message);
+    }
+}
+
+void TestItemData::onlyFilesAreReadAndOnlyAsTheyWere()
+{
+    // A pipe nobody writes to would be waited on for ever; a device read without end.
+    const QString pipe = m_dir.filePath(QStringLiteral("pipe.csv"));
+    QVERIFY(QProcess::execute(QStringLiteral("mkfifo"), {pipe}) == 0);
+    for (const QString& path : {pipe, QStringLiteral("/dev/zero")}) {
+        try {
+            readItemData(path);
+            QFAIL("no error");
+        } catch (const ItemDataError& error) {
+            QCOMPARE(QString::fromStdString(error.what()),
+                path
+                    + QStringLiteral(" is not a file of scores but a pipe or a device; such are "
+                                     "not read."));
+        }
+    }
+    // Read again for other items after the file changed: said, not mixed.
+    for (const char* name : {"changed.csv", "changed.ods"}) {
+        const QString path = m_dir.filePath(QLatin1String(name));
+        QFile::remove(path);
+        QVERIFY(QFile::copy(
+            dataFile(name == QByteArrayView("changed.csv") ? "scores.csv" : "scores.ods"), path));
+        const ItemData first = readItemData(path);
+        QCOMPARE(first.stamp.size, QFileInfo(path).size());
+        ReadControl control;
+        control.unchanged = first.stamp;
+        QCOMPARE(readItemData(path, std::vector<std::size_t>{0, 1}, control).complete, 12);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write(name == QByteArrayView("changed.csv") ? "p13,1,2,3,4,5\n" : "PK");
+        file.close();
+        try {
+            readItemData(path, std::vector<std::size_t>{0, 1}, control);
+            QFAIL("no error");
+        } catch (const ItemDataError& error) {
+            QCOMPARE(QString::fromStdString(error.what()),
+                QLatin1String(name)
+                    + QStringLiteral(
+                        " has changed since it was read; open it again to read it as it is now."));
+        }
+    }
+}
+
+void TestItemData::sheetsTitlesAndRepeatedRows_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QStringList>("notes");
+    QTest::addColumn<std::vector<std::vector<double>>>("rows");
+
+    const std::vector<std::vector<double>> scores = {{4, 3, 5}, {3, 3, 2}, {5, 4, 4}, {2, 1, 2}};
+    const std::vector<std::vector<double>> second = {{1, 1, 2}, {2, 3, 3}, {3, 2, 5}, {5, 5, 4}};
+    for (const QString& suffix :
+        {QStringLiteral("ods"), QStringLiteral("xlsx"), QStringLiteral("xls")}) {
+        const auto name = [&](const char* base) { return QLatin1String(base) + u'.' + suffix; };
+        QTest::addRow("notes first, %s", qPrintable(suffix))
+            << dataFile(qPrintable(name("second-sheet"))) << QString() << "Scores" << QStringList()
+            << scores;
+        QTest::addRow("a title row, %s", qPrintable(suffix))
+            << dataFile(qPrintable(name("title-row"))) << QString() << "Scores"
+            << QStringList{name("title-row")
+                   + ", row 1: 'Questionnaire of 2023' is taken as a title and passed over."}
+            << scores;
+        QTest::addRow("two sheets of scores, %s", qPrintable(suffix))
+            << dataFile(qPrintable(name("two-sheets"))) << QString() << "First" << QStringList()
+            << scores;
+        QTest::addRow("the second by name, %s", qPrintable(suffix))
+            << dataFile(qPrintable(name("two-sheets"))) << "Scores"
+            << "Scores" << QStringList() << second;
+        QTest::addRow("the second by number, %s", qPrintable(suffix))
+            << dataFile(qPrintable(name("two-sheets"))) << "2"
+            << "Scores" << QStringList() << second;
+    }
+    QTest::newRow("a row repeated three times")
+        << dataFile("repeated-row.ods") << QString() << "Sheet1" << QStringList()
+        << std::vector<std::vector<double>>{{1, 2, 3}, {2, 3, 3}, {2, 3, 3}, {2, 3, 3}, {5, 4, 4}};
+}
+
+void TestItemData::sheetsTitlesAndRepeatedRows()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, choice);
+    QFETCH(QString, sheet);
+    QFETCH(QStringList, notes);
+    QFETCH(std::vector<std::vector<double>>, rows);
+    ReadControl control;
+    control.sheet = choice;
+    const ItemData data = readItemData(file, {}, control);
+    QCOMPARE(data.sheet, sheet);
+    QCOMPARE(data.notes, notes);
+    QCOMPARE(itemNames(data),
+        QStringList({QStringLiteral("q1"), QStringLiteral("q2"), QStringLiteral("q3")}));
+    QCOMPARE(data.persons, long(rows.size()));
+    compareMoments(data.moments, expectedMoments(rows, {0, 1, 2}));
+}
+
+void TestItemData::formulasGiveTheirSavedResults_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("rows"); // each row's cells: a number, text in quotes, or -
+    const QStringList sums = {R"("id" "q1" "q2" "q3" "total")", R"("p1" 4 3 5 12)",
+        R"("p2" 3 3 2 8)", R"("p3" 5 4 4 13)", R"("p4" 2 1 2 5)", R"("p5" 4 4 5 13)"};
+    // As LibreOffice and Gnumeric save a column of =SUM(): the results come with their rows.
+    QTest::newRow("LibreOffice .xlsx") << dataFile("sum-libreoffice.xlsx") << sums;
+    QTest::newRow("LibreOffice .ods") << dataFile("sum-libreoffice.ods") << sums;
+    QTest::newRow("Gnumeric .ods") << dataFile("sum-gnumeric.ods") << sums;
+    // Gnumeric keeps the text in the cells themselves (inline), which liborcus passes over.
+    QTest::newRow("Gnumeric .xlsx") << dataFile("sum-gnumeric.xlsx") << sums;
+    // =1/0 and =NA(): error cells are missing (a row may end before its missing cells).
+    const QStringList errors = {R"("q1" "q2" "q3")", "4 3 5", "3 - 2", "5 4"};
+    QTest::newRow("errors, .xlsx") << dataFile("errors-libreoffice.xlsx") << errors;
+    QTest::newRow("errors, .ods") << dataFile("errors-libreoffice.ods") << errors;
+}
+
+void TestItemData::formulasGiveTheirSavedResults()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, rows);
+    readers::setTableModule(modulePath(QStringLiteral("readers")));
+    QStringList read;
+    readers::TableSink sink;
+    sink.row = [&](const std::vector<readers::TableCell>& cells, long) {
+        QStringList texts;
+        for (const readers::TableCell& cell : cells) {
+            switch (cell.kind) {
+            case readers::TableCell::Kind::Number:
+                texts << QString::number(cell.number);
+                break;
+            case readers::TableCell::Kind::Text:
+                texts << (cell.text.isEmpty() ? QStringLiteral("-") : u'"' + cell.text + u'"');
+                break;
+            case readers::TableCell::Kind::Empty:
+                texts << QStringLiteral("-");
+                break;
+            }
+        }
+        read << texts.join(u' ');
+        return true;
+    };
+    QString why;
+    QCOMPARE(readers::readTable(file, sink, &why), readers::TableRead::Done);
+    QCOMPARE(read, rows);
+}
+
+void TestItemData::aWorkbookStopsBeforeItsRowsWhenAsked()
+{
+    // The passes over formulas and repeats hand on no row: they ask whether to go on, so a
+    // cancel does not wait for them.
+    readers::setTableModule(modulePath(QStringLiteral("readers")));
+    for (const char* name : {"long-text.ods", "sum-libreoffice.xlsx"}) {
+        int asked = 0, rows = 0;
+        readers::TableSink sink;
+        sink.row = [&](const std::vector<readers::TableCell>&, long) { return ++rows > 0; };
+        sink.carryOn = [&] { return ++asked > 1000; };
+        QString why;
+        if (QByteArray(name).endsWith(".ods")) {
+            QCOMPARE(readers::readTable(dataFile(name), sink, &why), readers::TableRead::Stopped);
+            QCOMPARE(asked, 1);
+            QCOMPARE(rows, 0);
+        } else {
+            // Too small to be asked: read whole.
+            QCOMPARE(readers::readTable(dataFile(name), sink, &why), readers::TableRead::Done);
+            QCOMPARE(rows, 6);
+        }
     }
 }
 
@@ -415,8 +756,9 @@ void TestItemData::libraryRejectionsGiveTheirMessage_data()
         return file.read(file.size() / 2);
     }()) << "cut.sav could not be read: ";
     QTest::newRow("not an .xlsx") << write("bad.xlsx", "id,q1\n1,2\n") << "bad.xlsx could not be read: ";
-    QTest::newRow("Gnumeric's .xlsx, text in the cells") << dataFile("scores-gnumeric.xlsx")
-        << "scores-gnumeric.xlsx could not be read: its cells keep their text";
+    // ReadStat 1.1.8 takes a number of PSPP 1.6.2's portable files for none: its words are
+    // given, not "not UTF-8".
+    QTest::newRow("PSPP's .por") << dataFile("scores.por") << "scores.por could not be read: ";
     QTest::newRow("not an .ods") << write("bad.ods", QByteArray("PK\x03\x04garbage", 11))
         << "bad.ods could not be read: ";
     // clang-format on
@@ -587,6 +929,8 @@ void TestItemData::cancelStopsTheReading_data()
     QTest::newRow("text") << write(QStringLiteral("long.csv"), content);
     QTest::newRow(".sav") << dataFile("scores.sav");
     QTest::newRow(".xlsx") << dataFile("scores.xlsx");
+    // Parsed in a thread of liborcus's own, which must stop too.
+    QTest::newRow("long .ods") << dataFile("long-text.ods");
 }
 
 void TestItemData::cancelStopsTheReading()
@@ -602,7 +946,7 @@ void TestItemData::cancelStopsTheReading()
                             cancelled = true;
                         },
         &cancelled};
-    if (file.endsWith(QLatin1String(".xlsx")))
+    if (file.endsWith(QLatin1String(".xlsx")) || file.endsWith(QLatin1String(".ods")))
         return; // a spreadsheet tells no share read
     QVERIFY_THROWS_EXCEPTION(ReadCancelled, readItemData(file, {}, control));
     QCOMPARE(seen.size(), std::size_t(1));

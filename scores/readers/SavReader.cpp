@@ -5,6 +5,7 @@
 #include <readstat.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <string_view>
@@ -29,6 +30,7 @@ struct SavReading
     std::map<std::string, std::vector<std::pair<double, QString>>> labels; // and their labels
     std::vector<readers::TableCell> row;
     long rows = -1;
+    bool labelSets = false; // whether the label sets' names are read
     bool columnsSent = false;
     bool stopped = false;
     QString message;
@@ -84,7 +86,9 @@ int onVariable(int index, readstat_variable_t* variable, const char* labelSet, v
         reading->variables.resize(static_cast<std::size_t>(index) + 1);
     Variable& entry = reading->variables[static_cast<std::size_t>(index)];
     entry.name = QString::fromUtf8(readstat_variable_get_name(variable));
-    entry.labelSet = labelSet ? labelSet : "";
+    // ReadStat 1.1.8 hands on a Stata file's label set name as the file has it, without an end
+    // where it fills its field: only SPSS files' names are taken (their scale comes from them).
+    entry.labelSet = labelSet && reading->labelSets ? labelSet : "";
     entry.text = readstat_variable_get_type_class(variable) == READSTAT_TYPE_CLASS_STRING;
     if (const char* format = readstat_variable_get_format(variable)) {
         const std::string_view name(format);
@@ -107,7 +111,8 @@ int onVariable(int index, readstat_variable_t* variable, const char* labelSet, v
 
 int onValueLabel(const char* labelSet, readstat_value_t value, const char* label, void* context)
 {
-    if (readstat_value_type_class(value) != READSTAT_TYPE_CLASS_NUMERIC
+    if (!static_cast<SavReading*>(context)->labelSets
+        || readstat_value_type_class(value) != READSTAT_TYPE_CLASS_NUMERIC
         || readstat_value_is_system_missing(value) || readstat_value_is_tagged_missing(value))
         return READSTAT_HANDLER_OK;
     auto* reading = static_cast<SavReading*>(context);
@@ -138,9 +143,13 @@ int onValue(int case_, readstat_variable_t* variable, readstat_value_t value, vo
                 cell.kind = readers::TableCell::Kind::Text;
                 cell.text = QString::fromUtf8(text);
             }
-        } else {
+        } else if (const double number = readstat_double_value(value); std::isfinite(number)) {
             cell.kind = readers::TableCell::Kind::Number;
-            cell.number = readstat_double_value(value);
+            cell.number = number;
+        } else if (!std::isnan(number)) {
+            // An infinity is no score: handed on as text, for the message text would get.
+            cell.kind = readers::TableCell::Kind::Text;
+            cell.text = number > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
         }
     }
     if (static_cast<std::size_t>(index) + 1 == reading->variables.size()) {
@@ -170,10 +179,12 @@ int onProgress(double fraction, void* context)
 
 } // namespace
 
-readers::TableRead readSavFile(const QString& path, const readers::TableSink& sink, QString* error)
+readers::TableRead readSavFile(
+    const QString& path, const QString& kind, const readers::TableSink& sink, QString* error)
 {
     SavReading reading;
     reading.sink = &sink;
+    reading.labelSets = kind == QLatin1String("sav");
     readstat_parser_t* parser = readstat_parser_init();
     readstat_set_metadata_handler(parser, onMetadata);
     readstat_set_variable_handler(parser, onVariable);
@@ -181,8 +192,17 @@ readers::TableRead readSavFile(const QString& path, const readers::TableSink& si
     readstat_set_value_handler(parser, onValue);
     readstat_set_error_handler(parser, onError);
     readstat_set_progress_handler(parser, onProgress);
-    const readstat_error_t result
-        = readstat_parse_sav(parser, QFile::encodeName(path).constData(), &reading);
+    using Parse = readstat_error_t (*)(readstat_parser_t*, const char*, void*);
+    Parse parse = readstat_parse_sav; // also .zsav
+    if (kind == QLatin1String("dta"))
+        parse = readstat_parse_dta;
+    else if (kind == QLatin1String("por"))
+        parse = readstat_parse_por;
+    else if (kind == QLatin1String("sas7bdat"))
+        parse = readstat_parse_sas7bdat;
+    else if (kind == QLatin1String("xpt"))
+        parse = readstat_parse_xport;
+    const readstat_error_t result = parse(parser, QFile::encodeName(path).constData(), &reading);
     readstat_parser_free(parser);
     if (reading.stopped)
         return readers::TableRead::Stopped;

@@ -9,7 +9,8 @@
 
 namespace readers {
 
-// Tables from files of statistics and spreadsheet programs (SPSS .sav, .xlsx, .ods), read
+// Tables from files of statistics and spreadsheet programs (SPSS .sav, .zsav and .por, Stata
+// .dta, SAS .sas7bdat and .xpt, Excel .xlsx and .xls, LibreOffice .ods), read
 // by a module of their own that is loaded on first use, so that their libraries are no part
 // of start-up. The owner names the module's file before the first read.
 
@@ -46,6 +47,15 @@ struct TableSink
     std::function<bool(const std::vector<TableCell>& cells, long row)> row;
     // The share of the file read, where the file tells.
     std::function<bool(double fraction)> progress;
+    // Asked now and then where no row comes for long (a workbook's first passes); false stops
+    // the reading.
+    std::function<bool()> carryOn;
+    // Of a workbook, the name of the sheet read, before its first row.
+    std::function<void(const QString& name)> sheetName;
+    // Of a workbook, the sheet to read: its name, or its number from 1. Empty: the first
+    // sheet with a row of two scores or more (a sheet of notes before the data is passed
+    // over), or else the first.
+    QString sheet;
 };
 
 enum class TableRead
@@ -57,10 +67,22 @@ enum class TableRead
 
 void setTableModule(const QString& path);
 
-// Whether readTable reads the file, by its suffix.
+// Whether readTable reads the file, by its kind.
 bool isTableFile(const QString& path);
-// Which kind a file is, by its suffix: "sav", "xlsx", "ods" or empty.
+// Which kind a file is, by its first bytes (else by its suffix): "sav" (also .zsav), "dta",
+// "por", "sas7bdat", "xpt", "xlsx", "ods", "xls", or empty (text).
 QString tableKind(const QString& path);
+// Whether a kind is a statistics program's file (rows are cases, columns named variables).
+// Inline: the module asks too.
+inline bool isStatisticsKind(const QString& kind)
+{
+    return kind == QLatin1String("sav") || kind == QLatin1String("dta")
+        || kind == QLatin1String("por") || kind == QLatin1String("sas7bdat")
+        || kind == QLatin1String("xpt");
+}
+// The name of a kind of file that holds no table at all (PDF, PNG, ...), by its first bytes;
+// empty for any other.
+QString foreignKind(const QString& path);
 
 // Reads the file (of a spreadsheet its first sheet). Failed puts why in error: the library's
 // own message, or why the module could not be loaded. May be called from any thread.
