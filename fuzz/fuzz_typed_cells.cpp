@@ -76,7 +76,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Rows input = rowsOf(data, size);
     ScoreTableOptions options;
     options.shortRows = size > 0 && data[0] & 1;
-    options.pendingCells = 64;
     ScoreTable table(options);
     try {
         long line = 0;
