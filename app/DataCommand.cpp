@@ -87,21 +87,37 @@ int DataCommand::run(QTextStream& out, QTextStream& err) const
             return tr("'%1' in %2 is no item: not all of its cells are numbers").arg(name, file);
         return tr("%1 has no item '%2'").arg(file, name);
     };
-    // Items by name: each must name exactly one item column.
+    // Items by name or by range over the item columns, in the file's order.
+    const auto find = [&](const std::vector<ItemName>& names, std::vector<std::size_t>* columns) {
+        const ItemNames::Resolved resolved = ItemNames::resolve(names, allNames);
+        if (!resolved.error.isEmpty())
+            //: %1 is the file, %2 what is wrong with the items named
+            return tr("%1: %2").arg(file, resolved.error);
+        if (!resolved.unknown.isEmpty())
+            return notAnItem(resolved.unknown);
+        *columns = resolved.columns;
+        return QString();
+    };
     std::vector<std::size_t> asked;
-    for (const QString& name : m_request.items) {
-        if (const QString problem = notAnItem(name); !problem.isEmpty())
-            return fail(err, problem);
-        const qsizetype at = allNames.indexOf(name);
-        if (allNames.indexOf(name, at + 1) >= 0)
-            return fail(err, tr("%1 has more than one item '%2'").arg(file, name));
-        asked.push_back(std::size_t(at));
+    std::vector<std::size_t> reversed;
+    if (const QString problem = find(m_request.items, &asked); !problem.isEmpty())
+        return fail(err, problem);
+    if (const QString problem = find(m_request.reversed, &reversed); !problem.isEmpty())
+        return fail(err, problem);
+    // A range may take in an item named beside it, or another range.
+    for (const auto& [option, columns] : {std::pair{QStringLiteral("items"), &asked},
+             std::pair{QStringLiteral("reverse"), &reversed}}) {
+        for (auto at = columns->begin(); at != columns->end(); ++at) {
+            if (std::find(columns->begin(), at, *at) != at)
+                //: %1 is an option's name: items or reverse; %2 an item's name.
+                return fail(err, tr("--%1 names '%2' twice").arg(option, allNames[qsizetype(*at)]));
+        }
     }
-    for (const QString& name : m_request.reversed) {
-        if (const QString problem = notAnItem(name); !problem.isEmpty())
-            return fail(err, problem);
-        if (!m_request.items.isEmpty() && !m_request.items.contains(name))
-            return fail(err, tr("--reverse names '%1', which --items leaves out").arg(name));
+    for (const std::size_t item : reversed) {
+        if (!asked.empty() && std::find(asked.begin(), asked.end(), item) == asked.end())
+            return fail(err,
+                tr("--reverse names '%1', which --items leaves out")
+                    .arg(allNames[qsizetype(item)]));
     }
 
     // Missing cells are left out listwise over the chosen items only: where a cell was
@@ -120,16 +136,17 @@ int DataCommand::run(QTextStream& out, QTextStream& err) const
             return fail(err, tr("%1: an item was not read").arg(file));
         choice.columns.push_back(std::size_t(column - data.gathered.begin()));
         chosenNames << data.items[item].name;
-        choice.reversed.push_back(m_request.reversed.contains(data.items[item].name));
+        choice.reversed.push_back(
+            std::find(reversed.begin(), reversed.end(), item) != reversed.end());
         choice.scale.push_back(data.items[item].scale);
     }
     if (choice.columns.size() < 2) {
         return fail(err,
-            m_request.items.isEmpty() ? tr("alpha needs at least 2 items, and %1 has %2")
-                                            .arg(file)
-                                            .arg(choice.columns.size())
-                                      : tr("alpha needs at least 2 items, and --items names %1")
-                                            .arg(choice.columns.size()));
+            m_request.items.empty() ? tr("alpha needs at least 2 items, and %1 has %2")
+                                          .arg(file)
+                                          .arg(choice.columns.size())
+                                    : tr("alpha needs at least 2 items, and --items names %1")
+                                          .arg(choice.columns.size()));
     }
     if (data.moments.count() < 3)
         return fail(err,

@@ -42,6 +42,8 @@ private Q_SLOTS:
     void dataPrintsTheReport();
     void dataRefuses_data();
     void dataRefuses();
+    void dataTakesItemsByRangeAndQuotedName_data();
+    void dataTakesItemsByRangeAndQuotedName();
 
 private:
     QTemporaryDir m_folder;
@@ -876,6 +878,26 @@ void TestCommandLine::dataRefuses_data()
         "quendle: --reverse names 'a' twice\n" + hint);
     row("an empty name", {"--data", "FILE", "--items", "a,,b"},
         "quendle: --items takes item names separated by commas, not 'a,,b'\n" + hint);
+    row("a range that runs backwards", {"--data", "FILE", "--items", "c-a"},
+        "quendle: FILE: the range 'c-a' runs backwards: c comes after a\n");
+    row("a range to an item the file lacks", {"--data", "FILE", "--items", "a-z"},
+        "quendle: FILE has no item 'a-z'\n");
+    row("a range from a column left out", {"--data", "FILE", "--items", "id to c"},
+        "quendle: FILE has no item 'id to c'\n");
+    row("a range over an item named beside it", {"--data", "FILE", "--items", "a-c, b"},
+        "quendle: --items names 'b' twice\n");
+    row("two ranges over one item", {"--data", "FILE", "--reverse", "a-b", "--reverse", "b to c"},
+        "quendle: --reverse names 'b' twice\n");
+    row("a reversed range past the items chosen", {"--data", "FILE", "--items", "a,b", "--reverse", "a-c"},
+        "quendle: --reverse names 'c', which --items leaves out\n");
+    row("a quoted range is one name", {"--data", "FILE", "--items", "\"a-c\""},
+        "quendle: FILE has no item 'a-c'\n");
+    row("a quote not closed", {"--data", "FILE", "--items", "a,\"b,c"},
+        "quendle: --items has a quote that is not closed in 'a,\"b,c'\n" + hint);
+    row("text after a quoted name", {"--data", "FILE", "--items", "\"a\"b,c"},
+        "quendle: --items takes a comma after a quoted name, not more text, in '\"a\"b,c'\n" + hint);
+    row("a comma at the end", {"--data", "FILE", "--reverse", "a, "},
+        "quendle: --reverse takes item names separated by commas, not 'a, '\n" + hint);
     row("target 1", {"--data", "FILE", "--target", "1"}, notTarget("1"));
     row("target 0", {"--data", "FILE", "--target", "0"}, notTarget("0"));
     row("target below 0", {"--data", "FILE", "--target", "-.5"}, notTarget("-.5"));
@@ -905,6 +927,65 @@ void TestCommandLine::dataRefuses()
     QCOMPARE(answer.errors, QString(errors).replace("FILE", path));
     QCOMPARE(answer.output, QString());
     QCOMPARE(answer.status, 2);
+}
+
+// Names as a person writes them: ranges over the file's columns in its order ("q1-q3",
+// "q2 to q4"), a space after a comma, a name with a comma in quotes, and a column whose own
+// name looks like a range taken as that column. A range gives what its names written out give.
+void TestCommandLine::dataTakesItemsByRangeAndQuotedName_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("names"); // of the items chosen, in order
+    QTest::addColumn<QStringList>("sameAs"); // the same items written out; empty: none
+
+    const auto row
+        = [](const char* name, const QStringList& options, const QStringList& names,
+              const QStringList& sameAs) { QTest::newRow(name) << options << names << sameAs; };
+    // clang-format off
+    row("a range", {"--items", "q1-q3"}, {"q1", "q2", "q3"}, {"--items", "q1,q2,q3"});
+    row("a range with to", {"--items", "q2 to q4"}, {"q2", "q3", "q4"}, {"--items", "q2,q3,q4"});
+    row("a range with spaces around the dash", {"--items", "q2 - q4"}, {"q2", "q3", "q4"}, {});
+    row("a range beside names, spaces after commas", {"--items", "q4, q1-q2,  q3"},
+        {"q4", "q1", "q2", "q3"}, {"--items", "q4,q1,q2,q3"});
+    row("a quoted name with a comma and a space", {"--items", "\"Frage 1, Schule\",q1"},
+        {"Frage 1, Schule", "q1"}, {});
+    row("a quote in a quoted name", {"--items", "q1, \"say \"\"no\"\"\""},
+        {"q1", "say \"no\""}, {});
+    row("a column named like a range is that column", {"--items", "q2-q3,q1"},
+        {"q2-q3", "q1"}, {});
+    row("a range of reversed items", {"--reverse", "q1-q2"}, {"q1", "q2", "q3", "q4",
+        "Frage 1, Schule", "q2-q3", "say \"no\""}, {"--reverse", "q1,q2"});
+    row("reversed by range among items by range", {"--items", "q1 to q4", "--reverse", "q3-q4"},
+        {"q1", "q2", "q3", "q4"}, {"--items", "q1,q2,q3,q4", "--reverse", "q3,q4"});
+    // clang-format on
+}
+
+void TestCommandLine::dataTakesItemsByRangeAndQuotedName()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, sameAs);
+
+    const QString path = m_folder.filePath("names.csv");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("id,q1,q2,q3,q4,\"Frage 1, Schule\",q2-q3,\"say \"\"no\"\"\"\n"
+               "p1,1,2,2,3,2,4,1\np2,2,2,3,3,3,3,2\np3,3,4,3,5,4,5,2\n"
+               "p4,4,3,5,4,4,2,4\np5,5,5,4,5,5,4,5\np6,2,1,1,2,1,1,3\n");
+    file.close();
+
+    QString text;
+    const QJsonObject report = jsonAnswer(QStringList{"--data", path, "--json"} + options, &text);
+    QVERIFY2(!report.isEmpty(), qPrintable(answerTo(QStringList{"--data", path} + options).errors));
+    QStringList chosen;
+    for (const QJsonValue item : report.value("item_statistics").toArray())
+        chosen << item.toObject().value("name").toString();
+    QCOMPARE(chosen, names);
+    if (!sameAs.isEmpty()) {
+        QString written;
+        jsonAnswer(QStringList{"--data", path, "--json"} + sameAs, &written);
+        QCOMPARE(text, written);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestCommandLine)
