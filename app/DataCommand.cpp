@@ -7,7 +7,9 @@
 #include "LengthPlanner.h"
 #include "NumberText.h"
 #include "PlannerTexts.h"
+#include "QuietStreams.h"
 #include "Reliability.h"
+#include "Tables.h"
 
 #include <QTextStream>
 
@@ -17,6 +19,24 @@
 #include <utility>
 
 namespace {
+
+// A message or report for the terminal: names from a file never reach it with their control
+// characters.
+QString printable(const QString& text)
+{
+    return ItemNames::printable(text, ItemNames::LineBreaks::Keep);
+}
+
+// The data with its names as printed.
+ItemData printableNames(ItemData data)
+{
+    data.file = ItemNames::printable(data.file);
+    for (ItemColumn& column : data.items)
+        column.name = ItemNames::printable(column.name);
+    for (QString& name : data.leftOut)
+        name = ItemNames::printable(name);
+    return data;
+}
 
 void writeOptional(JsonWriter& json, std::optional<long> number)
 {
@@ -49,7 +69,7 @@ DataCommand::DataCommand(QString programName, DataRequest request)
 
 int DataCommand::fail(QTextStream& err, const QString& message) const
 {
-    err << m_programName << ": " << message << '\n';
+    err << m_programName << ": " << printable(message) << '\n';
     err.flush();
     return 2;
 }
@@ -61,14 +81,18 @@ int DataCommand::run(QTextStream& out, QTextStream& err) const
     // The reader's message names the file and where in it; it stands alone.
     const auto read = [&](const std::optional<std::vector<std::size_t>>& only) -> int {
         try {
+            // Spreadsheets' libraries may write warnings of their own on either stream.
+            std::optional<QuietStreams> quiet;
+            if (readers::isTableFile(file))
+                quiet.emplace();
             data = readItemData(file, only);
             return 0;
         } catch (const ItemDataError& error) {
-            err << QString::fromUtf8(error.what()) << '\n';
+            err << printable(QString::fromUtf8(error.what())) << '\n';
             err.flush();
             return 2;
         } catch (const std::exception& error) {
-            err << m_programName << ": " << QString::fromUtf8(error.what()) << '\n';
+            err << m_programName << ": " << printable(QString::fromUtf8(error.what())) << '\n';
             err.flush();
             return 1;
         }
@@ -156,7 +180,7 @@ int DataCommand::run(QTextStream& out, QTextStream& err) const
 
     const ReliabilityReport report = analyseReliability(data.moments, choice);
     // The words are the data window's, so both say the same.
-    const DataReport shown(data, choice, report);
+    const DataReport shown(printableNames(data), choice, report);
     // What scripts read never changes with the language: the warnings go in their source words.
     out << (m_request.json ? jsonText(data, chosenNames, report,
                 DataReport::warningTexts(choice, report, chosenNames, DataReport::Words::Source))

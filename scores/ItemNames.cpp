@@ -1,5 +1,6 @@
 #include "ItemNames.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -145,4 +146,29 @@ ItemNames::Resolved ItemNames::resolve(
             resolved.columns.push_back(column);
     }
     return resolved;
+}
+
+QString ItemNames::printable(const QString& text, LineBreaks lineBreaks)
+{
+    const auto isControl = [&](char16_t c) {
+        if (c == u'\n' && lineBreaks == LineBreaks::Keep)
+            return false;
+        return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+    };
+    if (std::none_of(text.begin(), text.end(), [&](QChar c) { return isControl(c.unicode()); }))
+        return text;
+    QString written;
+    written.reserve(text.size() + 8);
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (!isControl(code))
+            written += c;
+        else if (code < 0x80)
+            written += QStringLiteral("\\x")
+                + QString::number(code, 16).toUpper().rightJustified(2, u'0');
+        else
+            written += QStringLiteral("\\u")
+                + QString::number(code, 16).toUpper().rightJustified(4, u'0');
+    }
+    return written;
 }

@@ -41,4 +41,14 @@ public:
     // though it looks like a range; otherwise a range whose ends are columns. A name given
     // to more than one column is an error, as is a range that runs backwards.
     static Resolved resolve(const std::vector<ItemName>& names, const QStringList& columns);
+
+    // The text with its control characters (C0, DEL and C1) written out, "\x1B" and "\u009B",
+    // so that a name from a file cannot drive the terminal it is printed on; line breaks are
+    // kept where asked (a message of several lines).
+    enum class LineBreaks
+    {
+        Escape,
+        Keep,
+    };
+    static QString printable(const QString& text, LineBreaks lineBreaks = LineBreaks::Escape);
 };

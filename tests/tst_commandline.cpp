@@ -2,6 +2,7 @@
 #include "JsonWriter.h"
 #include "LengthPlanner.h"
 #include "ProductVersion.h"
+#include "QuietStreams.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -14,8 +15,12 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <iostream>
 #include <limits>
 #include <vector>
+
+#include <unistd.h>
 
 class TestCommandLine : public QObject
 {
@@ -44,6 +49,8 @@ private Q_SLOTS:
     void dataRefuses();
     void dataTakesItemsByRangeAndQuotedName_data();
     void dataTakesItemsByRangeAndQuotedName();
+    void dataPrintsNamesWithoutControlCharacters();
+    void quietStreamsHoldBackWhatLibrariesWrite();
 
 private:
     QTemporaryDir m_folder;
@@ -985,6 +992,72 @@ void TestCommandLine::dataTakesItemsByRangeAndQuotedName()
         QString written;
         jsonAnswer(QStringList{"--data", path, "--json"} + sameAs, &written);
         QCOMPARE(text, written);
+    }
+}
+
+// A name with an escape sequence or another control character is printed written out, in the
+// report, the left-out line and a message alike; the JSON keeps the name as it is, escaped as
+// JSON escapes it.
+void TestCommandLine::dataPrintsNamesWithoutControlCharacters()
+{
+    const QString path = m_folder.filePath("control.csv");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("name\x1b]0:x\x07,q\x1b[2Jone,q\xc2\x9btwo,q3\n"
+               "ann,1,2,2\nbob,2,2,3\ncid,3,4,3\ndan,4,3,5\neve,5,5,4\nfay,2,1,1\n");
+    file.close();
+
+    const Answer plain = answerTo({"--data", path});
+    QCOMPARE(plain.status, 0);
+    QVERIFY2(plain.output.contains(QLatin1String("q\\x1B[2Jone")), qPrintable(plain.output));
+    QVERIFY2(plain.output.contains(QLatin1String("q\\u009Btwo")), qPrintable(plain.output));
+    QVERIFY2(plain.output.contains(QLatin1String("name\\x1B]0:x\\x07")), qPrintable(plain.output));
+    for (const QChar c : plain.output)
+        QVERIFY2(c == u'\n' || (c >= u' ' && c != u'\x7f' && (c < u'\x80' || c > u'\x9f')),
+            qPrintable(QString::number(c.unicode(), 16)));
+
+    const Answer refused
+        = answerTo({"--data", path, "--items", QString::fromUtf8("q3,q\x1b[2Jone,q3")});
+    QCOMPARE(refused.status, 2);
+    QCOMPARE(refused.errors.left(refused.errors.indexOf(u'\n')),
+        QStringLiteral("quendle: --items names 'q3' twice"));
+    const Answer unknown = answerTo({"--data", path, "--items", QString::fromUtf8("q3,q\x1b[1m")});
+    QCOMPARE(unknown.errors, "quendle: " + path + " has no item 'q\\x1B[1m'\n");
+
+    const QJsonObject report = jsonAnswer({"--data", path, "--json"});
+    const QJsonArray items = report.value("item_statistics").toArray();
+    QCOMPARE(items.size(), 3);
+    QCOMPARE(items[0].toObject().value("name").toString(), QString::fromUtf8("q\x1b[2Jone"));
+    QCOMPARE(items[1].toObject().value("name").toString(), QString::fromUtf8("q\xc2\x9btwo"));
+}
+
+// What a library writes on standard output or standard error while the streams are held back
+// is dropped; what comes after reaches them again.
+void TestCommandLine::quietStreamsHoldBackWhatLibrariesWrite()
+{
+    for (std::FILE* stream : {stdout, stderr}) {
+        const QString path = m_folder.filePath(stream == stdout ? "out.txt" : "err.txt");
+        std::FILE* capture = std::fopen(qPrintable(path), "w");
+        QVERIFY(capture);
+        std::fflush(stream);
+        const int saved = dup(fileno(stream));
+        dup2(fileno(capture), fileno(stream));
+        std::fclose(capture);
+        std::fputs("before,", stream);
+        {
+            const QuietStreams quiet;
+            std::fputs("held back by C,", stream);
+            (stream == stdout ? std::cout : std::cerr) << "held back by C++," << std::flush;
+            const char text[] = "held back by the descriptor,";
+            QCOMPARE(write(fileno(stream), text, sizeof text - 1), qsizetype(sizeof text - 1));
+        }
+        std::fputs("after", stream);
+        std::fflush(stream);
+        dup2(saved, fileno(stream));
+        close(saved);
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), QByteArray("before,after"));
     }
 }
 
