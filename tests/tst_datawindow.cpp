@@ -23,6 +23,9 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QScopeGuard>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -201,6 +204,12 @@ private slots:
     void menuItemsFollowTheData();
     void sentencesComeWholeFromATranslation();
     void jsonKeepsItsWordsUnderATranslation();
+    void copyPastePrintKeysActFromEveryControl();
+    void columnsKeepTheirWidthAndTheWholeCellToggles();
+    void manyWarningsScrollAndTheTableStays();
+    void copyAndPrintNameTheChoice();
+    void plannerFollowsTheChoice();
+    void oneItemIsCountedListwise();
 
 private:
     QString write(const QString& name, const QString& text)
@@ -326,7 +335,10 @@ void TestDataWindow::showsWhatTheAnalysisGives()
     // Heard once the window has settled after opening, the focus staying where it is.
     QVERIFY(window->Announcer()->text().isEmpty());
     QTRY_COMPARE(window->Announcer()->text(),
-        QStringLiteral("7 persons, 5 items: alpha %1").arg(four(report.alpha)));
+        QStringLiteral("clean.csv: 7 persons, 5 items, alpha %1, 95 % interval %2 to %3; "
+                       "1 warning")
+            .arg(four(report.alpha), four(report.alphaInterval->first),
+                four(report.alphaInterval->second)));
     // q5 runs against the rest: named, with the suggestion to reverse it.
     QVERIFY2(window->WarningsTxt()->text().contains(QStringLiteral("q5 correlates negatively")),
         qPrintable(window->WarningsTxt()->text()));
@@ -378,10 +390,25 @@ void TestDataWindow::choosingAndReversingRecompute()
     if (reversed.contains(QStringLiteral("q5")))
         QVERIFY2(
             window->WarningsTxt()->text().isEmpty(), qPrintable(window->WarningsTxt()->text()));
-    // A left-out item shows no correlation with the rest.
-    for (const QString& name : included)
-        QCOMPARE(
-            cell(window->ItemsTbl(), itemRow(window->ItemsTbl(), name), 3), QStringLiteral("–"));
+    // A left-out item keeps the figures it had among all five, greyed; the chosen are not.
+    const ReliabilityReport before = expected(kClean, {0, 1, 2, 3, 4});
+    QTableView* items = window->ItemsTbl();
+    for (const QString& name : kClean.names) {
+        const int row = itemRow(items, name);
+        const bool leftOut = included.contains(name);
+        if (leftOut) {
+            const ItemStatistic& kept
+                = before.itemStatistics[std::size_t(kClean.names.indexOf(name))];
+            QCOMPARE(cell(items, row, 1), two(kept.mean));
+            QCOMPARE(cell(items, row, 3), four(kept.itemRestR));
+            QCOMPARE(cell(items, row, 4), four(kept.alphaIfDeleted));
+        }
+        for (int column = 1; column <= 4; ++column) {
+            const QVariant colour = items->model()->index(row, column).data(Qt::ForegroundRole);
+            QCOMPARE(
+                colour.isValid() && colour.value<QBrush>().color() != QColor(Qt::black), leftOut);
+        }
+    }
 }
 
 void TestDataWindow::anotherChoiceReadsAgainListwise()
@@ -457,7 +484,10 @@ void TestDataWindow::aConstantItemIsNamedAndCounts()
     QCOMPARE(window->ItemsTbl()->model()->index(row, 3).data(Qt::AccessibleTextRole).toString(),
         QStringLiteral("same, item-rest r undefined"));
     QTRY_COMPARE(window->Announcer()->text(),
-        QStringLiteral("5 persons, 4 items: alpha %1").arg(four(report.alpha)));
+        QStringLiteral("constant.csv: 5 persons, 4 items, alpha %1, 95 % interval %2 to %3; "
+                       "1 warning")
+            .arg(four(report.alpha), four(report.alphaInterval->first),
+                four(report.alphaInterval->second)));
 }
 
 void TestDataWindow::sortsByEachHeaderAndKeepsRowsWhole_data()
@@ -930,8 +960,10 @@ void TestDataWindow::sentencesComeWholeFromATranslation()
     translation.add("DataWnd", "%1 persons, %2 complete; %n of %3 items chosen",
         {"Gewählt: %n Item von %3 (%1 Personen, %2 vollständig)",
             "Gewählt: %n Items von %3 (%1 Personen, %2 vollständig)"});
-    translation.add(
-        "DataWnd", "%1 persons, %2 items: alpha %3", {{}, "Alpha %3 (%1 Personen, %2 Items)"});
+    translation.add("DataWnd",
+        "%1: %2 persons, %3 items, alpha %4, 95 % interval %5 to %6; %n warnings",
+        {"%1: Alpha %4 (%5 bis %6; %2 Personen, %3 Items), eine Warnung",
+            "%1: Alpha %4 (%5 bis %6; %2 Personen, %3 Items), %n Warnungen"});
     translation.add("DataReport", "%1 persons, %2 complete, %n items",
         {"%n Item: %1 Personen, %2 vollständig", "%n Items: %1 Personen, %2 vollständig"});
     QVERIFY(QCoreApplication::installTranslator(&translation));
@@ -939,11 +971,13 @@ void TestDataWindow::sentencesComeWholeFromATranslation()
         = qScopeGuard([&translation] { QCoreApplication::removeTranslator(&translation); });
 
     auto* window = opened(write(QStringLiteral("clean.csv"), csvText(kClean)));
-    const QString alpha = four(expected(kClean, {0, 1, 2, 3, 4}).alpha);
+    const ReliabilityReport all = expected(kClean, {0, 1, 2, 3, 4});
+    const QString alpha = four(all.alpha);
     QCOMPARE(window->CountsTxt()->text().section(u'\n', 0, 0),
         QStringLiteral("Gewählt: 5 Items von 5 (7 Personen, 7 vollständig)"));
-    QTRY_COMPARE(
-        window->Announcer()->text(), QStringLiteral("Alpha %1 (7 Personen, 5 Items)").arg(alpha));
+    QTRY_COMPARE(window->Announcer()->text(),
+        QStringLiteral("clean.csv: Alpha %1 (%2 bis %3; 7 Personen, 5 Items), eine Warnung")
+            .arg(alpha, four(all.alphaInterval->first), four(all.alphaInterval->second)));
     QVERIFY2(window->report()->plainText().contains(
                  QStringLiteral("\n5 Items: 7 Personen, 7 vollständig\n")),
         qPrintable(window->report()->plainText()));
@@ -952,7 +986,7 @@ void TestDataWindow::sentencesComeWholeFromATranslation()
     for (const char* name : {"q1", "q2", "q3", "q4"})
         toggle(window->ItemsTbl(), QString::fromLatin1(name), 5);
     QCOMPARE(window->CountsTxt()->text().section(u'\n', 0, 0),
-        QStringLiteral("Gewählt: 1 Item von 5 (7 Personen, 0 vollständig)"));
+        QStringLiteral("Gewählt: 1 Item von 5 (7 Personen, 7 vollständig)"));
 }
 
 // The report's words follow the translation; what --json gives scripts does not.
@@ -988,6 +1022,237 @@ void TestDataWindow::jsonKeepsItsWordsUnderATranslation()
                                 "is keyed the other way, reverse it.\"")
                      .arg(rest)),
         qPrintable(json));
+}
+
+// Ctrl+C, Ctrl+V and Ctrl+P as typed, with the focus in any of the window's controls, as the
+// menus offer them: the menu items follow the data and the clipboard without a menu opened.
+void TestDataWindow::copyPastePrintKeysActFromEveryControl()
+{
+    auto* window = opened(write(QStringLiteral("clean.csv"), csvText(kClean)));
+    for (QWidget* focus : std::initializer_list<QWidget*>{window->ItemsTbl(),
+             window->CoefficientsTbl(), window->HalvesTbl(), window->PlanBtn()}) {
+        focus->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), focus);
+        QGuiApplication::clipboard()->setText(QStringLiteral("something else"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        const QString copied = QGuiApplication::clipboard()->text();
+        QVERIFY2(copied.contains(QStringLiteral("Cronbach's alpha")), qPrintable(copied));
+        QVERIFY2(copied.contains(QStringLiteral("q5\t")), qPrintable(copied));
+    }
+
+    // Ctrl+P brings up the print dialog; it is closed unprinted.
+    QStringList dialogs;
+    QTimer closer;
+    closer.setInterval(50);
+    connect(&closer, &QTimer::timeout, &closer, [&dialogs] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            dialogs << QString::fromLatin1(modal->metaObject()->className());
+            modal->close();
+        }
+    });
+    closer.start();
+    window->ItemsTbl()->setFocus();
+    QTest::keyClick(window->ItemsTbl(), Qt::Key_P, Qt::ControlModifier);
+    closer.stop();
+    QCOMPARE(dialogs, QStringList{QStringLiteral("QPrintDialog")});
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+
+    // Cells copied once the window is up are pasted with the focus in the item table.
+    QString cells = QStringLiteral("x1\tx2\tx3\n");
+    for (const std::vector<double>& person : kClean.rows)
+        cells += QStringLiteral("%1\t%2\t%3\n").arg(person[0]).arg(person[1]).arg(person[2]);
+    QGuiApplication::clipboard()->setText(cells);
+    window->ItemsTbl()->setFocus();
+    QTest::keyClick(window->ItemsTbl(), Qt::Key_V, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        window->FileTxt()->text() == QStringLiteral("Pasted cells") && !window->isReading(), 20000);
+    QCOMPARE(itemRow(window->ItemsTbl(), QStringLiteral("x3")), 2);
+}
+
+// Ticking items off and on changes no column's width, and a click anywhere in a check box's
+// cell toggles it, once.
+void TestDataWindow::columnsKeepTheirWidthAndTheWholeCellToggles()
+{
+    auto* window = opened(write(QStringLiteral("clean.csv"), csvText(kClean)));
+    QTableView* items = window->ItemsTbl();
+    // Wide enough that the cell reaches well past its box.
+    items->setColumnWidth(5, 120);
+    std::vector<int> widths;
+    for (int column = 0; column < items->model()->columnCount(); ++column)
+        widths.push_back(items->columnWidth(column));
+    const auto click = [&](const QString& name, int column, int fromRight) {
+        const QRect cellRect
+            = items->visualRect(items->model()->index(itemRow(items, name), column));
+        QTest::mouseClick(items->viewport(), Qt::LeftButton, {},
+            QPoint(cellRect.right() - fromRight, cellRect.center().y()));
+    };
+    for (const char* name : {"q5", "q4", "q3", "q2"}) {
+        click(QString::fromLatin1(name), 5, 10);
+        QCOMPARE(checkState(items, QString::fromLatin1(name), 5), Qt::Unchecked);
+    }
+    for (const char* name : {"q2", "q3", "q4"})
+        click(QString::fromLatin1(name), 5, 10);
+    QCOMPARE(checkState(items, QStringLiteral("q4"), 5), Qt::Checked);
+    QCOMPARE(checkState(items, QStringLiteral("q5"), 5), Qt::Unchecked);
+    QCOMPARE(cell(window->CoefficientsTbl(), 0, 1), four(expected(kClean, {0, 1, 2, 3}).alpha));
+    for (int column = 0; column < items->model()->columnCount(); ++column)
+        QCOMPARE(items->columnWidth(column), widths[std::size_t(column)]);
+
+    // On the box itself: one toggle, not two.
+    const QRect box = items->visualRect(items->model()->index(itemRow(items, "q5"), 6));
+    QTest::mouseClick(
+        items->viewport(), Qt::LeftButton, {}, QPoint(box.left() + 10, box.center().y()));
+    QCOMPARE(checkState(items, QStringLiteral("q5"), 6), Qt::Checked);
+    // A double click is two clicks' toggles at most, never more.
+    QTest::mouseDClick(
+        items->viewport(), Qt::LeftButton, {}, QPoint(box.right() - 4, box.center().y()));
+    QCOMPARE(checkState(items, QStringLiteral("q5"), 6), Qt::Checked);
+}
+
+// Forty warnings scroll in an area of a few lines: the item table keeps its room.
+void TestDataWindow::manyWarningsScrollAndTheTableStays()
+{
+    QStringList names{QStringLiteral("a"), QStringLiteral("b")};
+    for (int i = 1; i <= 40; ++i)
+        names << QStringLiteral("same%1").arg(i);
+    QString csv = names.join(u',') + u'\n';
+    for (int person = 0; person < 8; ++person) {
+        QStringList row{QString::number(1 + person % 5), QString::number(1 + (person * 3) % 5)};
+        for (int i = 1; i <= 40; ++i)
+            row << QStringLiteral("3");
+        csv += row.join(u',') + u'\n';
+    }
+    auto* window = opened(write(QStringLiteral("constant.csv"), csv));
+    QVERIFY(window->report());
+    QVERIFY2(window->report()->warnings().size() >= 40,
+        qPrintable(window->report()->warnings().join(u'\n')));
+    QVERIFY(window->WarningsTxt()->text().contains(QStringLiteral("same40 does not vary")));
+    QScrollArea* area = window->WarningsArea();
+    const int line = window->WarningsTxt()->fontMetrics().lineSpacing();
+    QVERIFY2(area->height() <= 6 * line, qPrintable(QString::number(area->height())));
+    // Laid out once the events have run: the lines past the area's room scroll.
+    QTRY_VERIFY(area->verticalScrollBar()->maximum() > 0);
+    QTableView* items = window->ItemsTbl();
+    QVERIFY2(
+        items->height() >= items->minimumHeight(), qPrintable(QString::number(items->height())));
+    const QRect shown(items->mapTo(window, QPoint(0, 0)), items->size());
+    QVERIFY(window->rect().contains(shown));
+    QVERIFY(window->screen()->availableGeometry().height() >= window->frameGeometry().height());
+}
+
+// Copy and Print say when, how many items of how many are chosen, which are left out and
+// which reversed; the PDF is named after the data file.
+void TestDataWindow::copyAndPrintNameTheChoice()
+{
+    auto* window = opened(write(QStringLiteral("clean.csv"), csvText(kClean)));
+    toggle(window->ItemsTbl(), QStringLiteral("q2"), 5);
+    toggle(window->ItemsTbl(), QStringLiteral("q3"), 5);
+    toggle(window->ItemsTbl(), QStringLiteral("q5"), 6);
+    const QString today = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    window->ItemsTbl()->setFocus();
+    QTest::keyClick(window->ItemsTbl(), Qt::Key_C, Qt::ControlModifier);
+    const QStringList copied = QGuiApplication::clipboard()->text().split(u'\n');
+    QVERIFY2(
+        copied.filter(
+                  QRegularExpression(QStringLiteral("^Date: ") + QRegularExpression::escape(today)))
+                .size()
+            == 1,
+        qPrintable(copied.join(u'\n')));
+    QVERIFY2(
+        copied.contains(QStringLiteral("3 of 5 items chosen")), qPrintable(copied.join(u'\n')));
+    QVERIFY(copied.contains(QStringLiteral("Left out (not chosen): q2, q3")));
+    QVERIFY(copied.contains(QStringLiteral("Reversed: q5")));
+    QVERIFY(copied.contains(QStringLiteral("Left out (not item scores): id")));
+
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("page.pdf"));
+    QVERIFY(window->printToPdf(pdf));
+    QString words;
+    onePageWords(pdf, words);
+    if (QTest::currentTestFailed() || words.isEmpty())
+        return;
+    for (const QString& line :
+        {QStringLiteral("3 of 5 items chosen"), QStringLiteral("Left out (not chosen): q2, q3"),
+            QStringLiteral("Reversed: q5"), QStringLiteral("Date: ") + today})
+        QVERIFY2(words.contains(line), qPrintable(words));
+    // The document's name, which Qt's dialog also offers as the PDF's file name (clean.pdf).
+    QProcess info;
+    info.start(QStandardPaths::findExecutable(QStringLiteral("pdfinfo")), {pdf});
+    QVERIFY(info.waitForFinished());
+    const QString details = QString::fromUtf8(info.readAllStandardOutput());
+    QVERIFY2(details.contains(QRegularExpression(QStringLiteral("(^|\n)Title: +clean\\.csv\n"))),
+        qPrintable(details));
+}
+
+// The planner that took alpha from the window follows the window's choice; with no alpha to
+// plan from it says the data changed; once the person types her own reliability, it stays.
+void TestDataWindow::plannerFollowsTheChoice()
+{
+    auto* window = opened(write(QStringLiteral("clean.csv"), csvText(kClean)));
+    toggle(window->ItemsTbl(), QStringLiteral("q5"), 6);
+    QTest::mouseClick(window->PlanBtn(), Qt::LeftButton);
+    auto* planner = tk::findWindow<class PlannerWnd>();
+    QVERIFY(planner);
+    QTRY_VERIFY(planner->isActiveWindow());
+    QCOMPARE(
+        planner->RelFld()->text(), four(expected(kClean, {0, 1, 2, 3, 4}, {0, 0, 0, 0, 1}).alpha));
+
+    window->showWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    toggle(window->ItemsTbl(), QStringLiteral("q1"), 5);
+    const ReliabilityReport four_ = expected(kClean, {1, 2, 3, 4}, {0, 0, 0, 1});
+    QCOMPARE(planner->RelFld()->text(), four(four_.alpha));
+    QCOMPARE(planner->ItemsFld()->text(), QStringLiteral("4"));
+    QVERIFY2(planner->SentenceTxt()->text().contains(
+                 QStringLiteral("(95 % interval %1 to %2)")
+                     .arg(four(four_.alphaInterval->first), four(four_.alphaInterval->second))),
+        qPrintable(planner->SentenceTxt()->text()));
+    QVERIFY(!planner->isActiveWindow());
+
+    for (const char* name : {"q2", "q3", "q4"})
+        toggle(window->ItemsTbl(), QString::fromLatin1(name), 5);
+    QVERIFY2(planner->MessageTxt()->text().contains(QStringLiteral("data window changed")),
+        qPrintable(planner->MessageTxt()->text()));
+    QVERIFY(!planner->SentenceTxt()->isEnabled());
+    toggle(window->ItemsTbl(), QStringLiteral("q1"), 5);
+    QCOMPARE(planner->RelFld()->text(), four(expected(kClean, {0, 4}, {0, 1}).alpha));
+    QVERIFY(planner->MessageTxt()->text().isEmpty());
+
+    // The person's own reliability: the planner no longer follows.
+    planner->showWindow();
+    QVERIFY(QTest::qWaitForWindowActive(planner));
+    planner->RelFld()->setFocus();
+    planner->RelFld()->selectAll();
+    QTest::keyClicks(planner->RelFld(), QStringLiteral(".70"));
+    QCOMPARE(planner->RelFld()->text(), QStringLiteral(".70"));
+    window->showWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    toggle(window->ItemsTbl(), QStringLiteral("q2"), 5);
+    QCOMPARE(planner->RelFld()->text(), QStringLiteral(".70"));
+}
+
+// One item chosen: no alpha, but the persons with that item are counted, listwise.
+void TestDataWindow::oneItemIsCountedListwise()
+{
+    auto* window = opened(write(QStringLiteral("missing.csv"), csvText(kMissingCells)));
+    for (const char* name : {"a", "c", "d"})
+        toggle(window->ItemsTbl(), QString::fromLatin1(name), 5);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 20000);
+    QVERIFY2(
+        window->CountsTxt()->text().startsWith(QStringLiteral("7 persons, 5 complete; 1 of 4")),
+        qPrintable(window->CountsTxt()->text()));
+    QVERIFY(window->report()->countsText().contains(QStringLiteral("5 complete")));
+    toggle(window->ItemsTbl(), QStringLiteral("b"), 5);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 20000);
+    QVERIFY2(
+        window->CountsTxt()->text().startsWith(QStringLiteral("7 persons, 7 complete; 0 of 4")),
+        qPrintable(window->CountsTxt()->text()));
+    toggle(window->ItemsTbl(), QStringLiteral("d"), 5);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 20000);
+    QVERIFY2(
+        window->CountsTxt()->text().startsWith(QStringLiteral("7 persons, 6 complete; 1 of 4")),
+        qPrintable(window->CountsTxt()->text()));
 }
 
 QTEST_MAIN(TestDataWindow)

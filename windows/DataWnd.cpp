@@ -1,9 +1,10 @@
 #include "DataWnd.h"
 
 #include "CellTables.h"
-#include "DataPage.h"
 #include "Colours.h"
 #include "ControlWnd.h"
+#include "CountedText.h"
+#include "DataPage.h"
 #include "Fonts.h"
 #include "Guarded.h"
 #include "Label.h"
@@ -17,6 +18,7 @@
 #include "Timer.h"
 
 #include <QClipboard>
+#include <QDateTime>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -26,8 +28,12 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QThread>
 #include <QUrl>
@@ -50,6 +56,8 @@ struct DataWnd::Reading
     std::optional<ItemData> data;
     QString error;
     bool wasCancelled = false;
+    // Read for the persons with one item only: a failure changes nothing shown.
+    bool countOnly = false;
 };
 
 namespace {
@@ -164,6 +172,45 @@ QStringList itemSpokenColumns()
         DataWnd::tr("alpha if deleted"), DataWnd::tr("include"), DataWnd::tr("reverse")};
 }
 
+// A click anywhere in a check box's cell toggles it, not only on the small box; a click on
+// the box itself toggles once. The keys stay the delegate's (Space toggles).
+class WholeCellCheck : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+        const QModelIndex& index) override
+    {
+        const bool checkable = (index.flags() & Qt::ItemIsUserCheckable)
+            && (index.flags() & Qt::ItemIsEnabled) && index.data(Qt::CheckStateRole).isValid();
+        if (!checkable)
+            return QStyledItemDelegate::editorEvent(event, model, option, index);
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            // The press selects the cell; the release toggles.
+            return static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
+                && event->type() == QEvent::MouseButtonDblClick;
+        case QEvent::MouseButtonRelease: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() != Qt::LeftButton
+                || !option.rect.contains(mouse->position().toPoint()))
+                return false;
+            const bool checked
+                = Qt::CheckState(index.data(Qt::CheckStateRole).toInt()) == Qt::Checked;
+            return model->setData(index, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+        }
+        default:
+            return QStyledItemDelegate::editorEvent(event, model, option, index);
+        }
+    }
+};
+
+// The grey of figures that are not part of the analysis shown.
+const QColor kLeftOutGrey(0x88, 0x88, 0x88);
+
 } // namespace
 
 class DataWnd* DataWnd()
@@ -246,6 +293,7 @@ void DataWnd::CreateControls()
     items->horizontalHeader()->setSortIndicator(kItemCol, Qt::AscendingOrder);
     items->setSortingEnabled(true);
     items->horizontalHeader()->setSectionsClickable(true);
+    items->setItemDelegate(new WholeCellCheck(items));
 
     // What a newly opened file gives is said a second after it is shown: a screen reader
     // drops a notification that comes amid the events of a window opening and taking the focus.
@@ -289,6 +337,8 @@ void DataWnd::CreateControls()
     connect(model, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
         tk::guarded([&] { ItemsTbl_ItemChanged(item->row(), item->column()); });
     });
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+        [this] { tk::guarded([this] { refreshMenuItems(); }); });
     addShortcut(closeKeys(), [this] { close(); });
     setAcceptDrops(true);
 }
@@ -327,7 +377,24 @@ void DataWnd::layOut()
     column->addWidget(reading);
     column->addLayout(tables);
     column->addWidget(ItemsTbl(), 1);
-    column->addWidget(WarningsTxt());
+    // Many warnings scroll in a few lines' room, so the item table stays in view.
+    auto* warnings = new QScrollArea(content());
+    warnings->setObjectName(QStringLiteral("WarningsArea"));
+    // The label in a layout of its own: the area gives a layout's widget its height for
+    // the width, so the wrapped lines scroll rather than being cut.
+    auto* warningsPage = new QWidget;
+    auto* warningsColumn = new QVBoxLayout(warningsPage);
+    warningsColumn->setContentsMargins(0, 0, 0, 0);
+    warningsColumn->addWidget(WarningsTxt());
+    warnings->setWidget(warningsPage);
+    warnings->setWidgetResizable(true);
+    warnings->setFrameShape(QFrame::NoFrame);
+    warnings->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    warnings->setMaximumHeight(5 * WarningsTxt()->fontMetrics().lineSpacing() + 4);
+    warnings->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    warnings->setFocusPolicy(Qt::NoFocus);
+    warnings->setBackgroundRole(QPalette::Base);
+    column->addWidget(warnings);
     column->addLayout(bottom);
     setContentLayout(column);
 }
@@ -381,6 +448,11 @@ QTableView* DataWnd::ItemsTbl() const
 tk::Label* DataWnd::WarningsTxt() const
 {
     return control<tk::Label>(QStringLiteral("WarningsTxt"));
+}
+
+QScrollArea* DataWnd::WarningsArea() const
+{
+    return control<QScrollArea>(QStringLiteral("WarningsArea"));
 }
 
 tk::Label* DataWnd::NotesTxt() const
@@ -533,6 +605,12 @@ void DataWnd::readingFinished(const std::shared_ptr<Reading>& reading)
         return;
     m_reading.reset();
     showReading(false);
+    if (!reading->wasCancelled && !reading->data && reading->countOnly) {
+        // Fewer than three persons have the item: counted as none, and not read again.
+        m_countFailed = chosenItems();
+        recompute();
+        return;
+    }
     if (reading->wasCancelled || !reading->data) {
         if (reading->purpose == Purpose::Rechoose) {
             m_included = m_includedBefore;
@@ -545,27 +623,67 @@ void DataWnd::readingFinished(const std::shared_ptr<Reading>& reading)
             close();
         return;
     }
+    // Read again for another choice, the file must still have the columns shown.
+    if (reading->purpose == Purpose::Rechoose && m_data) {
+        bool same = reading->data->items.size() == m_data->items.size();
+        for (std::size_t i = 0; same && i < m_data->items.size(); ++i)
+            same = reading->data->items[i].name == m_data->items[i].name;
+        if (!same) {
+            m_included = m_includedBefore;
+            fillItemRows();
+            tk::MsgBox(tr("%1 has changed since it was opened: its columns are not those shown. "
+                          "Open it again to see it as it is now.")
+                           .arg(QFileInfo(m_source.path).fileName()));
+            return;
+        }
+    }
     m_data = std::move(reading->data);
     if (reading->purpose == Purpose::Open) {
         m_source = reading->source;
         m_included.assign(m_data->items.size(), true);
         m_reversed.assign(m_data->items.size(), false);
+        m_countFailed.clear();
         showData();
         recompute();
-        if (m_report) {
-            //: Said when a file is opened: persons read, items and alpha (".7355")
-            m_openedFinding = tr("%1 persons, %2 items: alpha %3")
-                                  .arg(m_data->persons)
-                                  .arg(m_report->items)
-                                  .arg(DataReport::reliabilityText(m_report->alpha));
+        refreshMenuItems();
+        m_openedFinding = openedFinding();
+        if (!m_openedFinding.isEmpty())
             OpenedTimer()->start();
-        }
     } else {
         recompute();
         if (m_report) {
             announce(choiceFinding(*m_report));
         }
     }
+}
+
+QString DataWnd::openedFinding() const
+{
+    if (!m_report)
+        return {};
+    const QString file = m_source.path.isEmpty() ? tr("Pasted cells") : documentName();
+    const auto& interval = m_report->alphaInterval;
+    const std::optional<DataReport> shown = report();
+    const int warnings = shown ? int(shown->warnings().size()) : 0;
+    const QString persons = QString::number(m_data->persons);
+    const QString items = QString::number(m_report->items);
+    const QString alpha = DataReport::reliabilityText(m_report->alpha);
+    if (!interval) {
+        //: Said when a file is opened: the file, persons read, items, alpha (".7355") and the
+        //: number of warnings below the tables
+        return countedText("DataWnd",
+            QT_TRANSLATE_N_NOOP("DataWnd", "%1: %2 persons, %3 items, alpha %4; %n warnings"),
+            "%1: %2 persons, %3 items, alpha %4; %n warning", warnings)
+            .arg(file, persons, items, alpha);
+    }
+    //: Said when a file is opened: the file, persons read, items, alpha (".7355") with its
+    //: interval (".6793", ".7859") and the number of warnings below the tables
+    return countedText("DataWnd",
+        QT_TRANSLATE_N_NOOP(
+            "DataWnd", "%1: %2 persons, %3 items, alpha %4, 95 % interval %5 to %6; %n warnings"),
+        "%1: %2 persons, %3 items, alpha %4, 95 % interval %5 to %6; %n warning", warnings)
+        .arg(file, persons, items, alpha, DataReport::reliabilityText(interval->first),
+            DataReport::reliabilityText(interval->second));
 }
 
 std::vector<std::size_t> DataWnd::chosenItems() const
@@ -583,43 +701,48 @@ void DataWnd::recompute()
     if (!m_data)
         return;
     const std::vector<std::size_t> chosen = chosenItems();
-    if (chosen.size() < 2) {
-        m_choice = {};
-        m_report.reset();
-    } else {
-        const std::vector<std::size_t>& gathered = m_data->gathered;
-        std::vector<std::size_t> columns;
-        bool covered = true;
-        for (const std::size_t item : chosen) {
-            const auto at = std::find(gathered.begin(), gathered.end(), item);
-            covered = covered && at != gathered.end();
-            if (at != gathered.end())
-                columns.push_back(std::size_t(at - gathered.begin()));
-        }
-        // With incomplete persons, another choice has other complete persons: listwise over
-        // the chosen items means reading again.
-        if (!covered || (m_data->complete < m_data->persons && chosen != gathered)) {
-            m_includedBefore.clear();
-            for (std::size_t i = 0; i < m_data->items.size(); ++i) {
-                m_includedBefore.push_back(
-                    std::find(gathered.begin(), gathered.end(), i) != gathered.end());
-            }
-            startReading(m_source, chosen, Purpose::Rechoose);
-            return;
-        }
-        // The moments at hand answer: a read for an earlier choice is no longer wanted.
-        if (m_reading && m_reading->purpose == Purpose::Rechoose) {
-            cancelReading();
-            showReading(false);
-        }
-        m_choice = {};
-        m_choice.columns = columns;
-        for (const std::size_t item : chosen) {
-            m_choice.reversed.push_back(m_reversed[item]);
-            m_choice.scale.push_back(m_data->items[item].scale);
-        }
-        m_report = analyseReliability(m_data->moments, m_choice);
+    const std::vector<std::size_t>& gathered = m_data->gathered;
+    std::vector<std::size_t> columns;
+    bool covered = true;
+    for (const std::size_t item : chosen) {
+        const auto at = std::find(gathered.begin(), gathered.end(), item);
+        covered = covered && at != gathered.end();
+        if (at != gathered.end())
+            columns.push_back(std::size_t(at - gathered.begin()));
     }
+    // With incomplete persons, another choice has other complete persons: listwise over the
+    // chosen items means reading again. A single item is read as a pair of itself, since the
+    // moments take two columns at least; it gives the persons with that item.
+    const bool single = chosen.size() == 1;
+    const std::vector<std::size_t> asked
+        = single ? std::vector<std::size_t>{chosen[0], chosen[0]} : chosen;
+    const bool countFailed = single && m_countFailed == chosen;
+    if (!chosen.empty() && !countFailed
+        && (!covered || (m_data->complete < m_data->persons && asked != gathered))) {
+        m_includedBefore.clear();
+        for (std::size_t i = 0; i < m_data->items.size(); ++i) {
+            m_includedBefore.push_back(
+                std::find(gathered.begin(), gathered.end(), i) != gathered.end());
+        }
+        startReading(m_source, asked, Purpose::Rechoose);
+        m_reading->countOnly = single;
+        return;
+    }
+    // The moments at hand answer: a read for an earlier choice is no longer wanted.
+    if (m_reading && m_reading->purpose == Purpose::Rechoose) {
+        cancelReading();
+        showReading(false);
+    }
+    m_choice = {};
+    m_choice.columns = columns;
+    for (const std::size_t item : chosen) {
+        m_choice.reversed.push_back(m_reversed[item]);
+        m_choice.scale.push_back(m_data->items[item].scale);
+    }
+    if (chosen.size() < 2)
+        m_report.reset();
+    else
+        m_report = analyseReliability(m_data->moments, m_choice);
     showReport();
 }
 
@@ -656,6 +779,7 @@ void DataWnd::showData()
         model->appendRow(row);
     }
     m_filling = false;
+    m_lastStatistics.assign(m_data->items.size(), std::nullopt);
     ItemsTbl()->resizeColumnsToContents();
     const QHeaderView* header = ItemsTbl()->horizontalHeader();
     model->sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
@@ -666,19 +790,26 @@ void DataWnd::fillItemRows()
     if (!m_data)
         return;
     auto* model = static_cast<QStandardItemModel*>(ItemsTbl()->model());
-    // Each chosen item's statistic, by the item's index in the data.
+    // Each chosen item's statistic, by the item's index in the data; an item left out shows
+    // the figures it had when last chosen.
     std::vector<const ItemStatistic*> statistics(m_data->items.size(), nullptr);
+    m_lastStatistics.resize(m_data->items.size());
     if (m_report) {
         const std::vector<std::size_t> chosen = chosenItems();
-        for (std::size_t i = 0; i < m_report->itemStatistics.size() && i < chosen.size(); ++i)
+        for (std::size_t i = 0; i < m_report->itemStatistics.size() && i < chosen.size(); ++i) {
             statistics[chosen[i]] = &m_report->itemStatistics[i];
+            m_lastStatistics[chosen[i]] = m_report->itemStatistics[i];
+        }
     }
     const QStringList spoken = itemSpokenColumns();
     m_filling = true;
     for (int row = 0; row < model->rowCount(); ++row) {
         const std::size_t item = model->item(row, kItemCol)->data(kItemRole).toULongLong();
         const QString name = m_data->items[item].name;
-        const ItemStatistic* statistic = statistics[item];
+        const bool shownInAnalysis = statistics[item] != nullptr;
+        const ItemStatistic* statistic = shownInAnalysis
+            ? statistics[item]
+            : (m_lastStatistics[item] ? &*m_lastStatistics[item] : nullptr);
         std::optional<double> mean, sd, rest, ifDeleted;
         if (statistic) {
             mean = statistic->mean;
@@ -703,6 +834,14 @@ void DataWnd::fillItemRows()
             DataReport::reliabilityText(rest), rest);
         setNumberCell(model->item(row, kIfDeletedCol), name, spoken[kIfDeletedCol],
             DataReport::reliabilityText(ifDeleted), ifDeleted);
+        // Figures outside the analysis shown are grey.
+        for (int column = kMeanCol; column < kIncludeCol; ++column) {
+            QStandardItem* figure = model->item(row, column);
+            if (shownInAnalysis)
+                figure->setData(QVariant(), Qt::ForegroundRole);
+            else
+                figure->setForeground(kLeftOutGrey);
+        }
         QStandardItem* include = model->item(row, kIncludeCol);
         include->setCheckState(m_included[item] ? Qt::Checked : Qt::Unchecked);
         include->setData(m_included[item] ? 1.0 : 0.0, kSortRole);
@@ -715,15 +854,35 @@ void DataWnd::fillItemRows()
     const QHeaderView* header = ItemsTbl()->horizontalHeader();
     if (header->sortIndicatorSection() >= 0)
         model->sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
-    for (int column = kMeanCol; column < kItemColumns; ++column)
+    // A column grows to new figures but never narrows while the same data is shown, so the
+    // check boxes stay under the mouse as items are ticked on and off.
+    for (int column = kMeanCol; column < kItemColumns; ++column) {
+        const int before = ItemsTbl()->columnWidth(column);
         ItemsTbl()->resizeColumnToContents(column);
+        if (ItemsTbl()->columnWidth(column) < before)
+            ItemsTbl()->setColumnWidth(column, before);
+    }
 }
 
 std::optional<DataReport> DataWnd::report() const
 {
     if (!m_data)
         return std::nullopt;
-    return DataReport(*m_data, m_choice, m_report.value_or(ReliabilityReport{}));
+    ReliabilityReport report;
+    if (m_report) {
+        report = *m_report;
+    } else {
+        // No analysis with fewer than two items, but the persons with the chosen item (or,
+        // with none chosen, every person) are counted as well.
+        report.items = m_choice.columns.size();
+        const bool countFailed = !m_choice.columns.empty() && m_countFailed == chosenItems();
+        report.complete = m_choice.columns.empty() ? m_data->persons
+            : countFailed                          ? 0
+                                                   : m_data->complete;
+    }
+    DataReport shown(*m_data, m_choice, report);
+    shown.setDate(QDateTime::currentDateTime());
+    return shown;
 }
 
 void DataWnd::showReport()
@@ -761,6 +920,7 @@ void DataWnd::showReport()
     const QString alpha = m_report ? DataReport::reliabilityText(m_report->alpha) : QString();
     const bool plannable = alpha.startsWith(u'.') && alpha != QLatin1String(".0000");
     PlanBtn()->setEnabled(plannable);
+    updatePlanner();
 }
 
 void DataWnd::ItemsTbl_ItemChanged(int row, int column)
@@ -788,10 +948,31 @@ void DataWnd::ItemsTbl_ItemChanged(int row, int column)
     }
 }
 
+void DataWnd::refreshMenuItems()
+{
+    if (isActiveWindow() && !isClosed())
+        updateMenuItems();
+}
+
+void DataWnd::updatePlanner()
+{
+    if (!m_plannerFollows)
+        return;
+    auto* planner = tk::findWindow<class PlannerWnd>();
+    const auto& interval = m_report ? m_report->alphaInterval : std::nullopt;
+    const QString alpha = m_report ? DataReport::reliabilityText(m_report->alpha) : QString();
+    const bool plannable = alpha.startsWith(u'.') && alpha != QLatin1String(".0000");
+    m_plannerFollows = planner
+        && planner->followData(plannable ? alpha : QString(), m_report ? long(m_report->items) : 0,
+            interval ? DataReport::reliabilityText(interval->first) : QString(),
+            interval ? DataReport::reliabilityText(interval->second) : QString());
+}
+
 void DataWnd::PlanBtn_Action()
 {
     if (!m_report || !m_report->alpha)
         return;
+    m_plannerFollows = true;
     // The texts as shown, so the planner plans from what the person sees.
     const auto& interval = m_report->alphaInterval;
     ::PlannerWnd()->planFromData(DataReport::reliabilityText(m_report->alpha),
@@ -826,9 +1007,16 @@ bool DataWnd::FilePrint_Action()
     if (!page)
         return false;
     tk::setPrintModule(modulePath(QStringLiteral("tkprint")));
-    tk::printWithDialog(this, DataReport::title(),
-        [&](QPainter& painter, const QRectF& area) { renderDataPage(*page, painter, area); });
+    tk::printWithDialog(
+        this, DataReport::title(),
+        [&](QPainter& painter, const QRectF& area) { renderDataPage(*page, painter, area); },
+        documentName());
     return true;
+}
+
+QString DataWnd::documentName() const
+{
+    return m_source.path.isEmpty() ? QString() : QFileInfo(m_source.path).fileName();
 }
 
 bool DataWnd::printToPdf(const QString& path) const
@@ -837,8 +1025,10 @@ bool DataWnd::printToPdf(const QString& path) const
     if (!page)
         return false;
     tk::setPrintModule(modulePath(QStringLiteral("tkprint")));
-    return tk::printToPdf(path, DataReport::title(),
-        [&](QPainter& painter, const QRectF& area) { renderDataPage(*page, painter, area); });
+    return tk::printToPdf(
+        path, DataReport::title(),
+        [&](QPainter& painter, const QRectF& area) { renderDataPage(*page, painter, area); },
+        documentName());
 }
 
 bool DataWnd::ControlMenuItem_Action()
