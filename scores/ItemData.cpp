@@ -168,7 +168,8 @@ void checkCancelled(const ReadControl& control)
 }
 
 ItemData result(const ScoreTable& table, const QString& file,
-    const std::vector<std::optional<std::pair<double, double>>>& scales)
+    const std::vector<std::optional<std::pair<double, double>>>& scales,
+    const QStringList& labels = {})
 {
     ItemData data;
     data.file = file;
@@ -183,6 +184,7 @@ ItemData result(const ScoreTable& table, const QString& file,
                                           : QString::fromStdString(names[column]);
         if (column < scales.size())
             item.scale = scales[column];
+        item.label = labels.value(qsizetype(column));
         data.items.push_back(std::move(item));
     }
     for (std::size_t column = 0; column < table.kinds().size(); ++column) {
@@ -252,6 +254,7 @@ ItemData readTableFile(const QString& path, const Place& basePlace,
     for (int pass = 0; pass < 2; ++pass) {
         std::unique_ptr<ScoreTable> table;
         std::vector<std::optional<std::pair<double, double>>> scales;
+        QStringList labels;
         std::exception_ptr failure;
         std::vector<ScoreCell> cells;
         std::vector<std::string> texts;
@@ -273,6 +276,7 @@ ItemData readTableFile(const QString& path, const Place& basePlace,
                 for (const readers::TableColumn& column : columns) {
                     names.push_back(column.name.toStdString());
                     scales.push_back(column.scale);
+                    labels.push_back(column.label);
                 }
                 place.names = names;
                 options.names = std::move(names);
@@ -320,7 +324,7 @@ ItemData readTableFile(const QString& path, const Place& basePlace,
             if (table->finish()) {
                 if (control.progress)
                     control.progress(1.0);
-                return result(*table, path, scales);
+                return result(*table, path, scales, labels);
             }
             options.kinds = table->kinds();
             options.names.reset();

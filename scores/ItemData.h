@@ -22,6 +22,8 @@ struct ItemColumn
     QString name; // from the first row, or "item 1", "item 2", ... in any language
     // Lowest and highest possible score where the file says (a .sav file's value labels).
     std::optional<std::pair<double, double>> scale;
+    // What the item asks, where the file says (a .sav variable's label); else empty.
+    QString label;
 };
 
 struct ItemData

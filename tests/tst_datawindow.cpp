@@ -210,6 +210,7 @@ private slots:
     void copyAndPrintNameTheChoice();
     void plannerFollowsTheChoice();
     void oneItemIsCountedListwise();
+    void savVariableLabelsShowBesideTheNames();
 
 private:
     QString write(const QString& name, const QString& text)
@@ -1253,6 +1254,39 @@ void TestDataWindow::oneItemIsCountedListwise()
     QVERIFY2(
         window->CountsTxt()->text().startsWith(QStringLiteral("7 persons, 6 complete; 1 of 4")),
         qPrintable(window->CountsTxt()->text()));
+}
+
+// A .sav variable's label is the name cell's tooltip and its description for screen readers.
+void TestDataWindow::savVariableLabelsShowBesideTheNames()
+{
+    const QString pspp = QStandardPaths::findExecutable(QStringLiteral("pspp"));
+    if (pspp.isEmpty())
+        QSKIP("pspp (tools/deps test) is needed to write the .sav file");
+    const QString sav = m_folder.filePath(QStringLiteral("labelled.sav"));
+    const QString syntax = write(QStringLiteral("labelled.sps"),
+        QStringLiteral("DATA LIST LIST /q1 q2 q3.\nBEGIN DATA\n1 2 2\n2 2 3\n3 4 3\n4 3 5\n"
+                       "5 5 4\n2 1 2\nEND DATA.\n"
+                       "VARIABLE LABELS q1 'I enjoy meeting new people' q3 'Ich plane "
+                       "voraus, ständig'.\nSAVE OUTFILE='%1'.\n")
+            .arg(sav));
+    QProcess process;
+    process.start(pspp, {syntax});
+    QVERIFY(process.waitForFinished());
+    QVERIFY2(QFile::exists(sav), process.readAllStandardOutput().constData());
+
+    auto* window = opened(sav);
+    QTableView* items = window->ItemsTbl();
+    const auto nameCell = [&](const char* name) {
+        return items->model()->index(itemRow(items, QString::fromLatin1(name)), 0);
+    };
+    QCOMPARE(nameCell("q1").data(Qt::ToolTipRole).toString(),
+        QStringLiteral("I enjoy meeting new people"));
+    QCOMPARE(nameCell("q1").data(Qt::AccessibleDescriptionRole).toString(),
+        QStringLiteral("I enjoy meeting new people"));
+    QCOMPARE(nameCell("q3").data(Qt::AccessibleDescriptionRole).toString(),
+        QStringLiteral("Ich plane voraus, ständig"));
+    // Without a label, nothing.
+    QVERIFY(nameCell("q2").data(Qt::ToolTipRole).toString().isEmpty());
 }
 
 QTEST_MAIN(TestDataWindow)

@@ -763,6 +763,11 @@ void DataWnd::showData()
         QList<QStandardItem*> row;
         auto* nameCell = cellItem(name, name, true);
         nameCell->setData(qulonglong(i), kItemRole);
+        // What the item asks, where the file says (a .sav variable's label).
+        if (const QString& label = m_data->items[i].label; !label.isEmpty()) {
+            nameCell->setToolTip(label);
+            nameCell->setData(label, Qt::AccessibleDescriptionRole);
+        }
         // The item column sorts in the file's order.
         nameCell->setData(double(i), kSortRole);
         row << nameCell;

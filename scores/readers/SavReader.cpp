@@ -14,6 +14,7 @@ namespace {
 struct Variable
 {
     QString name;
+    QString label;
     std::string labelSet;
     bool text = false;
     std::vector<std::pair<double, double>> missing; // user-missing ranges
@@ -38,7 +39,7 @@ struct SavReading
         std::vector<readers::TableColumn> columns;
         columns.reserve(variables.size());
         for (const Variable& variable : variables) {
-            readers::TableColumn column{variable.name, std::nullopt};
+            readers::TableColumn column{variable.name, std::nullopt, variable.label};
             const auto found = labelled.find(variable.labelSet);
             if (!variable.text && found != labelled.end()) {
                 // The scale runs over the labelled answers; codes for missing answers
@@ -77,6 +78,8 @@ int onVariable(int index, readstat_variable_t* variable, const char* labelSet, v
         reading->variables.resize(static_cast<std::size_t>(index) + 1);
     Variable& entry = reading->variables[static_cast<std::size_t>(index)];
     entry.name = QString::fromUtf8(readstat_variable_get_name(variable));
+    if (const char* label = readstat_variable_get_label(variable))
+        entry.label = QString::fromUtf8(label);
     entry.labelSet = labelSet ? labelSet : "";
     entry.text = readstat_variable_get_type_class(variable) == READSTAT_TYPE_CLASS_STRING;
     if (!entry.text) {

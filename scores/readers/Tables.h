@@ -31,6 +31,8 @@ struct TableColumn
     QString name;
     // Lowest and highest of the values the file gives labels (not counting missing values).
     std::optional<std::pair<double, double>> scale;
+    // What the column holds, in words, where the file says (a .sav variable's label).
+    QString label;
 };
 
 // What the reading hands on, row by row; each call may stop the reading by returning false.
