@@ -326,6 +326,7 @@ void TestDataWindow::showsWhatTheAnalysisGives()
     auto* window = opened(path);
     QVERIFY(window->hasData());
     QCOMPARE(window->FileTxt()->text(), QStringLiteral("clean.csv"));
+    QCOMPARE(window->FileTxt()->accessibleName(), QStringLiteral("File: clean.csv"));
     QVERIFY2(window->CountsTxt()->text().contains(QStringLiteral("7 persons, 7 complete")),
         qPrintable(window->CountsTxt()->text()));
     QVERIFY2(window->CountsTxt()->text().contains(QStringLiteral("Left out (not item scores): id")),
@@ -385,8 +386,15 @@ void TestDataWindow::choosingAndReversingRecompute()
         QCOMPARE(checkState(window->ItemsTbl(), name, 6), Qt::Checked);
     const ReliabilityReport report = expected(kClean, chosen, reversedChosen);
     compareShown(window, kClean, chosen, report);
+    // Said with the box toggled last, its item and its new state.
+    const QString last = reversed.isEmpty()
+        ? included.last() + QStringLiteral(", include, not checked")
+        : reversed.last() + QStringLiteral(", reverse, checked");
     QCOMPARE(window->Announcer()->text(),
-        QStringLiteral("%1 items: alpha %2").arg(chosen.size()).arg(four(report.alpha)));
+        QStringLiteral("%1; %2 items: alpha %3")
+            .arg(last)
+            .arg(chosen.size())
+            .arg(four(report.alpha)));
     // Reversed, q5 runs with the rest: no warning is left.
     if (reversed.contains(QStringLiteral("q5")))
         QVERIFY2(
@@ -462,7 +470,8 @@ void TestDataWindow::fewerThanTwoItemsSaySo()
     QVERIFY(window->WarningsTxt()->text().contains(QStringLiteral("Choose at least two items.")));
     QCOMPARE(cell(window->CoefficientsTbl(), 0, 1), QStringLiteral("–"));
     QVERIFY(!window->PlanBtn()->isEnabled());
-    QCOMPARE(window->Announcer()->text(), QStringLiteral("Choose at least two items."));
+    QCOMPARE(window->Announcer()->text(),
+        QStringLiteral("q4, include, not checked; Choose at least two items."));
     toggle(window->ItemsTbl(), QStringLiteral("q1"), 5);
     QVERIFY(window->PlanBtn()->isEnabled() == (expected(kClean, {0, 4}).alpha.value_or(0) > 0));
     QVERIFY(!window->WarningsTxt()->text().contains(QStringLiteral("Choose at least two items.")));
@@ -595,15 +604,33 @@ void TestDataWindow::keyboardReachesAndTogglesTheTable()
     for (int i = 0; i < itemRow(items, QStringLiteral("q5")); ++i)
         QTest::keyClick(items, Qt::Key_Down);
     QCOMPARE(items->currentIndex().column(), 5);
+    // Rows in their order are not sorted again: a change of layout loses a screen reader's cell.
+    QSignalSpy layout(items->model(), &QAbstractItemModel::layoutChanged);
     QTest::keyClick(items, Qt::Key_Space);
+    QCOMPARE(layout.count(), 0);
     QCOMPARE(checkState(items, QStringLiteral("q5"), 5), Qt::Unchecked);
     QCOMPARE(QApplication::focusWidget(), items);
     QCOMPARE(cell(window->CoefficientsTbl(), 0, 1), four(expected(kClean, {0, 1, 2, 3}).alpha));
     QTest::keyClick(items, Qt::Key_Space);
     QCOMPARE(checkState(items, QStringLiteral("q5"), 5), Qt::Checked);
     QCOMPARE(cell(window->CoefficientsTbl(), 0, 1), four(expected(kClean, {0, 1, 2, 3, 4}).alpha));
+    QCOMPARE(window->Announcer()->text(),
+        QStringLiteral("q5, include, checked; 5 items: alpha %1")
+            .arg(four(expected(kClean, {0, 1, 2, 3, 4}).alpha)));
+    // The cell stays current after the toggles, so Where Am I finds it.
+    QCOMPARE(items->currentIndex(), items->model()->index(itemRow(items, QStringLiteral("q5")), 5));
+    // Then the warnings, and Plan Length; Tab comes round to the file and the counts.
     QTest::keyClick(items, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window->WarningsTxt());
+    QCOMPARE(QApplication::focusWidget()->accessibleName(), QStringLiteral("1 warning"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), window->PlanBtn());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window->FileTxt());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window->CountsTxt());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window->CoefficientsTbl());
 }
 
 void TestDataWindow::copyPutsTextAndHtml_data()
@@ -1031,7 +1058,8 @@ void TestDataWindow::copyPastePrintKeysActFromEveryControl()
 {
     auto* window = opened(write(QStringLiteral("clean.csv"), csvText(kClean)));
     for (QWidget* focus : std::initializer_list<QWidget*>{window->ItemsTbl(),
-             window->CoefficientsTbl(), window->HalvesTbl(), window->PlanBtn()}) {
+             window->CoefficientsTbl(), window->HalvesTbl(), window->PlanBtn(), window->FileTxt(),
+             window->CountsTxt(), window->WarningsTxt()}) {
         focus->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), focus);
         QGuiApplication::clipboard()->setText(QStringLiteral("something else"));

@@ -208,6 +208,23 @@ protected:
     }
 };
 
+// Whether the rows already stand in the order a sort by the column would give.
+bool inOrder(const QStandardItemModel* model, int column, Qt::SortOrder order)
+{
+    const int role = model->sortRole();
+    for (int row = 1; row < model->rowCount(); ++row) {
+        const QStandardItem* above = model->item(row - 1, column);
+        const QStandardItem* item = model->item(row, column);
+        if (!above || !item)
+            return false;
+        const double before = above->data(role).toDouble();
+        const double here = item->data(role).toDouble();
+        if (order == Qt::AscendingOrder ? here < before : here > before)
+            return false;
+    }
+    return true;
+}
+
 // The grey of figures that are not part of the analysis shown.
 const QColor kLeftOutGrey(0x88, 0x88, 0x88);
 
@@ -328,9 +345,19 @@ void DataWnd::CreateControls()
         Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     for (tk::Label* text : {FileTxt(), CountsTxt(), WarningsTxt(), NotesTxt()})
         text->setWordWrap(true);
+    // The file, the counts and the warnings are read-only text that Tab reaches, in the
+    // order they are shown; Copy from one of them without a selection copies the report.
+    for (tk::Label* text : {FileTxt(), CountsTxt(), WarningsTxt()}) {
+        text->setFocusPolicy(Qt::StrongFocus);
+        text->installEventFilter(this);
+    }
+    setTabOrder(FileTxt(), CountsTxt());
+    setTabOrder(CountsTxt(), CancelBtn());
+    setTabOrder(CancelBtn(), CoefficientsTbl());
     setTabOrder(CoefficientsTbl(), HalvesTbl());
     setTabOrder(HalvesTbl(), ItemsTbl());
-    setTabOrder(ItemsTbl(), PlanBtn());
+    setTabOrder(ItemsTbl(), WarningsTxt());
+    setTabOrder(WarningsTxt(), PlanBtn());
 
     CancelBtn()->setActionHandler([this] { CancelBtn_Action(); });
     PlanBtn()->setActionHandler([this] { PlanBtn_Action(); });
@@ -651,9 +678,10 @@ void DataWnd::readingFinished(const std::shared_ptr<Reading>& reading)
             OpenedTimer()->start();
     } else {
         recompute();
-        if (m_report) {
-            announce(choiceFinding(*m_report));
-        }
+        if (m_report)
+            announce(withToggled(choiceFinding(*m_report)));
+        else if (!isReading())
+            announce(withToggled(DataReport::tooFewItemsText()));
     }
 }
 
@@ -752,6 +780,8 @@ void DataWnd::showData()
         = m_source.path.isEmpty() ? tr("Pasted cells") : QFileInfo(m_source.path).fileName();
     FileTxt()->setText(file);
     FileTxt()->setToolTip(m_source.path);
+    //: The name a screen reader hears for the line that names the data's file
+    FileTxt()->setAccessibleName(tr("File: %1").arg(file));
     auto* model = static_cast<QStandardItemModel*>(ItemsTbl()->model());
     m_filling = true;
     model->clear();
@@ -855,10 +885,13 @@ void DataWnd::fillItemRows()
         reverse->setData(m_reversed[item] ? 1.0 : 0.0, kSortRole);
     }
     m_filling = false;
-    // New values keep the rows in the order the person chose.
+    // New values keep the rows in the order the person chose. Rows already in order are not
+    // sorted again: a sort is a change of layout, which makes screen readers lose the cell
+    // they are on.
     const QHeaderView* header = ItemsTbl()->horizontalHeader();
-    if (header->sortIndicatorSection() >= 0)
-        model->sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
+    const int sortColumn = header->sortIndicatorSection();
+    if (sortColumn >= 0 && !inOrder(model, sortColumn, header->sortIndicatorOrder()))
+        model->sort(sortColumn, header->sortIndicatorOrder());
     // A column grows to new figures but never narrows while the same data is shown, so the
     // check boxes stay under the mouse as items are ticked on and off.
     for (int column = kMeanCol; column < kItemColumns; ++column) {
@@ -906,6 +939,7 @@ void DataWnd::showReport()
         fillDataTable(HalvesTbl(), empty.halves(), halfColumns);
         CountsTxt()->setText(QString());
         WarningsTxt()->setText(QString());
+        WarningsTxt()->setFocusPolicy(Qt::NoFocus);
         return;
     }
     //: %1 persons read, %2 of them with every item; %n of the %3 items are chosen
@@ -919,6 +953,11 @@ void DataWnd::showReport()
     fillDataTable(CoefficientsTbl(), shown->coefficients(), coefficientColumns);
     fillDataTable(HalvesTbl(), shown->halves(), halfColumns);
     WarningsTxt()->setText(shown->warnings().join(u'\n'));
+    // Reached by Tab only when there is something to read.
+    WarningsTxt()->setFocusPolicy(shown->warnings().isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
+    WarningsTxt()->setAccessibleName(
+        countedText("DataWnd", QT_TRANSLATE_N_NOOP("DataWnd", "%n warnings"), "%n warning",
+            int(shown->warnings().size())));
     fillItemRows();
     // The planner plans from alpha as shown, which must lie between 0 and 1 as shown too
     // (.99996 shows as 1.0000, .00004 as .0000).
@@ -926,6 +965,19 @@ void DataWnd::showReport()
     const bool plannable = alpha.startsWith(u'.') && alpha != QLatin1String(".0000");
     PlanBtn()->setEnabled(plannable);
     updatePlanner();
+}
+
+bool DataWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    // Ctrl+C in a text without a selection is Copy's: the whole report.
+    if (event->type() == QEvent::ShortcutOverride
+        && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        auto* text = qobject_cast<QLabel*>(watched);
+        if (text && !text->hasSelectedText()
+            && (text == FileTxt() || text == CountsTxt() || text == WarningsTxt()))
+            return true;
+    }
+    return tk::Window::eventFilter(watched, event);
 }
 
 void DataWnd::ItemsTbl_ItemChanged(int row, int column)
@@ -944,13 +996,28 @@ void DataWnd::ItemsTbl_ItemChanged(int row, int column)
         m_included[item] = checked;
     else
         m_reversed[item] = checked;
+    // The box and its new state are said with what the change gives ("q4, reverse, checked").
+    const QString box = spokenDataCell(m_data->items[item].name, itemSpokenColumns()[column], {});
+    //: A check box of the item table as said after Space: the item, the column, the new state
+    m_toggled = checked ? tr("%1, checked").arg(box) : tr("%1, not checked").arg(box);
     const bool wasReading = isReading();
     recompute();
     if (m_report && !isReading() && !wasReading) {
-        announce(choiceFinding(*m_report));
+        announce(withToggled(choiceFinding(*m_report)));
     } else if (!m_report && !isReading()) {
-        announce(DataReport::tooFewItemsText());
+        announce(withToggled(DataReport::tooFewItemsText()));
     }
+}
+
+QString DataWnd::withToggled(const QString& finding)
+{
+    if (m_toggled.isEmpty())
+        return finding;
+    //: The check box just toggled and what the change gives ("q4, reverse, checked; 5 items:
+    //: alpha .8123")
+    const QString said = tr("%1; %2").arg(m_toggled, finding);
+    m_toggled.clear();
+    return said;
 }
 
 void DataWnd::refreshMenuItems()

@@ -100,6 +100,7 @@ protected:
     void Event_Close() override;
     void Event_EnableMenuItems() override;
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -136,6 +137,8 @@ private:
     void showReport();
     void fillItemRows();
     void ItemsTbl_ItemChanged(int row, int column);
+    // The finding after the check box just toggled, said with it (once).
+    QString withToggled(const QString& finding);
     // The menu items as they now stand, while the window is the active one: Copy, Print and
     // Paste follow the data and the clipboard, not only the opening of a menu.
     void refreshMenuItems();
@@ -157,6 +160,7 @@ private:
     // Each item's figures when it was last among the chosen items: a left-out item keeps them.
     std::vector<std::optional<ItemStatistic>> m_lastStatistics;
     bool m_plannerFollows = false; // Plan Length was pressed
+    QString m_toggled; // the check box toggled last, in words, until said
     // The one item whose persons could not be counted (fewer than three have it).
     std::vector<std::size_t> m_countFailed;
 };
