@@ -890,7 +890,8 @@ void DataWnd::fillItemRows()
     // they are on.
     const QHeaderView* header = ItemsTbl()->horizontalHeader();
     const int sortColumn = header->sortIndicatorSection();
-    if (sortColumn >= 0 && !inOrder(model, sortColumn, header->sortIndicatorOrder()))
+    if (sortColumn >= 0 && sortColumn < model->columnCount()
+        && !inOrder(model, sortColumn, header->sortIndicatorOrder()))
         model->sort(sortColumn, header->sortIndicatorOrder());
     // A column grows to new figures but never narrows while the same data is shown, so the
     // check boxes stay under the mouse as items are ticked on and off.
