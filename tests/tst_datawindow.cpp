@@ -16,6 +16,7 @@
 #include "WindowFixture.h"
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QClipboard>
 #include <QDropEvent>
 #include <QHeaderView>
@@ -211,6 +212,7 @@ private slots:
     void plannerFollowsTheChoice();
     void oneItemIsCountedListwise();
     void savVariableLabelsShowBesideTheNames();
+    void checkBoxesSayTheirStateToScreenReaders();
 
 private:
     QString write(const QString& name, const QString& text)
@@ -1313,8 +1315,74 @@ void TestDataWindow::savVariableLabelsShowBesideTheNames()
         QStringLiteral("I enjoy meeting new people"));
     QCOMPARE(nameCell("q3").data(Qt::AccessibleDescriptionRole).toString(),
         QStringLiteral("Ich plane voraus, ständig"));
+    // As a screen reader gets it.
+    QAccessibleInterface* cell
+        = QAccessible::queryAccessibleInterface(items)->tableInterface()->cellAt(
+            nameCell("q1").row(), 0);
+    QCOMPARE(cell->text(QAccessible::Description), QStringLiteral("I enjoy meeting new people"));
     // Without a label, nothing.
     QVERIFY(nameCell("q2").data(Qt::ToolTipRole).toString().isEmpty());
+}
+
+// What a screen reader gets of the item table's cells: a check box's cell is checkable, says
+// whether it is checked and offers "toggle" (the lower-case name Orca takes a check box by);
+// after Space the same cell is the focused one, checked; the other cells offer no toggle.
+void TestDataWindow::checkBoxesSayTheirStateToScreenReaders()
+{
+    auto* window = opened(write(QStringLiteral("clean.csv"), csvText(kClean)));
+    QTableView* items = window->ItemsTbl();
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(items);
+    QVERIFY(table);
+    QCOMPARE(table->role(), QAccessible::Table);
+    QVERIFY(table->tableInterface());
+    const int row = itemRow(items, QStringLiteral("q4"));
+    const int columns = items->model()->columnCount();
+    const auto cellOf = [&](int column) { return table->tableInterface()->cellAt(row, column); };
+
+    QAccessibleInterface* reverse = cellOf(6);
+    QVERIFY(reverse);
+    // Numbered as the view numbers the cell in its focus events.
+    QCOMPARE(table->child((row + 1) * (columns + 1) + 6 + 1), reverse);
+    QCOMPARE(table->indexOfChild(reverse), (row + 1) * (columns + 1) + 6 + 1);
+    QCOMPARE(reverse->text(QAccessible::Name), QStringLiteral("q4, reverse"));
+    QVERIFY(reverse->actionInterface());
+    QCOMPARE(reverse->actionInterface()->actionNames().value(0), QStringLiteral("toggle"));
+    QVERIFY(!reverse->actionInterface()->actionNames().contains(QStringLiteral("Toggle")));
+    QVERIFY(reverse->state().checkable);
+    QVERIFY(!reverse->state().checked);
+    QVERIFY(cellOf(5)->state().checked);
+    QCOMPARE(cellOf(5)->actionInterface()->actionNames().value(0), QStringLiteral("toggle"));
+
+    // A figure's cell is no check box.
+    QAccessibleInterface* mean = cellOf(1);
+    QVERIFY(!mean->state().checkable);
+    QVERIFY(!mean->actionInterface()->actionNames().contains(QStringLiteral("toggle")));
+    QCOMPARE(mean->text(QAccessible::Name),
+        QStringLiteral("q4, mean %1")
+            .arg(two(expected(kClean, {0, 1, 2, 3, 4}).itemStatistics[3].mean)));
+
+    // Space on the box as typed: the focused cell is still that box, checked now.
+    items->setFocus();
+    items->setCurrentIndex(items->model()->index(row, 6));
+    QTest::keyClick(items, Qt::Key_Space);
+    QAccessibleInterface* focused = table->focusChild();
+    QVERIFY(focused);
+    QCOMPARE(focused->tableCellInterface()->rowIndex(), itemRow(items, QStringLiteral("q4")));
+    QCOMPARE(focused->tableCellInterface()->columnIndex(), 6);
+    QCOMPARE(focused->text(QAccessible::Name), QStringLiteral("q4, reverse"));
+    QVERIFY(focused->state().checked);
+    QVERIFY(focused->state().focused);
+    QVERIFY2(window->Announcer()->text().startsWith(
+                 QStringLiteral("q4, reverse, checked; 5 items: alpha ")),
+        qPrintable(window->Announcer()->text()));
+
+    // The action does what Space does.
+    focused->actionInterface()->doAction(QStringLiteral("toggle"));
+    QCOMPARE(checkState(items, QStringLiteral("q4"), 6), Qt::Unchecked);
+    QVERIFY(!table->focusChild()->state().checked);
+    QCOMPARE(window->Announcer()->text(),
+        QStringLiteral("q4, reverse, not checked; 5 items: alpha %1")
+            .arg(four(expected(kClean, {0, 1, 2, 3, 4}).alpha)));
 }
 
 QTEST_MAIN(TestDataWindow)

@@ -304,7 +304,8 @@ void DataWnd::CreateControls()
 
     tk::createCellTable(content(), QStringLiteral("CoefficientsTbl"), tr("Coefficients"));
     tk::createCellTable(content(), QStringLiteral("HalvesTbl"), tr("Split halves"));
-    auto* items = tk::createCellTable(content(), QStringLiteral("ItemsTbl"), tr("Items"));
+    // Its check boxes say their state to screen readers.
+    auto* items = tk::createCheckTable(content(), QStringLiteral("ItemsTbl"), tr("Items"));
     auto* model = static_cast<QStandardItemModel*>(items->model());
     model->setSortRole(kSortRole);
     items->horizontalHeader()->setSortIndicator(kItemCol, Qt::AscendingOrder);
