@@ -74,7 +74,8 @@ std::optional<std::vector<ItemName>> ItemNames::split(
             name.text = list.mid(at, stop - at).trimmed();
             at = stop;
         }
-        if (name.text.isEmpty() && !name.quoted) {
+        // No column is named by nothing (a column without a name is "item 3").
+        if (name.text.isEmpty()) {
             if (error)
                 //: %1 is an option's name: items or reverse; %2 the names given.
                 *error

@@ -903,6 +903,8 @@ void TestCommandLine::dataRefuses_data()
         "quendle: --items has a quote that is not closed in 'a,\"b,c'\n" + hint);
     row("text after a quoted name", {"--data", "FILE", "--items", "\"a\"b,c"},
         "quendle: --items takes a comma after a quoted name, not more text, in '\"a\"b,c'\n" + hint);
+    row("a quoted empty name", {"--data", "FILE", "--items", "a,\"\""},
+        "quendle: --items takes item names separated by commas, not 'a,\"\"'\n" + hint);
     row("a comma at the end", {"--data", "FILE", "--reverse", "a, "},
         "quendle: --reverse takes item names separated by commas, not 'a, '\n" + hint);
     row("target 1", {"--data", "FILE", "--target", "1"}, notTarget("1"));
