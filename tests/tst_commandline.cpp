@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "ItemNames.h"
 #include "JsonWriter.h"
 #include "LengthPlanner.h"
 #include "ProductVersion.h"
@@ -50,6 +51,8 @@ private Q_SLOTS:
     void dataTakesItemsByRangeAndQuotedName_data();
     void dataTakesItemsByRangeAndQuotedName();
     void dataPrintsNamesWithoutControlCharacters();
+    void itemNamesResolveAgainstTheColumns_data();
+    void itemNamesResolveAgainstTheColumns();
     void quietStreamsHoldBackWhatLibrariesWrite();
 
 private:
@@ -1060,6 +1063,65 @@ void TestCommandLine::quietStreamsHoldBackWhatLibrariesWrite()
         QFile written(path);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.readAll(), QByteArray("before,after"));
+    }
+}
+
+void TestCommandLine::itemNamesResolveAgainstTheColumns_data()
+{
+    QTest::addColumn<QStringList>("columns");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QList<int>>("found"); // the columns, in order
+    QTest::addColumn<QString>("unknown");
+    QTest::addColumn<QString>("error");
+
+    const QStringList q{"q1", "q2", "q3", "q4"};
+    const auto row
+        = [](const char* name, const QStringList& columns, const char* list,
+              const QList<int>& found, const char* unknown = "", const char* error = "") {
+              QTest::newRow(name) << columns << QString::fromUtf8(list) << found
+                                  << QString::fromUtf8(unknown) << QString::fromUtf8(error);
+          };
+    // clang-format off
+    row("names", q, "q3,q1", {2, 0});
+    row("a range", q, "q2-q4", {1, 2, 3});
+    row("a range of one", q, "q2-q2", {1});
+    row("a range with to", q, "q1 to q2", {0, 1});
+    row("a range and a name", q, "q4, q1 - q2", {3, 0, 1});
+    row("a range that runs backwards", q, "q3-q1", {}, "",
+        "the range 'q3-q1' runs backwards: q3 comes after q1");
+    row("a range to no column", q, "q1-q9", {}, "q1-q9");
+    row("a name with a dash as written", {"q1", "q1-q2", "q2"}, "q1-q2", {1});
+    row("a name with ' to ' as written", {"a", "a to b", "b"}, "a to b", {1});
+    row("two ways to read a range", {"a", "b-c", "a-b", "c"}, "a-b-c", {}, "",
+        "'a-b-c' can be read as more than one range of items; put a name in quotes");
+    row("a quoted name is never a range", q, "\"q1-q2\"", {}, "q1-q2");
+    row("an end named twice", {"q1", "q2", "q1"}, "q1-q2", {}, "",
+        "there is more than one item 'q1'");
+    row("a name twice among the columns", {"q1", "q1"}, "q1", {}, "",
+        "there is more than one item 'q1'");
+    // clang-format on
+}
+
+// A name as written first; then a range over the columns between its ends, in their order.
+void TestCommandLine::itemNamesResolveAgainstTheColumns()
+{
+    QFETCH(QStringList, columns);
+    QFETCH(QString, list);
+    QFETCH(QList<int>, found);
+    QFETCH(QString, unknown);
+    QFETCH(QString, error);
+
+    QString fault;
+    const std::optional<std::vector<ItemName>> names = ItemNames::split("items", list, &fault);
+    QVERIFY2(names, qPrintable(fault));
+    const ItemNames::Resolved resolved = ItemNames::resolve(*names, columns);
+    QCOMPARE(resolved.error, error);
+    QCOMPARE(resolved.unknown, unknown);
+    if (error.isEmpty() && unknown.isEmpty()) {
+        QList<int> columnsFound;
+        for (const std::size_t column : resolved.columns)
+            columnsFound << int(column);
+        QCOMPARE(columnsFound, found);
     }
 }
 
