@@ -5,44 +5,83 @@
 
 #ifdef _WIN32
 #include <io.h>
-#define dup _dup
-#define dup2 _dup2
-#define close _close
-#define fileno _fileno
-constexpr const char* kNowhere = "NUL";
 #else
 #include <unistd.h>
-constexpr const char* kNowhere = "/dev/null";
 #endif
 
-QuietStreams::QuietStreams()
+namespace {
+
+// The descriptor calls by one name on every platform (no macros: a unity build shares them).
+#ifdef _WIN32
+constexpr const char* kQuietNowhere = "NUL";
+int quietDuplicate(int descriptor)
+{
+    return _dup(descriptor);
+}
+void quietRedirect(int from, int to)
+{
+    _dup2(from, to);
+}
+void quietClose(int descriptor)
+{
+    _close(descriptor);
+}
+int quietDescriptor(std::FILE* stream)
+{
+    return _fileno(stream);
+}
+#else
+constexpr const char* kQuietNowhere = "/dev/null";
+int quietDuplicate(int descriptor)
+{
+    return dup(descriptor);
+}
+void quietRedirect(int from, int to)
+{
+    dup2(from, to);
+}
+void quietClose(int descriptor)
+{
+    close(descriptor);
+}
+int quietDescriptor(std::FILE* stream)
+{
+    return fileno(stream);
+}
+#endif
+
+void flushAll()
 {
     std::cout.flush();
     std::cerr.flush();
     std::fflush(stdout);
     std::fflush(stderr);
-    std::FILE* nowhere = std::fopen(kNowhere, "w");
+}
+
+} // namespace
+
+QuietStreams::QuietStreams()
+{
+    flushAll();
+    std::FILE* nowhere = std::fopen(kQuietNowhere, "w");
     if (!nowhere)
         return;
-    m_output = dup(fileno(stdout));
-    m_errors = dup(fileno(stderr));
-    dup2(fileno(nowhere), fileno(stdout));
-    dup2(fileno(nowhere), fileno(stderr));
+    m_output = quietDuplicate(quietDescriptor(stdout));
+    m_errors = quietDuplicate(quietDescriptor(stderr));
+    quietRedirect(quietDescriptor(nowhere), quietDescriptor(stdout));
+    quietRedirect(quietDescriptor(nowhere), quietDescriptor(stderr));
     std::fclose(nowhere);
 }
 
 QuietStreams::~QuietStreams()
 {
-    std::cout.flush();
-    std::cerr.flush();
-    std::fflush(stdout);
-    std::fflush(stderr);
+    flushAll();
     if (m_output >= 0) {
-        dup2(m_output, fileno(stdout));
-        close(m_output);
+        quietRedirect(m_output, quietDescriptor(stdout));
+        quietClose(m_output);
     }
     if (m_errors >= 0) {
-        dup2(m_errors, fileno(stderr));
-        close(m_errors);
+        quietRedirect(m_errors, quietDescriptor(stderr));
+        quietClose(m_errors);
     }
 }
