@@ -152,15 +152,6 @@ bool asksForData(const QStringList& arguments)
     return false;
 }
 
-// Names separated by commas, from each time the option is given.
-QStringList names(const QStringList& values)
-{
-    QStringList all;
-    for (const QString& value : values)
-        all += value.split(QLatin1Char(','));
-    return all;
-}
-
 } // namespace
 
 CommandLine::CommandLine(const QStringList& arguments)
@@ -241,12 +232,16 @@ std::optional<int> CommandLine::answer(QTextStream& out, QTextStream& err) const
                  .arg(kMaxItems));
         //: Keep the option, FILE, the file types and the columns; translate the words.
         line(tr("  --data FILE          Prints alpha with its interval, split halves and item\n"
-                "                       statistics of the item scores in FILE (CSV, TSV, .sav,\n"
-                "                       .xlsx, .ods: a row for each person, a column an item)."));
+                "                       statistics of the item scores in FILE (CSV, TSV, .xlsx,\n"
+                "                       .ods, .xls, SPSS, Stata or SAS: a row for each person,\n"
+                "                       a column an item)."));
         //: An option that goes with --data; keep the option and the columns.
         line(tr("    --items A,B,...    Only these items, in this order."));
         //: An option that goes with --data; keep the option and the columns.
         line(tr("    --reverse A,...    These items scored in reverse."));
+        //: Goes with --items and --reverse; keep the examples and the columns.
+        line(tr("                       A name may be a range, q1-q12 or \"q1 to q12\", or\n"
+                "                       quoted as in CSV: '\"Frage 1, Schule\",q2'."));
         //: An option that goes with --data; keep the option and the columns.
         line(tr("    --target R         Also the items needed to reach R, with their range."));
         //: An option that goes with --data; keep the option, the example and the columns.
@@ -412,17 +407,20 @@ int CommandLine::data(QTextStream& out, QTextStream& err) const
     const QString items = kItemsNames.last();
     for (const auto& [option, list] :
         {std::pair{items, &request.items}, std::pair{kReverseName, &request.reversed}}) {
-        const QStringList values = m_parser.values(option);
-        for (const QString& name : names(values)) {
-            if (name.isEmpty())
-                return usageError(err,
-                    //: %1 is an option's name: items or reverse; %2 the names given.
-                    tr("--%1 takes item names separated by commas, not '%2'")
-                        .arg(option, values.join(QLatin1Char(','))));
-            if (list->contains(name))
-                //: %1 is an option's name: items or reverse; %2 an item's name.
-                return usageError(err, tr("--%1 names '%2' twice").arg(option, name));
-            *list << name;
+        // Each time the option is given, a list; a range is found in the file's columns.
+        for (const QString& value : m_parser.values(option)) {
+            QString fault;
+            const std::optional<std::vector<ItemName>> given
+                = ItemNames::split(option, value, &fault);
+            if (!given)
+                return usageError(err, fault);
+            for (const ItemName& name : *given) {
+                const auto same = [&](const ItemName& other) { return other.text == name.text; };
+                if (std::any_of(list->begin(), list->end(), same))
+                    //: %1 is an option's name: items or reverse; %2 an item's name.
+                    return usageError(err, tr("--%1 names '%2' twice").arg(option, name.text));
+                list->push_back(name);
+            }
         }
     }
     for (const QString& value : m_parser.values(kMissingName)) {

@@ -7,7 +7,9 @@
 #include "LengthPlanner.h"
 #include "NumberText.h"
 #include "PlannerTexts.h"
+#include "QuietStreams.h"
 #include "Reliability.h"
+#include "Tables.h"
 
 #include <QTextStream>
 
@@ -17,6 +19,26 @@
 #include <utility>
 
 namespace {
+
+// A message or report for the terminal: names from a file never reach it with their control
+// characters.
+QString printable(const QString& text)
+{
+    return ItemNames::printable(text, ItemNames::LineBreaks::Keep);
+}
+
+// The data with its names as printed.
+ItemData printableNames(ItemData data)
+{
+    data.file = ItemNames::printable(data.file);
+    for (ItemColumn& column : data.items)
+        column.name = ItemNames::printable(column.name);
+    for (QString& name : data.leftOut)
+        name = ItemNames::printable(name);
+    for (LeftOutColumn& column : data.leftOutColumns)
+        column.name = ItemNames::printable(column.name);
+    return data;
+}
 
 void writeOptional(JsonWriter& json, std::optional<long> number)
 {
@@ -49,7 +71,7 @@ DataCommand::DataCommand(QString programName, DataRequest request)
 
 int DataCommand::fail(QTextStream& err, const QString& message) const
 {
-    err << m_programName << ": " << message << '\n';
+    err << m_programName << ": " << printable(message) << '\n';
     err.flush();
     return 2;
 }
@@ -63,14 +85,18 @@ int DataCommand::run(QTextStream& out, QTextStream& err) const
     // The reader's message names the file and where in it; it stands alone.
     const auto read = [&](const std::optional<std::vector<std::size_t>>& only) -> int {
         try {
+            // Spreadsheets' libraries may write warnings of their own on either stream.
+            std::optional<QuietStreams> quiet;
+            if (readers::isTableFile(file))
+                quiet.emplace();
             data = readItemData(file, only, control, ItemReadOptions{m_request.missingCodes});
             return 0;
         } catch (const ItemDataError& error) {
-            err << QString::fromUtf8(error.what()) << '\n';
+            err << printable(QString::fromUtf8(error.what())) << '\n';
             err.flush();
             return 2;
         } catch (const std::exception& error) {
-            err << m_programName << ": " << QString::fromUtf8(error.what()) << '\n';
+            err << m_programName << ": " << printable(QString::fromUtf8(error.what())) << '\n';
             err.flush();
             return 1;
         }
@@ -91,21 +117,37 @@ int DataCommand::run(QTextStream& out, QTextStream& err) const
             return tr("'%1' in %2 is no item: not all of its cells are numbers").arg(name, file);
         return tr("%1 has no item '%2'").arg(file, name);
     };
-    // Items by name: each must name exactly one item column.
+    // Items by name or by range over the item columns, in the file's order.
+    const auto find = [&](const std::vector<ItemName>& names, std::vector<std::size_t>* columns) {
+        const ItemNames::Resolved resolved = ItemNames::resolve(names, allNames);
+        if (!resolved.error.isEmpty())
+            //: %1 is the file, %2 what is wrong with the items named
+            return tr("%1: %2").arg(file, resolved.error);
+        if (!resolved.unknown.isEmpty())
+            return notAnItem(resolved.unknown);
+        *columns = resolved.columns;
+        return QString();
+    };
     std::vector<std::size_t> asked;
-    for (const QString& name : m_request.items) {
-        if (const QString problem = notAnItem(name); !problem.isEmpty())
-            return fail(err, problem);
-        const qsizetype at = allNames.indexOf(name);
-        if (allNames.indexOf(name, at + 1) >= 0)
-            return fail(err, tr("%1 has more than one item '%2'").arg(file, name));
-        asked.push_back(std::size_t(at));
+    std::vector<std::size_t> reversed;
+    if (const QString problem = find(m_request.items, &asked); !problem.isEmpty())
+        return fail(err, problem);
+    if (const QString problem = find(m_request.reversed, &reversed); !problem.isEmpty())
+        return fail(err, problem);
+    // A range may take in an item named beside it, or another range.
+    for (const auto& [option, columns] : {std::pair{QStringLiteral("items"), &asked},
+             std::pair{QStringLiteral("reverse"), &reversed}}) {
+        for (auto at = columns->begin(); at != columns->end(); ++at) {
+            if (std::find(columns->begin(), at, *at) != at)
+                //: %1 is an option's name: items or reverse; %2 an item's name.
+                return fail(err, tr("--%1 names '%2' twice").arg(option, allNames[qsizetype(*at)]));
+        }
     }
-    for (const QString& name : m_request.reversed) {
-        if (const QString problem = notAnItem(name); !problem.isEmpty())
-            return fail(err, problem);
-        if (!m_request.items.isEmpty() && !m_request.items.contains(name))
-            return fail(err, tr("--reverse names '%1', which --items leaves out").arg(name));
+    for (const std::size_t item : reversed) {
+        if (!asked.empty() && std::find(asked.begin(), asked.end(), item) == asked.end())
+            return fail(err,
+                tr("--reverse names '%1', which --items leaves out")
+                    .arg(allNames[qsizetype(item)]));
     }
 
     // Missing cells are left out listwise over the chosen items only: where a cell was
@@ -126,10 +168,11 @@ int DataCommand::run(QTextStream& out, QTextStream& err) const
         choice.columns.push_back(std::size_t(column - data.gathered.begin()));
         chosenNames << data.items[item].name;
         chosenItems.push_back(item);
-        choice.reversed.push_back(m_request.reversed.contains(data.items[item].name));
+        choice.reversed.push_back(
+            std::find(reversed.begin(), reversed.end(), item) != reversed.end());
         choice.scale.push_back(itemScale(data.items[item], m_request.scale));
     }
-    if (choice.columns.size() < 2 && m_request.items.isEmpty()) {
+    if (choice.columns.size() < 2 && m_request.items.empty()) {
         // Columns of numbers left out could be the items: say which, and how to take them.
         QStringList numbers;
         for (const LeftOutColumn& column : data.leftOutColumns) {
@@ -147,11 +190,11 @@ int DataCommand::run(QTextStream& out, QTextStream& err) const
     }
     if (choice.columns.size() < 2) {
         return fail(err,
-            m_request.items.isEmpty() ? tr("alpha needs at least 2 items, and %1 has %2")
-                                            .arg(file)
-                                            .arg(choice.columns.size())
-                                      : tr("alpha needs at least 2 items, and --items names %1")
-                                            .arg(choice.columns.size()));
+            m_request.items.empty() ? tr("alpha needs at least 2 items, and %1 has %2")
+                                          .arg(file)
+                                          .arg(choice.columns.size())
+                                    : tr("alpha needs at least 2 items, and --items names %1")
+                                          .arg(choice.columns.size()));
     }
     if (data.moments.count() < 3)
         return fail(err,
@@ -161,7 +204,7 @@ int DataCommand::run(QTextStream& out, QTextStream& err) const
 
     const ReliabilityReport report = analyseReliability(data.moments, choice);
     // The words are the data window's, so both say the same.
-    const DataReport shown(data, choice, report);
+    const DataReport shown(printableNames(data), choice, report);
     // What scripts read never changes with the language: the warnings go in their source words.
     out << (m_request.json ? jsonText(data, chosenNames, chosenItems, report,
                 DataReport::warningTexts(choice, report, chosenNames, DataReport::Words::Source)

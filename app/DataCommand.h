@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Fraction.h"
+#include "ItemNames.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -19,8 +20,9 @@ struct ReliabilityReport;
 struct DataRequest
 {
     QString file;
-    QStringList items; // by name, in this order; empty for all of the file's items
-    QStringList reversed; // by name
+    // By name or range, in this order; empty for all of the file's items.
+    std::vector<ItemName> items;
+    std::vector<ItemName> reversed;
     // The reliability wanted, exactly as typed and as the nearest double.
     std::optional<Fraction> target;
     double targetValue = 0;

@@ -127,6 +127,24 @@ DataReport::DataReport(
     }
 
     m_warnings = warningTexts(choice, report, names) + dataWarnings(data, report.complete);
+
+    // The choice in words: the items read but not chosen, in the file's order, and those
+    // reversed, in the chosen order.
+    m_itemsRead = data.items.size();
+    std::vector<bool> chosen(data.items.size(), false);
+    for (const std::size_t column : choice.columns) {
+        const std::size_t item = column < data.gathered.size() ? data.gathered[column] : column;
+        if (item < chosen.size())
+            chosen[item] = true;
+    }
+    for (std::size_t item = 0; item < data.items.size(); ++item) {
+        if (!chosen[item])
+            m_notChosen << data.items[item].name;
+    }
+    for (std::size_t i = 0; i < choice.reversed.size() && i < std::size_t(names.size()); ++i) {
+        if (choice.reversed[i])
+            m_reversed << names[qsizetype(i)];
+    }
 }
 
 QStringList DataReport::warningTexts(const ItemChoice& choice, const ReliabilityReport& report,
@@ -324,6 +342,24 @@ QString DataReport::countsWithItemsText() const
         .arg(QString::number(m_persons), QString::number(m_complete));
 }
 
+QStringList DataReport::choiceLines() const
+{
+    QStringList lines;
+    if (m_date.isValid())
+        //: %1 is the date and time the report was made
+        lines << tr("Date: %1").arg(QLocale().toString(m_date, QLocale::ShortFormat));
+    //: %n items chosen of the %1 items read
+    lines << tr("%n of %1 items chosen", nullptr, int(m_itemCount)).arg(m_itemsRead);
+    if (!m_notChosen.isEmpty())
+        //: The items the person left out of the analysis
+        lines << tr("Left out (not chosen): %1").arg(m_notChosen.join(QStringLiteral(", ")));
+    if (!m_reversed.isEmpty())
+        //: The items scored in reverse
+        lines << tr("Reversed: %1").arg(m_reversed.join(QStringLiteral(", ")));
+    // The scale of the items and the missing codes follow here, where known.
+    return lines;
+}
+
 QString DataReport::plainText() const
 {
     QStringList lines;
@@ -347,6 +383,8 @@ CopiedTable DataReport::copied() const
     CopiedTable copied;
     copied.addRow({tr("File"), m_file.isEmpty() ? tr("pasted cells") : m_file});
     copied.addLine(countsText());
+    for (const QString& line : choiceLines())
+        copied.addLine(line);
     if (!m_leftOut.isEmpty())
         copied.addLine(m_leftOut);
     if (!m_missing.isEmpty()) {

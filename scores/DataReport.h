@@ -5,6 +5,7 @@
 #include "Reliability.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -93,6 +94,12 @@ public:
     // "200 persons, 196 complete, 20 items"
     QString countsWithItemsText() const;
 
+    // What Copy and Print say of the choice: the date the report was made (where set), the
+    // items chosen of those read ("12 of 15 items chosen"), those left out by the person and
+    // those reversed.
+    QStringList choiceLines() const;
+    void setDate(const QDateTime& when) { m_date = when; }
+
 private:
     // The text translated, or as written (source marked with QT_TR_NOOP).
     static QString inWords(const char* source, Words words);
@@ -108,4 +115,8 @@ private:
     CellTable m_halves;
     CellTable m_items;
     QStringList m_warnings;
+    QDateTime m_date;
+    std::size_t m_itemsRead = 0;
+    QStringList m_notChosen;
+    QStringList m_reversed;
 };

@@ -240,7 +240,7 @@ void checkCancelled(const ReadControl& control)
 
 ItemData result(const ScoreTable& table, const QString& file,
     const std::vector<std::optional<std::pair<double, double>>>& scales,
-    const ItemReadOptions& options)
+    const ItemReadOptions& options, const QStringList& labels = {})
 {
     ItemData data;
     data.file = file;
@@ -267,6 +267,7 @@ ItemData result(const ScoreTable& table, const QString& file,
             item.lowest = stats.lowest;
             item.highest = stats.highest;
         }
+        item.label = labels.value(qsizetype(column));
         data.items.push_back(std::move(item));
     }
     for (std::size_t column = 0; column < kinds.size(); ++column) {
@@ -465,6 +466,7 @@ ItemData readTableFile(const QString& path, const Place& basePlace,
         QString sheet;
         std::vector<std::optional<std::pair<double, double>>> scales;
         std::vector<std::vector<std::pair<double, QString>>> labels;
+        QStringList itemLabels;
         std::exception_ptr failure;
         std::vector<ScoreCell> cells;
         std::vector<std::string> texts;
@@ -489,6 +491,7 @@ ItemData readTableFile(const QString& path, const Place& basePlace,
                     options.dateColumns.push_back(column.date);
                     scales.push_back(column.scale);
                     labels.push_back(column.labels);
+                    itemLabels.push_back(column.label);
                 }
                 place.names = names;
                 options.names = std::move(names);
@@ -580,7 +583,7 @@ ItemData readTableFile(const QString& path, const Place& basePlace,
                             ? std::make_optional(std::make_pair(*low, *high))
                             : std::nullopt;
                 }
-                ItemData data = result(*table, path, scales, taken);
+                ItemData data = result(*table, path, scales, taken, itemLabels);
                 data.labelledMissing = labelled;
                 data.stamp = stamp;
                 data.sheet = sheet;

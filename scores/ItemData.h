@@ -24,6 +24,8 @@ struct ItemColumn
     QString name; // from the first row, or "item 1", "item 2", ... in any language
     // Lowest and highest possible score where the file says (a .sav file's value labels).
     std::optional<std::pair<double, double>> scale;
+    // What the item asks, where the file says (a .sav variable's label); else empty.
+    QString label;
     // Item, or why a column of numbers is left out (it can still be chosen).
     ScoreColumnKind kind = ScoreColumnKind::Item;
     long missing = 0; // persons without a score (an empty cell, NA, a missing code)

@@ -1,7 +1,9 @@
 #include "CommandLine.h"
+#include "ItemNames.h"
 #include "JsonWriter.h"
 #include "LengthPlanner.h"
 #include "ProductVersion.h"
+#include "QuietStreams.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -14,8 +16,12 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <iostream>
 #include <limits>
 #include <vector>
+
+#include <unistd.h>
 
 class TestCommandLine : public QObject
 {
@@ -51,6 +57,13 @@ private Q_SLOTS:
     void dataReversesOnTheScaleGiven();
     void dataRefusesMissingAndScale_data();
     void dataRefusesMissingAndScale();
+
+    void dataTakesItemsByRangeAndQuotedName_data();
+    void dataTakesItemsByRangeAndQuotedName();
+    void dataPrintsNamesWithoutControlCharacters();
+    void itemNamesResolveAgainstTheColumns_data();
+    void itemNamesResolveAgainstTheColumns();
+    void quietStreamsHoldBackWhatLibrariesWrite();
 
 private:
     QTemporaryDir m_folder;
@@ -317,8 +330,8 @@ void TestCommandLine::helpNamesTheOptions()
     for (const char* line : {"--data FILE", "--items A,B,...", "--reverse A,...", "--target R",
              "--json", "--sheet NAME|N"})
         QVERIFY2(output.contains(QLatin1String(line)), line);
-    // Short enough to read in a terminal without scrolling back.
-    QVERIFY2(output.count(QLatin1Char('\n')) <= 32, "the usage stays short");
+    // Short enough to read in a terminal of 40 lines without scrolling back.
+    QVERIFY2(output.count(QLatin1Char('\n')) <= 38, "the usage stays short");
 }
 
 // Each example in the help, run as a person would copy it, prints what the help says.
@@ -890,6 +903,28 @@ void TestCommandLine::dataRefuses_data()
         "quendle: --reverse names 'a' twice\n" + hint);
     row("an empty name", {"--data", "FILE", "--items", "a,,b"},
         "quendle: --items takes item names separated by commas, not 'a,,b'\n" + hint);
+    row("a range that runs backwards", {"--data", "FILE", "--items", "c-a"},
+        "quendle: FILE: the range 'c-a' runs backwards: c comes after a\n");
+    row("a range to an item the file lacks", {"--data", "FILE", "--items", "a-z"},
+        "quendle: FILE has no item 'a-z'\n");
+    row("a range from a column left out", {"--data", "FILE", "--items", "id to c"},
+        "quendle: FILE has no item 'id to c'\n");
+    row("a range over an item named beside it", {"--data", "FILE", "--items", "a-c, b"},
+        "quendle: --items names 'b' twice\n");
+    row("two ranges over one item", {"--data", "FILE", "--reverse", "a-b", "--reverse", "b to c"},
+        "quendle: --reverse names 'b' twice\n");
+    row("a reversed range past the items chosen", {"--data", "FILE", "--items", "a,b", "--reverse", "a-c"},
+        "quendle: --reverse names 'c', which --items leaves out\n");
+    row("a quoted range is one name", {"--data", "FILE", "--items", "\"a-c\""},
+        "quendle: FILE has no item 'a-c'\n");
+    row("a quote not closed", {"--data", "FILE", "--items", "a,\"b,c"},
+        "quendle: --items has a quote that is not closed in 'a,\"b,c'\n" + hint);
+    row("text after a quoted name", {"--data", "FILE", "--items", "\"a\"b,c"},
+        "quendle: --items takes a comma after a quoted name, not more text, in '\"a\"b,c'\n" + hint);
+    row("a quoted empty name", {"--data", "FILE", "--items", "a,\"\""},
+        "quendle: --items takes item names separated by commas, not 'a,\"\"'\n" + hint);
+    row("a comma at the end", {"--data", "FILE", "--reverse", "a, "},
+        "quendle: --reverse takes item names separated by commas, not 'a, '\n" + hint);
     row("target 1", {"--data", "FILE", "--target", "1"}, notTarget("1"));
     row("target 0", {"--data", "FILE", "--target", "0"}, notTarget("0"));
     row("target below 0", {"--data", "FILE", "--target", "-.5"}, notTarget("-.5"));
@@ -1132,6 +1167,190 @@ void TestCommandLine::dataReadsTheSheetAsked()
     const QJsonObject json = QJsonDocument::fromJson(answer.output.toUtf8()).object();
     QCOMPARE(json.value("persons").toInt(), 4);
     QVERIFY2(std::abs(json.value("alpha").toDouble() - alpha) < 1e-9, qPrintable(answer.output));
+}
+
+// Names as a person writes them: ranges over the file's columns in its order ("q1-q3",
+// "q2 to q4"), a space after a comma, a name with a comma in quotes, and a column whose own
+// name looks like a range taken as that column. A range gives what its names written out give.
+void TestCommandLine::dataTakesItemsByRangeAndQuotedName_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("names"); // of the items chosen, in order
+    QTest::addColumn<QStringList>("sameAs"); // the same items written out; empty: none
+
+    const auto row
+        = [](const char* name, const QStringList& options, const QStringList& names,
+              const QStringList& sameAs) { QTest::newRow(name) << options << names << sameAs; };
+    // clang-format off
+    row("a range", {"--items", "q1-q3"}, {"q1", "q2", "q3"}, {"--items", "q1,q2,q3"});
+    row("a range with to", {"--items", "q2 to q4"}, {"q2", "q3", "q4"}, {"--items", "q2,q3,q4"});
+    row("a range with spaces around the dash", {"--items", "q2 - q4"}, {"q2", "q3", "q4"}, {});
+    row("a range beside names, spaces after commas", {"--items", "q4, q1-q2,  q3"},
+        {"q4", "q1", "q2", "q3"}, {"--items", "q4,q1,q2,q3"});
+    row("a quoted name with a comma and a space", {"--items", "\"Frage 1, Schule\",q1"},
+        {"Frage 1, Schule", "q1"}, {});
+    row("a quote in a quoted name", {"--items", "q1, \"say \"\"no\"\"\""},
+        {"q1", "say \"no\""}, {});
+    row("a column named like a range is that column", {"--items", "q2-q3,q1"},
+        {"q2-q3", "q1"}, {});
+    row("a range of reversed items", {"--reverse", "q1-q2"}, {"q1", "q2", "q3", "q4",
+        "Frage 1, Schule", "q2-q3", "say \"no\""}, {"--reverse", "q1,q2"});
+    row("reversed by range among items by range", {"--items", "q1 to q4", "--reverse", "q3-q4"},
+        {"q1", "q2", "q3", "q4"}, {"--items", "q1,q2,q3,q4", "--reverse", "q3,q4"});
+    // clang-format on
+}
+
+void TestCommandLine::dataTakesItemsByRangeAndQuotedName()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, sameAs);
+
+    const QString path = m_folder.filePath("names.csv");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("id,q1,q2,q3,q4,\"Frage 1, Schule\",q2-q3,\"say \"\"no\"\"\"\n"
+               "p1,1,2,2,3,2,4,1\np2,2,2,3,3,3,3,2\np3,3,4,3,5,4,5,2\n"
+               "p4,4,3,5,4,4,2,4\np5,5,5,4,5,5,4,5\np6,2,1,1,2,1,1,3\n");
+    file.close();
+
+    QString text;
+    const QJsonObject report = jsonAnswer(QStringList{"--data", path, "--json"} + options, &text);
+    QVERIFY2(!report.isEmpty(), qPrintable(answerTo(QStringList{"--data", path} + options).errors));
+    QStringList chosen;
+    for (const QJsonValue item : report.value("item_statistics").toArray())
+        chosen << item.toObject().value("name").toString();
+    QCOMPARE(chosen, names);
+    if (!sameAs.isEmpty()) {
+        QString written;
+        jsonAnswer(QStringList{"--data", path, "--json"} + sameAs, &written);
+        QCOMPARE(text, written);
+    }
+}
+
+// A name with an escape sequence or another control character is printed written out, in the
+// report, the left-out line and a message alike; the JSON keeps the name as it is, escaped as
+// JSON escapes it.
+void TestCommandLine::dataPrintsNamesWithoutControlCharacters()
+{
+    const QString path = m_folder.filePath("control.csv");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("name\x1b]0:x\x07,q\x1b[2Jone,q\xc2\x9btwo,q3\n"
+               "ann,1,2,2\nbob,2,2,3\ncid,3,4,3\ndan,4,3,5\neve,5,5,4\nfay,2,1,1\n");
+    file.close();
+
+    const Answer plain = answerTo({"--data", path});
+    QCOMPARE(plain.status, 0);
+    QVERIFY2(plain.output.contains(QLatin1String("q\\x1B[2Jone")), qPrintable(plain.output));
+    QVERIFY2(plain.output.contains(QLatin1String("q\\u009Btwo")), qPrintable(plain.output));
+    QVERIFY2(plain.output.contains(QLatin1String("name\\x1B]0:x\\x07")), qPrintable(plain.output));
+    for (const QChar c : plain.output)
+        QVERIFY2(c == u'\n' || (c >= u' ' && c != u'\x7f' && (c < u'\x80' || c > u'\x9f')),
+            qPrintable(QString::number(c.unicode(), 16)));
+
+    const Answer refused
+        = answerTo({"--data", path, "--items", QString::fromUtf8("q3,q\x1b[2Jone,q3")});
+    QCOMPARE(refused.status, 2);
+    QCOMPARE(refused.errors.left(refused.errors.indexOf(u'\n')),
+        QStringLiteral("quendle: --items names 'q3' twice"));
+    const Answer unknown = answerTo({"--data", path, "--items", QString::fromUtf8("q3,q\x1b[1m")});
+    QCOMPARE(unknown.errors, "quendle: " + path + " has no item 'q\\x1B[1m'\n");
+
+    const QJsonObject report = jsonAnswer({"--data", path, "--json"});
+    const QJsonArray items = report.value("item_statistics").toArray();
+    QCOMPARE(items.size(), 3);
+    QCOMPARE(items[0].toObject().value("name").toString(), QString::fromUtf8("q\x1b[2Jone"));
+    QCOMPARE(items[1].toObject().value("name").toString(), QString::fromUtf8("q\xc2\x9btwo"));
+}
+
+// What a library writes on standard output or standard error while the streams are held back
+// is dropped; what comes after reaches them again.
+void TestCommandLine::quietStreamsHoldBackWhatLibrariesWrite()
+{
+    for (std::FILE* stream : {stdout, stderr}) {
+        const QString path = m_folder.filePath(stream == stdout ? "out.txt" : "err.txt");
+        std::FILE* capture = std::fopen(qPrintable(path), "w");
+        QVERIFY(capture);
+        std::fflush(stream);
+        const int saved = dup(fileno(stream));
+        dup2(fileno(capture), fileno(stream));
+        std::fclose(capture);
+        std::fputs("before,", stream);
+        {
+            const QuietStreams quiet;
+            std::fputs("held back by C,", stream);
+            (stream == stdout ? std::cout : std::cerr) << "held back by C++," << std::flush;
+            const char text[] = "held back by the descriptor,";
+            QCOMPARE(write(fileno(stream), text, sizeof text - 1), qsizetype(sizeof text - 1));
+        }
+        std::fputs("after", stream);
+        std::fflush(stream);
+        dup2(saved, fileno(stream));
+        close(saved);
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), QByteArray("before,after"));
+    }
+}
+
+void TestCommandLine::itemNamesResolveAgainstTheColumns_data()
+{
+    QTest::addColumn<QStringList>("columns");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QList<int>>("found"); // the columns, in order
+    QTest::addColumn<QString>("unknown");
+    QTest::addColumn<QString>("error");
+
+    const QStringList q{"q1", "q2", "q3", "q4"};
+    const auto row
+        = [](const char* name, const QStringList& columns, const char* list,
+              const QList<int>& found, const char* unknown = "", const char* error = "") {
+              QTest::newRow(name) << columns << QString::fromUtf8(list) << found
+                                  << QString::fromUtf8(unknown) << QString::fromUtf8(error);
+          };
+    // clang-format off
+    row("names", q, "q3,q1", {2, 0});
+    row("a range", q, "q2-q4", {1, 2, 3});
+    row("a range of one", q, "q2-q2", {1});
+    row("a range with to", q, "q1 to q2", {0, 1});
+    row("a range and a name", q, "q4, q1 - q2", {3, 0, 1});
+    row("a range that runs backwards", q, "q3-q1", {}, "",
+        "the range 'q3-q1' runs backwards: q3 comes after q1");
+    row("a range to no column", q, "q1-q9", {}, "q1-q9");
+    row("a name with a dash as written", {"q1", "q1-q2", "q2"}, "q1-q2", {1});
+    row("a name with ' to ' as written", {"a", "a to b", "b"}, "a to b", {1});
+    row("two ways to read a range", {"a", "b-c", "a-b", "c"}, "a-b-c", {}, "",
+        "'a-b-c' can be read as more than one range of items; put a name in quotes");
+    row("a quoted name is never a range", q, "\"q1-q2\"", {}, "q1-q2");
+    row("an end named twice", {"q1", "q2", "q1"}, "q1-q2", {}, "",
+        "there is more than one item 'q1'");
+    row("a name twice among the columns", {"q1", "q1"}, "q1", {}, "",
+        "there is more than one item 'q1'");
+    // clang-format on
+}
+
+// A name as written first; then a range over the columns between its ends, in their order.
+void TestCommandLine::itemNamesResolveAgainstTheColumns()
+{
+    QFETCH(QStringList, columns);
+    QFETCH(QString, list);
+    QFETCH(QList<int>, found);
+    QFETCH(QString, unknown);
+    QFETCH(QString, error);
+
+    QString fault;
+    const std::optional<std::vector<ItemName>> names = ItemNames::split("items", list, &fault);
+    QVERIFY2(names, qPrintable(fault));
+    const ItemNames::Resolved resolved = ItemNames::resolve(*names, columns);
+    QCOMPARE(resolved.error, error);
+    QCOMPARE(resolved.unknown, unknown);
+    if (error.isEmpty() && unknown.isEmpty()) {
+        QList<int> columnsFound;
+        for (const std::size_t column : resolved.columns)
+            columnsFound << int(column);
+        QCOMPARE(columnsFound, found);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestCommandLine)

@@ -16,6 +16,7 @@
 #include "WindowFixture.h"
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QClipboard>
 #include <QDropEvent>
 #include <QHeaderView>
@@ -23,6 +24,9 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QScopeGuard>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -201,6 +205,14 @@ private slots:
     void menuItemsFollowTheData();
     void sentencesComeWholeFromATranslation();
     void jsonKeepsItsWordsUnderATranslation();
+    void copyPastePrintKeysActFromEveryControl();
+    void columnsKeepTheirWidthAndTheWholeCellToggles();
+    void manyWarningsScrollAndTheTableStays();
+    void copyAndPrintNameTheChoice();
+    void plannerFollowsTheChoice();
+    void oneItemIsCountedListwise();
+    void savVariableLabelsShowBesideTheNames();
+    void checkBoxesSayTheirStateToScreenReaders();
 
 private:
     QString write(const QString& name, const QString& text)
@@ -316,6 +328,7 @@ void TestDataWindow::showsWhatTheAnalysisGives()
     auto* window = opened(path);
     QVERIFY(window->hasData());
     QCOMPARE(window->FileTxt()->text(), QStringLiteral("clean.csv"));
+    QCOMPARE(window->FileTxt()->accessibleName(), QStringLiteral("File: clean.csv"));
     QVERIFY2(window->CountsTxt()->text().contains(QStringLiteral("7 persons, 7 complete")),
         qPrintable(window->CountsTxt()->text()));
     QVERIFY2(window->CountsTxt()->text().contains(QStringLiteral("Left out (not item scores): id")),
@@ -326,7 +339,10 @@ void TestDataWindow::showsWhatTheAnalysisGives()
     // Heard once the window has settled after opening, the focus staying where it is.
     QVERIFY(window->Announcer()->text().isEmpty());
     QTRY_COMPARE(window->Announcer()->text(),
-        QStringLiteral("7 persons, 5 items: alpha %1").arg(four(report.alpha)));
+        QStringLiteral("clean.csv: 7 persons, 5 items, alpha %1, 95 % interval %2 to %3; "
+                       "1 warning")
+            .arg(four(report.alpha), four(report.alphaInterval->first),
+                four(report.alphaInterval->second)));
     // q5 runs against the rest: named, with the suggestion to reverse it.
     QVERIFY2(window->WarningsTxt()->text().contains(QStringLiteral("q5 correlates negatively")),
         qPrintable(window->WarningsTxt()->text()));
@@ -372,16 +388,38 @@ void TestDataWindow::choosingAndReversingRecompute()
         QCOMPARE(checkState(window->ItemsTbl(), name, 6), Qt::Checked);
     const ReliabilityReport report = expected(kClean, chosen, reversedChosen);
     compareShown(window, kClean, chosen, report);
+    // Said with the box toggled last, its item and its new state.
+    const QString last = reversed.isEmpty()
+        ? included.last() + QStringLiteral(", include, not checked")
+        : reversed.last() + QStringLiteral(", reverse, checked");
     QCOMPARE(window->Announcer()->text(),
-        QStringLiteral("%1 items: alpha %2").arg(chosen.size()).arg(four(report.alpha)));
+        QStringLiteral("%1; %2 items: alpha %3")
+            .arg(last)
+            .arg(chosen.size())
+            .arg(four(report.alpha)));
     // Reversed, q5 runs with the rest: no warning is left.
     if (reversed.contains(QStringLiteral("q5")))
         QVERIFY2(
             window->WarningsTxt()->text().isEmpty(), qPrintable(window->WarningsTxt()->text()));
-    // A left-out item shows no correlation with the rest.
-    for (const QString& name : included)
-        QCOMPARE(
-            cell(window->ItemsTbl(), itemRow(window->ItemsTbl(), name), 3), QStringLiteral("–"));
+    // A left-out item keeps the figures it had among all five, greyed; the chosen are not.
+    const ReliabilityReport before = expected(kClean, {0, 1, 2, 3, 4});
+    QTableView* items = window->ItemsTbl();
+    for (const QString& name : kClean.names) {
+        const int row = itemRow(items, name);
+        const bool leftOut = included.contains(name);
+        if (leftOut) {
+            const ItemStatistic& kept
+                = before.itemStatistics[std::size_t(kClean.names.indexOf(name))];
+            QCOMPARE(cell(items, row, 1), two(kept.mean));
+            QCOMPARE(cell(items, row, 3), four(kept.itemRestR));
+            QCOMPARE(cell(items, row, 4), four(kept.alphaIfDeleted));
+        }
+        for (int column = 1; column <= 4; ++column) {
+            const QVariant colour = items->model()->index(row, column).data(Qt::ForegroundRole);
+            QCOMPARE(
+                colour.isValid() && colour.value<QBrush>().color() != QColor(Qt::black), leftOut);
+        }
+    }
 }
 
 void TestDataWindow::anotherChoiceReadsAgainListwise()
@@ -434,7 +472,8 @@ void TestDataWindow::fewerThanTwoItemsSaySo()
     QVERIFY(window->WarningsTxt()->text().contains(QStringLiteral("Choose at least two items.")));
     QCOMPARE(cell(window->CoefficientsTbl(), 0, 1), QStringLiteral("–"));
     QVERIFY(!window->PlanBtn()->isEnabled());
-    QCOMPARE(window->Announcer()->text(), QStringLiteral("Choose at least two items."));
+    QCOMPARE(window->Announcer()->text(),
+        QStringLiteral("q4, include, not checked; Choose at least two items."));
     toggle(window->ItemsTbl(), QStringLiteral("q1"), 5);
     QVERIFY(window->PlanBtn()->isEnabled() == (expected(kClean, {0, 4}).alpha.value_or(0) > 0));
     QVERIFY(!window->WarningsTxt()->text().contains(QStringLiteral("Choose at least two items.")));
@@ -457,7 +496,10 @@ void TestDataWindow::aConstantItemIsNamedAndCounts()
     QCOMPARE(window->ItemsTbl()->model()->index(row, 3).data(Qt::AccessibleTextRole).toString(),
         QStringLiteral("same, item-rest r undefined"));
     QTRY_COMPARE(window->Announcer()->text(),
-        QStringLiteral("5 persons, 4 items: alpha %1").arg(four(report.alpha)));
+        QStringLiteral("constant.csv: 5 persons, 4 items, alpha %1, 95 % interval %2 to %3; "
+                       "1 warning")
+            .arg(four(report.alpha), four(report.alphaInterval->first),
+                four(report.alphaInterval->second)));
 }
 
 void TestDataWindow::sortsByEachHeaderAndKeepsRowsWhole_data()
@@ -564,15 +606,33 @@ void TestDataWindow::keyboardReachesAndTogglesTheTable()
     for (int i = 0; i < itemRow(items, QStringLiteral("q5")); ++i)
         QTest::keyClick(items, Qt::Key_Down);
     QCOMPARE(items->currentIndex().column(), 5);
+    // Rows in their order are not sorted again: a change of layout loses a screen reader's cell.
+    QSignalSpy layout(items->model(), &QAbstractItemModel::layoutChanged);
     QTest::keyClick(items, Qt::Key_Space);
+    QCOMPARE(layout.count(), 0);
     QCOMPARE(checkState(items, QStringLiteral("q5"), 5), Qt::Unchecked);
     QCOMPARE(QApplication::focusWidget(), items);
     QCOMPARE(cell(window->CoefficientsTbl(), 0, 1), four(expected(kClean, {0, 1, 2, 3}).alpha));
     QTest::keyClick(items, Qt::Key_Space);
     QCOMPARE(checkState(items, QStringLiteral("q5"), 5), Qt::Checked);
     QCOMPARE(cell(window->CoefficientsTbl(), 0, 1), four(expected(kClean, {0, 1, 2, 3, 4}).alpha));
+    QCOMPARE(window->Announcer()->text(),
+        QStringLiteral("q5, include, checked; 5 items: alpha %1")
+            .arg(four(expected(kClean, {0, 1, 2, 3, 4}).alpha)));
+    // The cell stays current after the toggles, so Where Am I finds it.
+    QCOMPARE(items->currentIndex(), items->model()->index(itemRow(items, QStringLiteral("q5")), 5));
+    // Then the warnings, and Plan Length; Tab comes round to the file and the counts.
     QTest::keyClick(items, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window->WarningsTxt());
+    QCOMPARE(QApplication::focusWidget()->accessibleName(), QStringLiteral("1 warning"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), window->PlanBtn());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window->FileTxt());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window->CountsTxt());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window->CoefficientsTbl());
 }
 
 void TestDataWindow::copyPutsTextAndHtml_data()
@@ -930,8 +990,10 @@ void TestDataWindow::sentencesComeWholeFromATranslation()
     translation.add("DataWnd", "%1 persons, %2 complete; %n of %3 items chosen",
         {"Gewählt: %n Item von %3 (%1 Personen, %2 vollständig)",
             "Gewählt: %n Items von %3 (%1 Personen, %2 vollständig)"});
-    translation.add(
-        "DataWnd", "%1 persons, %2 items: alpha %3", {{}, "Alpha %3 (%1 Personen, %2 Items)"});
+    translation.add("DataWnd",
+        "%1: %2 persons, %3 items, alpha %4, 95 % interval %5 to %6; %n warnings",
+        {"%1: Alpha %4 (%5 bis %6; %2 Personen, %3 Items), eine Warnung",
+            "%1: Alpha %4 (%5 bis %6; %2 Personen, %3 Items), %n Warnungen"});
     translation.add("DataReport", "%1 persons, %2 complete, %n items",
         {"%n Item: %1 Personen, %2 vollständig", "%n Items: %1 Personen, %2 vollständig"});
     QVERIFY(QCoreApplication::installTranslator(&translation));
@@ -939,11 +1001,13 @@ void TestDataWindow::sentencesComeWholeFromATranslation()
         = qScopeGuard([&translation] { QCoreApplication::removeTranslator(&translation); });
 
     auto* window = opened(write(QStringLiteral("clean.csv"), csvText(kClean)));
-    const QString alpha = four(expected(kClean, {0, 1, 2, 3, 4}).alpha);
+    const ReliabilityReport all = expected(kClean, {0, 1, 2, 3, 4});
+    const QString alpha = four(all.alpha);
     QCOMPARE(window->CountsTxt()->text().section(u'\n', 0, 0),
         QStringLiteral("Gewählt: 5 Items von 5 (7 Personen, 7 vollständig)"));
-    QTRY_COMPARE(
-        window->Announcer()->text(), QStringLiteral("Alpha %1 (7 Personen, 5 Items)").arg(alpha));
+    QTRY_COMPARE(window->Announcer()->text(),
+        QStringLiteral("clean.csv: Alpha %1 (%2 bis %3; 7 Personen, 5 Items), eine Warnung")
+            .arg(alpha, four(all.alphaInterval->first), four(all.alphaInterval->second)));
     QVERIFY2(window->report()->plainText().contains(
                  QStringLiteral("\n5 Items: 7 Personen, 7 vollständig\n")),
         qPrintable(window->report()->plainText()));
@@ -952,7 +1016,7 @@ void TestDataWindow::sentencesComeWholeFromATranslation()
     for (const char* name : {"q1", "q2", "q3", "q4"})
         toggle(window->ItemsTbl(), QString::fromLatin1(name), 5);
     QCOMPARE(window->CountsTxt()->text().section(u'\n', 0, 0),
-        QStringLiteral("Gewählt: 1 Item von 5 (7 Personen, 0 vollständig)"));
+        QStringLiteral("Gewählt: 1 Item von 5 (7 Personen, 7 vollständig)"));
 }
 
 // The report's words follow the translation; what --json gives scripts does not.
@@ -988,6 +1052,337 @@ void TestDataWindow::jsonKeepsItsWordsUnderATranslation()
                                 "is keyed the other way, reverse it.\"")
                      .arg(rest)),
         qPrintable(json));
+}
+
+// Ctrl+C, Ctrl+V and Ctrl+P as typed, with the focus in any of the window's controls, as the
+// menus offer them: the menu items follow the data and the clipboard without a menu opened.
+void TestDataWindow::copyPastePrintKeysActFromEveryControl()
+{
+    auto* window = opened(write(QStringLiteral("clean.csv"), csvText(kClean)));
+    for (QWidget* focus : std::initializer_list<QWidget*>{window->ItemsTbl(),
+             window->CoefficientsTbl(), window->HalvesTbl(), window->PlanBtn(), window->FileTxt(),
+             window->CountsTxt(), window->WarningsTxt()}) {
+        focus->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), focus);
+        QGuiApplication::clipboard()->setText(QStringLiteral("something else"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        const QString copied = QGuiApplication::clipboard()->text();
+        QVERIFY2(copied.contains(QStringLiteral("Cronbach's alpha")), qPrintable(copied));
+        QVERIFY2(copied.contains(QStringLiteral("q5\t")), qPrintable(copied));
+    }
+
+    // Ctrl+P brings up the print dialog; it is closed unprinted.
+    QStringList dialogs;
+    QTimer closer;
+    closer.setInterval(50);
+    connect(&closer, &QTimer::timeout, &closer, [&dialogs] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            dialogs << QString::fromLatin1(modal->metaObject()->className());
+            modal->close();
+        }
+    });
+    closer.start();
+    window->ItemsTbl()->setFocus();
+    QTest::keyClick(window->ItemsTbl(), Qt::Key_P, Qt::ControlModifier);
+    closer.stop();
+    QCOMPARE(dialogs, QStringList{QStringLiteral("QPrintDialog")});
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+
+    // Cells copied once the window is up are pasted with the focus in the item table.
+    QString cells = QStringLiteral("x1\tx2\tx3\n");
+    for (const std::vector<double>& person : kClean.rows)
+        cells += QStringLiteral("%1\t%2\t%3\n").arg(person[0]).arg(person[1]).arg(person[2]);
+    QGuiApplication::clipboard()->setText(cells);
+    window->ItemsTbl()->setFocus();
+    QTest::keyClick(window->ItemsTbl(), Qt::Key_V, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        window->FileTxt()->text() == QStringLiteral("Pasted cells") && !window->isReading(), 20000);
+    QCOMPARE(itemRow(window->ItemsTbl(), QStringLiteral("x3")), 2);
+}
+
+// Ticking items off and on changes no column's width, and a click anywhere in a check box's
+// cell toggles it, once.
+void TestDataWindow::columnsKeepTheirWidthAndTheWholeCellToggles()
+{
+    auto* window = opened(write(QStringLiteral("clean.csv"), csvText(kClean)));
+    QTableView* items = window->ItemsTbl();
+    // Wide enough that the cell reaches well past its box.
+    items->setColumnWidth(5, 120);
+    std::vector<int> widths;
+    for (int column = 0; column < items->model()->columnCount(); ++column)
+        widths.push_back(items->columnWidth(column));
+    const auto click = [&](const QString& name, int column, int fromRight) {
+        const QRect cellRect
+            = items->visualRect(items->model()->index(itemRow(items, name), column));
+        QTest::mouseClick(items->viewport(), Qt::LeftButton, {},
+            QPoint(cellRect.right() - fromRight, cellRect.center().y()));
+    };
+    for (const char* name : {"q5", "q4", "q3", "q2"}) {
+        click(QString::fromLatin1(name), 5, 10);
+        QCOMPARE(checkState(items, QString::fromLatin1(name), 5), Qt::Unchecked);
+    }
+    for (const char* name : {"q2", "q3", "q4"})
+        click(QString::fromLatin1(name), 5, 10);
+    QCOMPARE(checkState(items, QStringLiteral("q4"), 5), Qt::Checked);
+    QCOMPARE(checkState(items, QStringLiteral("q5"), 5), Qt::Unchecked);
+    QCOMPARE(cell(window->CoefficientsTbl(), 0, 1), four(expected(kClean, {0, 1, 2, 3}).alpha));
+    for (int column = 0; column < items->model()->columnCount(); ++column)
+        QCOMPARE(items->columnWidth(column), widths[std::size_t(column)]);
+
+    // On the box itself: one toggle, not two.
+    const QRect box = items->visualRect(items->model()->index(itemRow(items, "q5"), 6));
+    QTest::mouseClick(
+        items->viewport(), Qt::LeftButton, {}, QPoint(box.left() + 10, box.center().y()));
+    QCOMPARE(checkState(items, QStringLiteral("q5"), 6), Qt::Checked);
+    // A double click is two clicks' toggles at most, never more.
+    QTest::mouseDClick(
+        items->viewport(), Qt::LeftButton, {}, QPoint(box.right() - 4, box.center().y()));
+    QCOMPARE(checkState(items, QStringLiteral("q5"), 6), Qt::Checked);
+}
+
+// Forty warnings scroll in an area of a few lines: the item table keeps its room.
+void TestDataWindow::manyWarningsScrollAndTheTableStays()
+{
+    QStringList names{QStringLiteral("a"), QStringLiteral("b")};
+    for (int i = 1; i <= 40; ++i)
+        names << QStringLiteral("same%1").arg(i);
+    QString csv = names.join(u',') + u'\n';
+    for (int person = 0; person < 8; ++person) {
+        QStringList row{QString::number(1 + person % 5), QString::number(1 + (person * 3) % 5)};
+        for (int i = 1; i <= 40; ++i)
+            row << QStringLiteral("3");
+        csv += row.join(u',') + u'\n';
+    }
+    auto* window = opened(write(QStringLiteral("constant.csv"), csv));
+    QVERIFY(window->report());
+    QVERIFY2(window->report()->warnings().size() >= 40,
+        qPrintable(window->report()->warnings().join(u'\n')));
+    QVERIFY(window->WarningsTxt()->text().contains(QStringLiteral("same40 does not vary")));
+    QScrollArea* area = window->WarningsArea();
+    const int line = window->WarningsTxt()->fontMetrics().lineSpacing();
+    QVERIFY2(area->height() <= 6 * line, qPrintable(QString::number(area->height())));
+    // Laid out once the events have run: the lines past the area's room scroll.
+    QTRY_VERIFY(area->verticalScrollBar()->maximum() > 0);
+    QTableView* items = window->ItemsTbl();
+    QVERIFY2(
+        items->height() >= items->minimumHeight(), qPrintable(QString::number(items->height())));
+    const QRect shown(items->mapTo(window, QPoint(0, 0)), items->size());
+    QVERIFY(window->rect().contains(shown));
+    QVERIFY(window->screen()->availableGeometry().height() >= window->frameGeometry().height());
+}
+
+// Copy and Print say when, how many items of how many are chosen, which are left out and
+// which reversed; the PDF is named after the data file.
+void TestDataWindow::copyAndPrintNameTheChoice()
+{
+    auto* window = opened(write(QStringLiteral("clean.csv"), csvText(kClean)));
+    toggle(window->ItemsTbl(), QStringLiteral("q2"), 5);
+    toggle(window->ItemsTbl(), QStringLiteral("q3"), 5);
+    toggle(window->ItemsTbl(), QStringLiteral("q5"), 6);
+    const QString today = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    window->ItemsTbl()->setFocus();
+    QTest::keyClick(window->ItemsTbl(), Qt::Key_C, Qt::ControlModifier);
+    const QStringList copied = QGuiApplication::clipboard()->text().split(u'\n');
+    QVERIFY2(
+        copied.filter(
+                  QRegularExpression(QStringLiteral("^Date: ") + QRegularExpression::escape(today)))
+                .size()
+            == 1,
+        qPrintable(copied.join(u'\n')));
+    QVERIFY2(
+        copied.contains(QStringLiteral("3 of 5 items chosen")), qPrintable(copied.join(u'\n')));
+    QVERIFY(copied.contains(QStringLiteral("Left out (not chosen): q2, q3")));
+    QVERIFY(copied.contains(QStringLiteral("Reversed: q5")));
+    QVERIFY(copied.contains(QStringLiteral("Left out (not item scores): id (an ID)")));
+
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("page.pdf"));
+    QVERIFY(window->printToPdf(pdf));
+    QString words;
+    onePageWords(pdf, words);
+    if (QTest::currentTestFailed() || words.isEmpty())
+        return;
+    for (const QString& line :
+        {QStringLiteral("3 of 5 items chosen"), QStringLiteral("Left out (not chosen): q2, q3"),
+            QStringLiteral("Reversed: q5"), QStringLiteral("Date: ") + today})
+        QVERIFY2(words.contains(line), qPrintable(words));
+    // The document's name, which Qt's dialog also offers as the PDF's file name (clean.pdf).
+    QProcess info;
+    info.start(QStandardPaths::findExecutable(QStringLiteral("pdfinfo")), {pdf});
+    QVERIFY(info.waitForFinished());
+    const QString details = QString::fromUtf8(info.readAllStandardOutput());
+    QVERIFY2(details.contains(QRegularExpression(QStringLiteral("(^|\n)Title: +clean\\.csv\n"))),
+        qPrintable(details));
+}
+
+// The planner that took alpha from the window follows the window's choice; with no alpha to
+// plan from it says the data changed; once the person types her own reliability, it stays.
+void TestDataWindow::plannerFollowsTheChoice()
+{
+    auto* window = opened(write(QStringLiteral("clean.csv"), csvText(kClean)));
+    toggle(window->ItemsTbl(), QStringLiteral("q5"), 6);
+    QTest::mouseClick(window->PlanBtn(), Qt::LeftButton);
+    auto* planner = tk::findWindow<class PlannerWnd>();
+    QVERIFY(planner);
+    QTRY_VERIFY(planner->isActiveWindow());
+    QCOMPARE(
+        planner->RelFld()->text(), four(expected(kClean, {0, 1, 2, 3, 4}, {0, 0, 0, 0, 1}).alpha));
+
+    window->showWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    toggle(window->ItemsTbl(), QStringLiteral("q1"), 5);
+    const ReliabilityReport four_ = expected(kClean, {1, 2, 3, 4}, {0, 0, 0, 1});
+    QCOMPARE(planner->RelFld()->text(), four(four_.alpha));
+    QCOMPARE(planner->ItemsFld()->text(), QStringLiteral("4"));
+    QVERIFY2(planner->SentenceTxt()->text().contains(
+                 QStringLiteral("(95 % interval %1 to %2)")
+                     .arg(four(four_.alphaInterval->first), four(four_.alphaInterval->second))),
+        qPrintable(planner->SentenceTxt()->text()));
+    QVERIFY(!planner->isActiveWindow());
+
+    for (const char* name : {"q2", "q3", "q4"})
+        toggle(window->ItemsTbl(), QString::fromLatin1(name), 5);
+    QVERIFY2(planner->MessageTxt()->text().contains(QStringLiteral("data window changed")),
+        qPrintable(planner->MessageTxt()->text()));
+    QVERIFY(!planner->SentenceTxt()->isEnabled());
+    toggle(window->ItemsTbl(), QStringLiteral("q1"), 5);
+    QCOMPARE(planner->RelFld()->text(), four(expected(kClean, {0, 4}, {0, 1}).alpha));
+    QVERIFY(planner->MessageTxt()->text().isEmpty());
+
+    // The person's own reliability: the planner no longer follows.
+    planner->showWindow();
+    QVERIFY(QTest::qWaitForWindowActive(planner));
+    planner->RelFld()->setFocus();
+    planner->RelFld()->selectAll();
+    QTest::keyClicks(planner->RelFld(), QStringLiteral(".70"));
+    QCOMPARE(planner->RelFld()->text(), QStringLiteral(".70"));
+    window->showWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    toggle(window->ItemsTbl(), QStringLiteral("q2"), 5);
+    QCOMPARE(planner->RelFld()->text(), QStringLiteral(".70"));
+}
+
+// One item chosen: no alpha, but the persons with that item are counted, listwise.
+void TestDataWindow::oneItemIsCountedListwise()
+{
+    auto* window = opened(write(QStringLiteral("missing.csv"), csvText(kMissingCells)));
+    for (const char* name : {"a", "c", "d"})
+        toggle(window->ItemsTbl(), QString::fromLatin1(name), 5);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 20000);
+    QVERIFY2(
+        window->CountsTxt()->text().startsWith(QStringLiteral("7 persons, 5 complete; 1 of 4")),
+        qPrintable(window->CountsTxt()->text()));
+    QVERIFY(window->report()->countsText().contains(QStringLiteral("5 complete")));
+    toggle(window->ItemsTbl(), QStringLiteral("b"), 5);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 20000);
+    QVERIFY2(
+        window->CountsTxt()->text().startsWith(QStringLiteral("7 persons, 7 complete; 0 of 4")),
+        qPrintable(window->CountsTxt()->text()));
+    toggle(window->ItemsTbl(), QStringLiteral("d"), 5);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 20000);
+    QVERIFY2(
+        window->CountsTxt()->text().startsWith(QStringLiteral("7 persons, 6 complete; 1 of 4")),
+        qPrintable(window->CountsTxt()->text()));
+}
+
+// A .sav variable's label is the name cell's tooltip and its description for screen readers.
+void TestDataWindow::savVariableLabelsShowBesideTheNames()
+{
+    const QString pspp = QStandardPaths::findExecutable(QStringLiteral("pspp"));
+    if (pspp.isEmpty())
+        QSKIP("pspp (tools/deps test) is needed to write the .sav file");
+    const QString sav = m_folder.filePath(QStringLiteral("labelled.sav"));
+    const QString syntax = write(QStringLiteral("labelled.sps"),
+        QStringLiteral("DATA LIST LIST /q1 q2 q3.\nBEGIN DATA\n1 2 2\n2 2 3\n3 4 3\n4 3 5\n"
+                       "5 5 4\n2 1 2\nEND DATA.\n"
+                       "VARIABLE LABELS q1 'I enjoy meeting new people' q3 'Ich plane "
+                       "voraus, ständig'.\nSAVE OUTFILE='%1'.\n")
+            .arg(sav));
+    QProcess process;
+    process.start(pspp, {syntax});
+    QVERIFY(process.waitForFinished());
+    QVERIFY2(QFile::exists(sav), process.readAllStandardOutput().constData());
+
+    auto* window = opened(sav);
+    QTableView* items = window->ItemsTbl();
+    const auto nameCell = [&](const char* name) {
+        return items->model()->index(itemRow(items, QString::fromLatin1(name)), 0);
+    };
+    QCOMPARE(nameCell("q1").data(Qt::ToolTipRole).toString(),
+        QStringLiteral("I enjoy meeting new people"));
+    QCOMPARE(nameCell("q1").data(Qt::AccessibleDescriptionRole).toString(),
+        QStringLiteral("I enjoy meeting new people"));
+    QCOMPARE(nameCell("q3").data(Qt::AccessibleDescriptionRole).toString(),
+        QStringLiteral("Ich plane voraus, ständig"));
+    // As a screen reader gets it.
+    QAccessibleInterface* cell
+        = QAccessible::queryAccessibleInterface(items)->tableInterface()->cellAt(
+            nameCell("q1").row(), 0);
+    QCOMPARE(cell->text(QAccessible::Description), QStringLiteral("I enjoy meeting new people"));
+    // Without a label, nothing.
+    QVERIFY(nameCell("q2").data(Qt::ToolTipRole).toString().isEmpty());
+}
+
+// What a screen reader gets of the item table's cells: a check box's cell is checkable, says
+// whether it is checked and offers "toggle" (the lower-case name Orca takes a check box by);
+// after Space the same cell is the focused one, checked; the other cells offer no toggle.
+void TestDataWindow::checkBoxesSayTheirStateToScreenReaders()
+{
+    auto* window = opened(write(QStringLiteral("clean.csv"), csvText(kClean)));
+    QTableView* items = window->ItemsTbl();
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(items);
+    QVERIFY(table);
+    QCOMPARE(table->role(), QAccessible::Table);
+    QVERIFY(table->tableInterface());
+    const int row = itemRow(items, QStringLiteral("q4"));
+    const int columns = items->model()->columnCount();
+    const auto cellOf = [&](int column) { return table->tableInterface()->cellAt(row, column); };
+
+    QAccessibleInterface* reverse = cellOf(6);
+    QVERIFY(reverse);
+    // Numbered as the view numbers the cell in its focus events.
+    QCOMPARE(table->child((row + 1) * (columns + 1) + 6 + 1), reverse);
+    QCOMPARE(table->indexOfChild(reverse), (row + 1) * (columns + 1) + 6 + 1);
+    QCOMPARE(reverse->text(QAccessible::Name), QStringLiteral("q4, reverse"));
+    QVERIFY(reverse->actionInterface());
+    QCOMPARE(reverse->actionInterface()->actionNames().value(0), QStringLiteral("toggle"));
+    QVERIFY(!reverse->actionInterface()->actionNames().contains(QStringLiteral("Toggle")));
+    QVERIFY(reverse->state().checkable);
+    QVERIFY(!reverse->state().checked);
+    QVERIFY(cellOf(5)->state().checked);
+    QCOMPARE(cellOf(5)->actionInterface()->actionNames().value(0), QStringLiteral("toggle"));
+
+    // A figure's cell is no check box.
+    QAccessibleInterface* mean = cellOf(1);
+    QVERIFY(!mean->state().checkable);
+    QVERIFY(!mean->actionInterface()->actionNames().contains(QStringLiteral("toggle")));
+    QCOMPARE(mean->text(QAccessible::Name),
+        QStringLiteral("q4, mean %1")
+            .arg(two(expected(kClean, {0, 1, 2, 3, 4}).itemStatistics[3].mean)));
+
+    // Space on the box as typed: the focused cell is still that box, checked now.
+    items->setFocus();
+    items->setCurrentIndex(items->model()->index(row, 6));
+    QTest::keyClick(items, Qt::Key_Space);
+    QAccessibleInterface* focused = table->focusChild();
+    QVERIFY(focused);
+    QCOMPARE(focused->tableCellInterface()->rowIndex(), itemRow(items, QStringLiteral("q4")));
+    QCOMPARE(focused->tableCellInterface()->columnIndex(), 6);
+    QCOMPARE(focused->text(QAccessible::Name), QStringLiteral("q4, reverse"));
+    QVERIFY(focused->state().checked);
+    QVERIFY(focused->state().focused);
+    QVERIFY2(window->Announcer()->text().startsWith(
+                 QStringLiteral("q4, reverse, checked; 5 items: alpha ")),
+        qPrintable(window->Announcer()->text()));
+
+    // The action does what Space does.
+    focused->actionInterface()->doAction(QStringLiteral("toggle"));
+    QCOMPARE(checkState(items, QStringLiteral("q4"), 6), Qt::Unchecked);
+    QVERIFY(!table->focusChild()->state().checked);
+    QCOMPARE(window->Announcer()->text(),
+        QStringLiteral("q4, reverse, not checked; 5 items: alpha %1")
+            .arg(four(expected(kClean, {0, 1, 2, 3, 4}).alpha)));
 }
 
 QTEST_MAIN(TestDataWindow)

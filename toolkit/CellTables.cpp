@@ -1,5 +1,6 @@
 #include "CellTables.h"
 
+#include "CheckTable.h"
 #include "Fonts.h"
 
 #include <QHeaderView>
@@ -10,9 +11,10 @@
 
 namespace tk {
 
-QTableView* createCellTable(QWidget* parent, const QString& name, const QString& accessibleName)
+namespace {
+
+QTableView* setUpCellTable(QTableView* view, const QString& name, const QString& accessibleName)
 {
-    auto* view = new QTableView(parent);
     view->setObjectName(name);
     view->setModel(new QStandardItemModel(view));
     view->setAccessibleName(accessibleName);
@@ -24,6 +26,18 @@ QTableView* createCellTable(QWidget* parent, const QString& name, const QString&
     view->verticalHeader()->hide();
     view->verticalHeader()->setDefaultSectionSize(22);
     return view;
+}
+
+} // namespace
+
+QTableView* createCellTable(QWidget* parent, const QString& name, const QString& accessibleName)
+{
+    return setUpCellTable(new QTableView(parent), name, accessibleName);
+}
+
+QTableView* createCheckTable(QWidget* parent, const QString& name, const QString& accessibleName)
+{
+    return setUpCellTable(new CheckTable(parent), name, accessibleName);
 }
 
 void fitToCells(QTableView* view, int rows)

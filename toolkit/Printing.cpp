@@ -43,16 +43,18 @@ void setPrintModule(const QString& path)
     modulePath() = path;
 }
 
-bool printWithDialog(QWidget* parent, const QString& title, const PagePainter& paint)
+bool printWithDialog(
+    QWidget* parent, const QString& title, const PagePainter& paint, const QString& documentName)
 {
     const PrintPageFunction print = printPage();
-    return print && print(parent, title, QString(), paint);
+    return print && print(parent, title, documentName, QString(), paint);
 }
 
-bool printToPdf(const QString& path, const QString& title, const PagePainter& paint)
+bool printToPdf(const QString& path, const QString& title, const PagePainter& paint,
+    const QString& documentName)
 {
     const PrintPageFunction print = printPage();
-    return print && print(nullptr, title, path, paint);
+    return print && print(nullptr, title, documentName, path, paint);
 }
 
 } // namespace tk

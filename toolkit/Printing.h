@@ -19,10 +19,14 @@ using PagePainter = std::function<void(QPainter& painter, const QRectF& page)>;
 void setPrintModule(const QString& path);
 
 // One page through Qt's print dialog, which also prints to a PDF file. False when the
-// person cancels, or when the module cannot be loaded: a message box says so and why.
-bool printWithDialog(QWidget* parent, const QString& title, const PagePainter& paint);
+// person cancels, or when the module cannot be loaded: a message box says so and why. The
+// document's name (the title where none is given) names the print job and the PDF, and the
+// dialog offers a PDF file of that name.
+bool printWithDialog(QWidget* parent, const QString& title, const PagePainter& paint,
+    const QString& documentName = QString());
 
 // One page to a PDF file, without a dialog; false as above.
-bool printToPdf(const QString& path, const QString& title, const PagePainter& paint);
+bool printToPdf(const QString& path, const QString& title, const PagePainter& paint,
+    const QString& documentName = QString());
 
 } // namespace tk

@@ -67,6 +67,8 @@ void renderDataPage(const DataReport& report, QPainter& painter, const QRectF& p
     y += 34;
     QString head = report.fileText(QFileInfo(report.file()).fileName()) + u'\n'
         + report.countsWithItemsText();
+    for (const QString& line : report.choiceLines())
+        head += u'\n' + line;
     if (!report.leftOutText().isEmpty())
         head += u'\n' + report.leftOutText();
     if (!report.missingText().isEmpty())

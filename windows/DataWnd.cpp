@@ -3,6 +3,7 @@
 #include "CellTables.h"
 #include "Colours.h"
 #include "ControlWnd.h"
+#include "CountedText.h"
 #include "DataPage.h"
 #include "Fonts.h"
 #include "Guarded.h"
@@ -17,6 +18,7 @@
 #include "Timer.h"
 
 #include <QClipboard>
+#include <QDateTime>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -26,8 +28,12 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QThread>
 #include <QUrl>
@@ -50,6 +56,8 @@ struct DataWnd::Reading
     std::optional<ItemData> data;
     QString error;
     bool wasCancelled = false;
+    // Read for the persons with one item only: a failure changes nothing shown.
+    bool countOnly = false;
 };
 
 namespace {
@@ -164,6 +172,62 @@ QStringList itemSpokenColumns()
         DataWnd::tr("alpha if deleted"), DataWnd::tr("include"), DataWnd::tr("reverse")};
 }
 
+// A click anywhere in a check box's cell toggles it, not only on the small box; a click on
+// the box itself toggles once. The keys stay the delegate's (Space toggles).
+class WholeCellCheck : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+        const QModelIndex& index) override
+    {
+        const bool checkable = (index.flags() & Qt::ItemIsUserCheckable)
+            && (index.flags() & Qt::ItemIsEnabled) && index.data(Qt::CheckStateRole).isValid();
+        if (!checkable)
+            return QStyledItemDelegate::editorEvent(event, model, option, index);
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            // The press selects the cell; the release toggles.
+            return static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
+                && event->type() == QEvent::MouseButtonDblClick;
+        case QEvent::MouseButtonRelease: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() != Qt::LeftButton
+                || !option.rect.contains(mouse->position().toPoint()))
+                return false;
+            const bool checked
+                = Qt::CheckState(index.data(Qt::CheckStateRole).toInt()) == Qt::Checked;
+            return model->setData(index, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+        }
+        default:
+            return QStyledItemDelegate::editorEvent(event, model, option, index);
+        }
+    }
+};
+
+// Whether the rows already stand in the order a sort by the column would give.
+bool inOrder(const QStandardItemModel* model, int column, Qt::SortOrder order)
+{
+    const int role = model->sortRole();
+    for (int row = 1; row < model->rowCount(); ++row) {
+        const QStandardItem* above = model->item(row - 1, column);
+        const QStandardItem* item = model->item(row, column);
+        if (!above || !item)
+            return false;
+        const double before = above->data(role).toDouble();
+        const double here = item->data(role).toDouble();
+        if (order == Qt::AscendingOrder ? here < before : here > before)
+            return false;
+    }
+    return true;
+}
+
+// The grey of figures that are not part of the analysis shown.
+const QColor kLeftOutGrey(0x88, 0x88, 0x88);
+
 } // namespace
 
 class DataWnd* DataWnd()
@@ -240,12 +304,14 @@ void DataWnd::CreateControls()
 
     tk::createCellTable(content(), QStringLiteral("CoefficientsTbl"), tr("Coefficients"));
     tk::createCellTable(content(), QStringLiteral("HalvesTbl"), tr("Split halves"));
-    auto* items = tk::createCellTable(content(), QStringLiteral("ItemsTbl"), tr("Items"));
+    // Its check boxes say their state to screen readers.
+    auto* items = tk::createCheckTable(content(), QStringLiteral("ItemsTbl"), tr("Items"));
     auto* model = static_cast<QStandardItemModel*>(items->model());
     model->setSortRole(kSortRole);
     items->horizontalHeader()->setSortIndicator(kItemCol, Qt::AscendingOrder);
     items->setSortingEnabled(true);
     items->horizontalHeader()->setSectionsClickable(true);
+    items->setItemDelegate(new WholeCellCheck(items));
 
     // What a newly opened file gives is said a second after it is shown: a screen reader
     // drops a notification that comes amid the events of a window opening and taking the focus.
@@ -280,15 +346,27 @@ void DataWnd::CreateControls()
         Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     for (tk::Label* text : {FileTxt(), CountsTxt(), WarningsTxt(), NotesTxt()})
         text->setWordWrap(true);
+    // The file, the counts and the warnings are read-only text that Tab reaches, in the
+    // order they are shown; Copy from one of them without a selection copies the report.
+    for (tk::Label* text : {FileTxt(), CountsTxt(), WarningsTxt()}) {
+        text->setFocusPolicy(Qt::StrongFocus);
+        text->installEventFilter(this);
+    }
+    setTabOrder(FileTxt(), CountsTxt());
+    setTabOrder(CountsTxt(), CancelBtn());
+    setTabOrder(CancelBtn(), CoefficientsTbl());
     setTabOrder(CoefficientsTbl(), HalvesTbl());
     setTabOrder(HalvesTbl(), ItemsTbl());
-    setTabOrder(ItemsTbl(), PlanBtn());
+    setTabOrder(ItemsTbl(), WarningsTxt());
+    setTabOrder(WarningsTxt(), PlanBtn());
 
     CancelBtn()->setActionHandler([this] { CancelBtn_Action(); });
     PlanBtn()->setActionHandler([this] { PlanBtn_Action(); });
     connect(model, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
         tk::guarded([&] { ItemsTbl_ItemChanged(item->row(), item->column()); });
     });
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+        [this] { tk::guarded([this] { refreshMenuItems(); }); });
     addShortcut(closeKeys(), [this] { close(); });
     setAcceptDrops(true);
 }
@@ -327,7 +405,24 @@ void DataWnd::layOut()
     column->addWidget(reading);
     column->addLayout(tables);
     column->addWidget(ItemsTbl(), 1);
-    column->addWidget(WarningsTxt());
+    // Many warnings scroll in a few lines' room, so the item table stays in view.
+    auto* warnings = new QScrollArea(content());
+    warnings->setObjectName(QStringLiteral("WarningsArea"));
+    // The label in a layout of its own: the area gives a layout's widget its height for
+    // the width, so the wrapped lines scroll rather than being cut.
+    auto* warningsPage = new QWidget;
+    auto* warningsColumn = new QVBoxLayout(warningsPage);
+    warningsColumn->setContentsMargins(0, 0, 0, 0);
+    warningsColumn->addWidget(WarningsTxt());
+    warnings->setWidget(warningsPage);
+    warnings->setWidgetResizable(true);
+    warnings->setFrameShape(QFrame::NoFrame);
+    warnings->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    warnings->setMaximumHeight(5 * WarningsTxt()->fontMetrics().lineSpacing() + 4);
+    warnings->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    warnings->setFocusPolicy(Qt::NoFocus);
+    warnings->setBackgroundRole(QPalette::Base);
+    column->addWidget(warnings);
     column->addLayout(bottom);
     setContentLayout(column);
 }
@@ -381,6 +476,11 @@ QTableView* DataWnd::ItemsTbl() const
 tk::Label* DataWnd::WarningsTxt() const
 {
     return control<tk::Label>(QStringLiteral("WarningsTxt"));
+}
+
+QScrollArea* DataWnd::WarningsArea() const
+{
+    return control<QScrollArea>(QStringLiteral("WarningsArea"));
 }
 
 tk::Label* DataWnd::NotesTxt() const
@@ -533,6 +633,12 @@ void DataWnd::readingFinished(const std::shared_ptr<Reading>& reading)
         return;
     m_reading.reset();
     showReading(false);
+    if (!reading->wasCancelled && !reading->data && reading->countOnly) {
+        // Fewer than three persons have the item: counted as none, and not read again.
+        m_countFailed = chosenItems();
+        recompute();
+        return;
+    }
     if (reading->wasCancelled || !reading->data) {
         if (reading->purpose == Purpose::Rechoose) {
             m_included = m_includedBefore;
@@ -545,6 +651,20 @@ void DataWnd::readingFinished(const std::shared_ptr<Reading>& reading)
             close();
         return;
     }
+    // Read again for another choice, the file must still have the columns shown.
+    if (reading->purpose == Purpose::Rechoose && m_data) {
+        bool same = reading->data->items.size() == m_data->items.size();
+        for (std::size_t i = 0; same && i < m_data->items.size(); ++i)
+            same = reading->data->items[i].name == m_data->items[i].name;
+        if (!same) {
+            m_included = m_includedBefore;
+            fillItemRows();
+            tk::MsgBox(tr("%1 has changed since it was opened: its columns are not those shown. "
+                          "Open it again to see it as it is now.")
+                           .arg(QFileInfo(m_source.path).fileName()));
+            return;
+        }
+    }
     m_data = std::move(reading->data);
     if (reading->purpose == Purpose::Open) {
         m_source = reading->source;
@@ -553,22 +673,49 @@ void DataWnd::readingFinished(const std::shared_ptr<Reading>& reading)
         for (const ItemColumn& item : m_data->items)
             m_included.push_back(item.kind == ScoreColumnKind::Item);
         m_reversed.assign(m_data->items.size(), false);
+        m_countFailed.clear();
         showData();
         recompute();
-        if (m_report) {
-            //: Said when a file is opened: persons read, items and alpha (".7355")
-            m_openedFinding = tr("%1 persons, %2 items: alpha %3")
-                                  .arg(m_data->persons)
-                                  .arg(m_report->items)
-                                  .arg(DataReport::reliabilityText(m_report->alpha));
+        refreshMenuItems();
+        m_openedFinding = openedFinding();
+        if (!m_openedFinding.isEmpty())
             OpenedTimer()->start();
-        }
     } else {
         recompute();
-        if (m_report) {
-            announce(choiceFinding(*m_report));
-        }
+        if (m_report)
+            announce(withToggled(choiceFinding(*m_report)));
+        else if (!isReading())
+            announce(withToggled(DataReport::tooFewItemsText()));
     }
+}
+
+QString DataWnd::openedFinding() const
+{
+    if (!m_report)
+        return {};
+    const QString file = m_source.path.isEmpty() ? tr("Pasted cells") : documentName();
+    const auto& interval = m_report->alphaInterval;
+    const std::optional<DataReport> shown = report();
+    const int warnings = shown ? int(shown->warnings().size()) : 0;
+    const QString persons = QString::number(m_data->persons);
+    const QString items = QString::number(m_report->items);
+    const QString alpha = DataReport::reliabilityText(m_report->alpha);
+    if (!interval) {
+        //: Said when a file is opened: the file, persons read, items, alpha (".7355") and the
+        //: number of warnings below the tables
+        return countedText("DataWnd",
+            QT_TRANSLATE_N_NOOP("DataWnd", "%1: %2 persons, %3 items, alpha %4; %n warnings"),
+            "%1: %2 persons, %3 items, alpha %4; %n warning", warnings)
+            .arg(file, persons, items, alpha);
+    }
+    //: Said when a file is opened: the file, persons read, items, alpha (".7355") with its
+    //: interval (".6793", ".7859") and the number of warnings below the tables
+    return countedText("DataWnd",
+        QT_TRANSLATE_N_NOOP(
+            "DataWnd", "%1: %2 persons, %3 items, alpha %4, 95 % interval %5 to %6; %n warnings"),
+        "%1: %2 persons, %3 items, alpha %4, 95 % interval %5 to %6; %n warning", warnings)
+        .arg(file, persons, items, alpha, DataReport::reliabilityText(interval->first),
+            DataReport::reliabilityText(interval->second));
 }
 
 std::vector<std::size_t> DataWnd::chosenItems() const
@@ -586,43 +733,48 @@ void DataWnd::recompute()
     if (!m_data)
         return;
     const std::vector<std::size_t> chosen = chosenItems();
-    if (chosen.size() < 2) {
-        m_choice = {};
-        m_report.reset();
-    } else {
-        const std::vector<std::size_t>& gathered = m_data->gathered;
-        std::vector<std::size_t> columns;
-        bool covered = true;
-        for (const std::size_t item : chosen) {
-            const auto at = std::find(gathered.begin(), gathered.end(), item);
-            covered = covered && at != gathered.end();
-            if (at != gathered.end())
-                columns.push_back(std::size_t(at - gathered.begin()));
-        }
-        // With incomplete persons, another choice has other complete persons: listwise over
-        // the chosen items means reading again.
-        if (!covered || (m_data->complete < m_data->persons && chosen != gathered)) {
-            m_includedBefore.clear();
-            for (std::size_t i = 0; i < m_data->items.size(); ++i) {
-                m_includedBefore.push_back(
-                    std::find(gathered.begin(), gathered.end(), i) != gathered.end());
-            }
-            startReading(m_source, chosen, Purpose::Rechoose);
-            return;
-        }
-        // The moments at hand answer: a read for an earlier choice is no longer wanted.
-        if (m_reading && m_reading->purpose == Purpose::Rechoose) {
-            cancelReading();
-            showReading(false);
-        }
-        m_choice = {};
-        m_choice.columns = columns;
-        for (const std::size_t item : chosen) {
-            m_choice.reversed.push_back(m_reversed[item]);
-            m_choice.scale.push_back(m_data->items[item].scale);
-        }
-        m_report = analyseReliability(m_data->moments, m_choice);
+    const std::vector<std::size_t>& gathered = m_data->gathered;
+    std::vector<std::size_t> columns;
+    bool covered = true;
+    for (const std::size_t item : chosen) {
+        const auto at = std::find(gathered.begin(), gathered.end(), item);
+        covered = covered && at != gathered.end();
+        if (at != gathered.end())
+            columns.push_back(std::size_t(at - gathered.begin()));
     }
+    // With incomplete persons, another choice has other complete persons: listwise over the
+    // chosen items means reading again. A single item is read as a pair of itself, since the
+    // moments take two columns at least; it gives the persons with that item.
+    const bool single = chosen.size() == 1;
+    const std::vector<std::size_t> asked
+        = single ? std::vector<std::size_t>{chosen[0], chosen[0]} : chosen;
+    const bool countFailed = single && m_countFailed == chosen;
+    if (!chosen.empty() && !countFailed
+        && (!covered || (m_data->complete < m_data->persons && asked != gathered))) {
+        m_includedBefore.clear();
+        for (std::size_t i = 0; i < m_data->items.size(); ++i) {
+            m_includedBefore.push_back(
+                std::find(gathered.begin(), gathered.end(), i) != gathered.end());
+        }
+        startReading(m_source, asked, Purpose::Rechoose);
+        m_reading->countOnly = single;
+        return;
+    }
+    // The moments at hand answer: a read for an earlier choice is no longer wanted.
+    if (m_reading && m_reading->purpose == Purpose::Rechoose) {
+        cancelReading();
+        showReading(false);
+    }
+    m_choice = {};
+    m_choice.columns = columns;
+    for (const std::size_t item : chosen) {
+        m_choice.reversed.push_back(m_reversed[item]);
+        m_choice.scale.push_back(m_data->items[item].scale);
+    }
+    if (chosen.size() < 2)
+        m_report.reset();
+    else
+        m_report = analyseReliability(m_data->moments, m_choice);
     showReport();
 }
 
@@ -632,6 +784,8 @@ void DataWnd::showData()
         = m_source.path.isEmpty() ? tr("Pasted cells") : QFileInfo(m_source.path).fileName();
     FileTxt()->setText(file);
     FileTxt()->setToolTip(m_source.path);
+    //: The name a screen reader hears for the line that names the data's file
+    FileTxt()->setAccessibleName(tr("File: %1").arg(file));
     auto* model = static_cast<QStandardItemModel*>(ItemsTbl()->model());
     m_filling = true;
     model->clear();
@@ -643,6 +797,11 @@ void DataWnd::showData()
         QList<QStandardItem*> row;
         auto* nameCell = cellItem(name, name, true);
         nameCell->setData(qulonglong(i), kItemRole);
+        // What the item asks, where the file says (a .sav variable's label).
+        if (const QString& label = m_data->items[i].label; !label.isEmpty()) {
+            nameCell->setToolTip(label);
+            nameCell->setData(label, Qt::AccessibleDescriptionRole);
+        }
         // The item column sorts in the file's order.
         nameCell->setData(double(i), kSortRole);
         row << nameCell;
@@ -659,6 +818,7 @@ void DataWnd::showData()
         model->appendRow(row);
     }
     m_filling = false;
+    m_lastStatistics.assign(m_data->items.size(), std::nullopt);
     ItemsTbl()->resizeColumnsToContents();
     const QHeaderView* header = ItemsTbl()->horizontalHeader();
     model->sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
@@ -669,19 +829,26 @@ void DataWnd::fillItemRows()
     if (!m_data)
         return;
     auto* model = static_cast<QStandardItemModel*>(ItemsTbl()->model());
-    // Each chosen item's statistic, by the item's index in the data.
+    // Each chosen item's statistic, by the item's index in the data; an item left out shows
+    // the figures it had when last chosen.
     std::vector<const ItemStatistic*> statistics(m_data->items.size(), nullptr);
+    m_lastStatistics.resize(m_data->items.size());
     if (m_report) {
         const std::vector<std::size_t> chosen = chosenItems();
-        for (std::size_t i = 0; i < m_report->itemStatistics.size() && i < chosen.size(); ++i)
+        for (std::size_t i = 0; i < m_report->itemStatistics.size() && i < chosen.size(); ++i) {
             statistics[chosen[i]] = &m_report->itemStatistics[i];
+            m_lastStatistics[chosen[i]] = m_report->itemStatistics[i];
+        }
     }
     const QStringList spoken = itemSpokenColumns();
     m_filling = true;
     for (int row = 0; row < model->rowCount(); ++row) {
         const std::size_t item = model->item(row, kItemCol)->data(kItemRole).toULongLong();
         const QString name = m_data->items[item].name;
-        const ItemStatistic* statistic = statistics[item];
+        const bool shownInAnalysis = statistics[item] != nullptr;
+        const ItemStatistic* statistic = shownInAnalysis
+            ? statistics[item]
+            : (m_lastStatistics[item] ? &*m_lastStatistics[item] : nullptr);
         std::optional<double> mean, sd, rest, ifDeleted;
         if (statistic) {
             mean = statistic->mean;
@@ -706,6 +873,14 @@ void DataWnd::fillItemRows()
             DataReport::reliabilityText(rest), rest);
         setNumberCell(model->item(row, kIfDeletedCol), name, spoken[kIfDeletedCol],
             DataReport::reliabilityText(ifDeleted), ifDeleted);
+        // Figures outside the analysis shown are grey.
+        for (int column = kMeanCol; column < kIncludeCol; ++column) {
+            QStandardItem* figure = model->item(row, column);
+            if (shownInAnalysis)
+                figure->setData(QVariant(), Qt::ForegroundRole);
+            else
+                figure->setForeground(kLeftOutGrey);
+        }
         QStandardItem* include = model->item(row, kIncludeCol);
         include->setCheckState(m_included[item] ? Qt::Checked : Qt::Unchecked);
         include->setData(m_included[item] ? 1.0 : 0.0, kSortRole);
@@ -714,19 +889,43 @@ void DataWnd::fillItemRows()
         reverse->setData(m_reversed[item] ? 1.0 : 0.0, kSortRole);
     }
     m_filling = false;
-    // New values keep the rows in the order the person chose.
+    // New values keep the rows in the order the person chose. Rows already in order are not
+    // sorted again: a sort is a change of layout, which makes screen readers lose the cell
+    // they are on.
     const QHeaderView* header = ItemsTbl()->horizontalHeader();
-    if (header->sortIndicatorSection() >= 0)
-        model->sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
-    for (int column = kMeanCol; column < kItemColumns; ++column)
+    const int sortColumn = header->sortIndicatorSection();
+    if (sortColumn >= 0 && sortColumn < model->columnCount()
+        && !inOrder(model, sortColumn, header->sortIndicatorOrder()))
+        model->sort(sortColumn, header->sortIndicatorOrder());
+    // A column grows to new figures but never narrows while the same data is shown, so the
+    // check boxes stay under the mouse as items are ticked on and off.
+    for (int column = kMeanCol; column < kItemColumns; ++column) {
+        const int before = ItemsTbl()->columnWidth(column);
         ItemsTbl()->resizeColumnToContents(column);
+        if (ItemsTbl()->columnWidth(column) < before)
+            ItemsTbl()->setColumnWidth(column, before);
+    }
 }
 
 std::optional<DataReport> DataWnd::report() const
 {
     if (!m_data)
         return std::nullopt;
-    return DataReport(*m_data, m_choice, m_report.value_or(ReliabilityReport{}));
+    ReliabilityReport report;
+    if (m_report) {
+        report = *m_report;
+    } else {
+        // No analysis with fewer than two items, but the persons with the chosen item (or,
+        // with none chosen, every person) are counted as well.
+        report.items = m_choice.columns.size();
+        const bool countFailed = !m_choice.columns.empty() && m_countFailed == chosenItems();
+        report.complete = m_choice.columns.empty() ? m_data->persons
+            : countFailed                          ? 0
+                                                   : m_data->complete;
+    }
+    DataReport shown(*m_data, m_choice, report);
+    shown.setDate(QDateTime::currentDateTime());
+    return shown;
 }
 
 void DataWnd::showReport()
@@ -745,6 +944,7 @@ void DataWnd::showReport()
         fillDataTable(HalvesTbl(), empty.halves(), halfColumns);
         CountsTxt()->setText(QString());
         WarningsTxt()->setText(QString());
+        WarningsTxt()->setFocusPolicy(Qt::NoFocus);
         return;
     }
     //: %1 persons read, %2 of them with every item; %n of the %3 items are chosen
@@ -760,12 +960,31 @@ void DataWnd::showReport()
     fillDataTable(CoefficientsTbl(), shown->coefficients(), coefficientColumns);
     fillDataTable(HalvesTbl(), shown->halves(), halfColumns);
     WarningsTxt()->setText(shown->warnings().join(u'\n'));
+    // Reached by Tab only when there is something to read.
+    WarningsTxt()->setFocusPolicy(shown->warnings().isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
+    WarningsTxt()->setAccessibleName(
+        countedText("DataWnd", QT_TRANSLATE_N_NOOP("DataWnd", "%n warnings"), "%n warning",
+            int(shown->warnings().size())));
     fillItemRows();
     // The planner plans from alpha as shown, which must lie between 0 and 1 as shown too
     // (.99996 shows as 1.0000, .00004 as .0000).
     const QString alpha = m_report ? DataReport::reliabilityText(m_report->alpha) : QString();
     const bool plannable = alpha.startsWith(u'.') && alpha != QLatin1String(".0000");
     PlanBtn()->setEnabled(plannable);
+    updatePlanner();
+}
+
+bool DataWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    // Ctrl+C in a text without a selection is Copy's: the whole report.
+    if (event->type() == QEvent::ShortcutOverride
+        && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        auto* text = qobject_cast<QLabel*>(watched);
+        if (text && !text->hasSelectedText()
+            && (text == FileTxt() || text == CountsTxt() || text == WarningsTxt()))
+            return true;
+    }
+    return tk::Window::eventFilter(watched, event);
 }
 
 void DataWnd::ItemsTbl_ItemChanged(int row, int column)
@@ -784,19 +1003,55 @@ void DataWnd::ItemsTbl_ItemChanged(int row, int column)
         m_included[item] = checked;
     else
         m_reversed[item] = checked;
+    // The box and its new state are said with what the change gives ("q4, reverse, checked").
+    const QString box = spokenDataCell(m_data->items[item].name, itemSpokenColumns()[column], {});
+    //: A check box of the item table as said after Space: the item, the column, the new state
+    m_toggled = checked ? tr("%1, checked").arg(box) : tr("%1, not checked").arg(box);
     const bool wasReading = isReading();
     recompute();
     if (m_report && !isReading() && !wasReading) {
-        announce(choiceFinding(*m_report));
+        announce(withToggled(choiceFinding(*m_report)));
     } else if (!m_report && !isReading()) {
-        announce(DataReport::tooFewItemsText());
+        announce(withToggled(DataReport::tooFewItemsText()));
     }
+}
+
+QString DataWnd::withToggled(const QString& finding)
+{
+    if (m_toggled.isEmpty())
+        return finding;
+    //: The check box just toggled and what the change gives ("q4, reverse, checked; 5 items:
+    //: alpha .8123")
+    const QString said = tr("%1; %2").arg(m_toggled, finding);
+    m_toggled.clear();
+    return said;
+}
+
+void DataWnd::refreshMenuItems()
+{
+    if (isActiveWindow() && !isClosed())
+        updateMenuItems();
+}
+
+void DataWnd::updatePlanner()
+{
+    if (!m_plannerFollows)
+        return;
+    auto* planner = tk::findWindow<class PlannerWnd>();
+    const auto& interval = m_report ? m_report->alphaInterval : std::nullopt;
+    const QString alpha = m_report ? DataReport::reliabilityText(m_report->alpha) : QString();
+    const bool plannable = alpha.startsWith(u'.') && alpha != QLatin1String(".0000");
+    m_plannerFollows = planner
+        && planner->followData(plannable ? alpha : QString(), m_report ? long(m_report->items) : 0,
+            interval ? DataReport::reliabilityText(interval->first) : QString(),
+            interval ? DataReport::reliabilityText(interval->second) : QString());
 }
 
 void DataWnd::PlanBtn_Action()
 {
     if (!m_report || !m_report->alpha)
         return;
+    m_plannerFollows = true;
     // The texts as shown, so the planner plans from what the person sees.
     const auto& interval = m_report->alphaInterval;
     ::PlannerWnd()->planFromData(DataReport::reliabilityText(m_report->alpha),
@@ -831,9 +1086,16 @@ bool DataWnd::FilePrint_Action()
     if (!page)
         return false;
     tk::setPrintModule(modulePath(QStringLiteral("tkprint")));
-    tk::printWithDialog(this, DataReport::title(),
-        [&](QPainter& painter, const QRectF& area) { renderDataPage(*page, painter, area); });
+    tk::printWithDialog(
+        this, DataReport::title(),
+        [&](QPainter& painter, const QRectF& area) { renderDataPage(*page, painter, area); },
+        documentName());
     return true;
+}
+
+QString DataWnd::documentName() const
+{
+    return m_source.path.isEmpty() ? QString() : QFileInfo(m_source.path).fileName();
 }
 
 bool DataWnd::printToPdf(const QString& path) const
@@ -842,8 +1104,10 @@ bool DataWnd::printToPdf(const QString& path) const
     if (!page)
         return false;
     tk::setPrintModule(modulePath(QStringLiteral("tkprint")));
-    return tk::printToPdf(path, DataReport::title(),
-        [&](QPainter& painter, const QRectF& area) { renderDataPage(*page, painter, area); });
+    return tk::printToPdf(
+        path, DataReport::title(),
+        [&](QPainter& painter, const QRectF& area) { renderDataPage(*page, painter, area); },
+        documentName());
 }
 
 bool DataWnd::ControlMenuItem_Action()

@@ -16,6 +16,7 @@
 
 class QMimeData;
 class QProgressBar;
+class QScrollArea;
 class QTableView;
 class QThread;
 
@@ -46,6 +47,8 @@ public:
     QTableView* HalvesTbl() const;
     QTableView* ItemsTbl() const;
     tk::Label* WarningsTxt() const;
+    // Holds the warnings, scrolled when there are many.
+    QScrollArea* WarningsArea() const;
     tk::Label* NotesTxt() const;
     tk::PushButton* PlanBtn() const;
     // Draws nothing; screen readers speak what it announces.
@@ -68,6 +71,8 @@ public:
     std::optional<DataReport> report() const;
     // That page to a PDF file, without the print dialog.
     bool printToPdf(const QString& path) const;
+    // What the printed page is named after: the data file's name; empty for pasted cells.
+    QString documentName() const;
 
     void CancelBtn_Action();
     void PlanBtn_Action();
@@ -95,6 +100,7 @@ protected:
     void Event_Close() override;
     void Event_EnableMenuItems() override;
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -116,6 +122,9 @@ private:
     void readingFinished(const std::shared_ptr<Reading>& reading);
     void cancelReading();
     void showReading(bool reading);
+    // What is said once a file is shown: the file, persons, items, alpha with its interval
+    // and the number of warnings.
+    QString openedFinding() const;
     // Says text now, and drops what the opening was still to say.
     void announce(const QString& text);
 
@@ -128,6 +137,13 @@ private:
     void showReport();
     void fillItemRows();
     void ItemsTbl_ItemChanged(int row, int column);
+    // The finding after the check box just toggled, said with it (once).
+    QString withToggled(const QString& finding);
+    // The menu items as they now stand, while the window is the active one: Copy, Print and
+    // Paste follow the data and the clipboard, not only the opening of a menu.
+    void refreshMenuItems();
+    // A planner that took its case from the window plans from the window's alpha as it is now.
+    void updatePlanner();
 
     Source m_source;
     std::optional<ItemData> m_data;
@@ -141,6 +157,12 @@ private:
     QList<QPointer<QThread>> m_threads;
     QString m_openedFinding; // said once the window has settled after opening
     bool m_filling = false; // the window itself writes the item table
+    // Each item's figures when it was last among the chosen items: a left-out item keeps them.
+    std::vector<std::optional<ItemStatistic>> m_lastStatistics;
+    bool m_plannerFollows = false; // Plan Length was pressed
+    QString m_toggled; // the check box toggled last, in words, until said
+    // The one item whose persons could not be counted (fewer than three have it).
+    std::vector<std::size_t> m_countFailed;
 };
 
 // The one data window, created when none is open.

@@ -501,6 +501,27 @@ void PlannerWnd::planFromData(
     FindingTimer()->start();
 }
 
+bool PlannerWnd::followData(
+    const QString& alpha, long items, const QString& lower, const QString& upper)
+{
+    if (!hasInterval() || isClosed())
+        return false;
+    if (alpha.isEmpty()) {
+        for (QWidget* part : std::initializer_list<QWidget*>{
+                 SentenceTxt(), Curve(), MarkerTxt(), LengthsTbl(), TargetsTbl()})
+            part->setEnabled(false);
+        MessageTxt()->setText(tr("The items chosen in the data window changed and give no alpha "
+                                 "to plan from: choose at least two items there."));
+        return true;
+    }
+    m_intervalLower = lower;
+    m_intervalUpper = upper;
+    RelFld()->setText(alpha);
+    ItemsFld()->setText(items > 0 ? QString::number(items) : QString());
+    Fld_TextChanged();
+    return true;
+}
+
 void PlannerWnd::RelFld_TextEdited()
 {
     if (!hasInterval())

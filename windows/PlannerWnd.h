@@ -49,6 +49,11 @@ public:
     // one becomes .90, since the finding needs one. The interval holds until the person edits
     // the reliability.
     void planFromData(const QString& alpha, long items, const QString& lower, const QString& upper);
+    // The data window's later alpha, while the case is still the data's (the person has not
+    // typed a reliability of her own): the fields follow, the window stays where it is. With no
+    // alpha (fewer than two items chosen, or one the planner cannot take) the findings are
+    // greyed and a message says the data changed. False once the case is the person's.
+    bool followData(const QString& alpha, long items, const QString& lower, const QString& upper);
     // Whether the finding carries an interval from item scores.
     bool hasInterval() const { return !m_intervalLower.isEmpty(); }
 

@@ -16,6 +16,7 @@ namespace {
 struct Variable
 {
     QString name;
+    QString label;
     std::string labelSet;
     bool text = false;
     bool date = false; // a date or time format: seconds since 1582
@@ -43,7 +44,8 @@ struct SavReading
         std::vector<readers::TableColumn> columns;
         columns.reserve(variables.size());
         for (const Variable& variable : variables) {
-            readers::TableColumn column{variable.name, std::nullopt, {}, variable.date};
+            readers::TableColumn column{
+                variable.name, std::nullopt, {}, variable.date, variable.label};
             const auto found = labelled.find(variable.labelSet);
             if (!variable.text && found != labelled.end()) {
                 // The scale runs over the labelled answers; codes for missing answers
@@ -86,6 +88,8 @@ int onVariable(int index, readstat_variable_t* variable, const char* labelSet, v
         reading->variables.resize(static_cast<std::size_t>(index) + 1);
     Variable& entry = reading->variables[static_cast<std::size_t>(index)];
     entry.name = QString::fromUtf8(readstat_variable_get_name(variable));
+    if (const char* label = readstat_variable_get_label(variable))
+        entry.label = QString::fromUtf8(label);
     // ReadStat 1.1.8 hands on a Stata file's label set name as the file has it, without an end
     // where it fills its field: only SPSS files' names are taken (their scale comes from them).
     entry.labelSet = labelSet && reading->labelSets ? labelSet : "";

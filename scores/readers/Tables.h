@@ -35,6 +35,8 @@ struct TableColumn
     // The values the file gives labels, with their labels (not counting missing values).
     std::vector<std::pair<double, QString>> labels;
     bool date = false; // numbers the file shows as dates or times
+    // What the column holds, in words, where the file says (a .sav variable's label).
+    QString label;
 };
 
 // What the reading hands on, row by row; each call may stop the reading by returning false.

@@ -1,6 +1,8 @@
 """Item scores heard through Orca: `quendle FILE.csv` opens the data window once the splash is
-passed, and its result is spoken as it opens ("... persons, 20 items: alpha ..."), with the
-alpha that `quendle --data FILE --json` gives."""
+passed, and its result is spoken as it opens ("items20.csv: ... persons, 20 items, alpha ...,
+95 % interval ... to ...; ... warnings"), with the alpha and interval that
+`quendle --data FILE --json` gives. In the item table, a check box says its state, and Space
+says the item, its new state and the new alpha."""
 
 import json
 import os
@@ -18,7 +20,10 @@ def body(session, checks):
     checks.require("quendle --data reads the scores", result.returncode == 0, result.stderr)
     report = json.loads(result.stdout)
     alpha = f"{report['alpha']:.4f}".removeprefix("0")
-    announcement = re.compile(rf"(\d+) persons, {report['items']} items: alpha (\.\d{{4}})")
+    lower, upper = (f"{end:.4f}".removeprefix("0") for end in report["alpha_ci"])
+    announcement = re.compile(
+        rf"items20\.csv: (\d+) persons, {report['items']} items, alpha (\.\d{{4}}), "
+        rf"95 % interval (\S+) to (\S+); (\d+) warnings?")
 
     reader = session.start_screen_reader()
     program, mark = reader.launch_past_splash(args=[SCORES])
@@ -26,10 +31,35 @@ def body(session, checks):
     checks.require("the result is spoken as the data window opens", said, reader.since(mark))
     found = next(announcement.search(u) for u in said if announcement.search(u))
     checks.equal("... with the file's alpha", found.group(2), alpha)
+    checks.equal("... and its interval", (found.group(3), found.group(4)), (lower, upper))
+    checks.equal("... and the number of warnings", int(found.group(5)), len(report["warnings"]))
     checks.check("... and its persons", int(found.group(1)) in
                  (report["persons"], report["complete"]), found.group(0))
     said = reader.settle(mark, 1.5)
     checks.equal("... once", sum(bool(announcement.search(u)) for u in said), 1)
+
+    # Tab to the item table, then right to the first item's include box: heard as a check box
+    # that is checked.
+    first = report["item_statistics"][0]["name"]
+    for _ in range(8):
+        step = reader.keys("+Tab")
+        if reader.wait_for(lambda said: any("Items" in u or first in u for u in said), step, 3):
+            break
+    reader.settle(mark, 1.0)
+    step = reader.keys(*(["+Right"] * 5))
+    said = reader.wait_for(lambda said: any("include" in u for u in said), step, 10)
+    checks.require("the include box is reached", said, reader.since(step))
+    said = reader.settle(step, 1.0)
+    checks.check("... and heard checked", any(re.search(r"\bchecked\b", u) and "not checked"
+                                                not in u for u in said), said)
+    step = reader.keys("+space")
+    toggled = re.compile(rf"{re.escape(first)}, include, not checked; 19 items: alpha \.\d{{4}}")
+    said = reader.wait_for(lambda said: any(toggled.search(u) for u in said), step, 10)
+    checks.check("Space says the item, its new state and the new alpha", said,
+                 reader.since(step))
+    said = reader.settle(step, 1.0)
+    checks.check("... and the box is heard not checked",
+                 any(re.search(r"\bnot checked\b", u) for u in said), said)
     program.stop()
 
 

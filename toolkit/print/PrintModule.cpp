@@ -54,11 +54,13 @@ void setLeastMargins(QPrinter& printer)
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT bool tkPrintPage(
-    QWidget* parent, const QString& title, const QString& pdfPath, const tk::PagePainter& paint)
+extern "C" Q_DECL_EXPORT bool tkPrintPage(QWidget* parent, const QString& title,
+    const QString& documentName, const QString& pdfPath, const tk::PagePainter& paint)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(title);
+    // Qt's dialog offers to print to a file named after the document ("scores.csv" gives
+    // scores.pdf).
+    printer.setDocName(documentName.isEmpty() ? title : documentName);
     printer.setFullPage(false);
     if (!pdfPath.isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
