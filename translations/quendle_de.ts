@@ -104,15 +104,6 @@ Rechnerfenster und die Itemwerte in FILE im Datenfenster.</translation>
                          quendle -r .70 -t .90 -n 20  ergibt 78</translation>
     </message>
     <message>
-        <source>  --data FILE          Prints alpha with its interval, split halves and item
-                       statistics of the item scores in FILE (CSV, TSV, .sav,
-                       .xlsx, .ods: a row for each person, a column an item).</source>
-        <extracomment>Keep the option, FILE, the file types and the columns; translate the words.</extracomment>
-        <translation>  --data FILE          Gibt Alpha mit Konfidenzintervall, Testhalbierungen und
-                       Itemstatistiken der Werte in FILE aus (CSV, TSV, .sav,
-                       .xlsx, .ods: eine Zeile je Person, eine Spalte je Item).</translation>
-    </message>
-    <message>
         <source>    --items A,B,...    Only these items, in this order.</source>
         <extracomment>An option that goes with --data; keep the option and the columns.</extracomment>
         <translation>    --items A,B,...    Nur diese Items, in dieser Reihenfolge.</translation>
@@ -196,11 +187,6 @@ Rechnerfenster und die Itemwerte in FILE im Datenfenster.</translation>
         <translation>--data verlangt die Datei mit den Itemwerten</translation>
     </message>
     <message>
-        <source>--%1 takes item names separated by commas, not &apos;%2&apos;</source>
-        <extracomment>%1 is an option&apos;s name: items or reverse; %2 the names given.</extracomment>
-        <translation>--%1 verlangt durch Kommas getrennte Itemnamen, nicht &apos;%2&apos;</translation>
-    </message>
-    <message>
         <source>--%1 names &apos;%2&apos; twice</source>
         <extracomment>%1 is an option&apos;s name: items or reverse; %2 an item&apos;s name.</extracomment>
         <translation>--%1 nennt &apos;%2&apos; zweimal</translation>
@@ -208,6 +194,52 @@ Rechnerfenster und die Itemwerte in FILE im Datenfenster.</translation>
     <message>
         <source>--target takes a reliability above 0 and below 1 such as .90, not &apos;%1&apos;</source>
         <translation>--target verlangt eine Reliabilität über 0 und unter 1 wie .90, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>  --data FILE          Prints alpha with its interval, split halves and item
+                       statistics of the item scores in FILE (CSV, TSV, .xlsx,
+                       .ods, .xls, SPSS, Stata or SAS: a row for each person,
+                       a column an item).</source>
+        <extracomment>Keep the option, FILE, the file types and the columns; translate the words.</extracomment>
+        <translation>  --data FILE          Gibt Alpha mit Konfidenzintervall, Testhalbierungen und
+                       Itemstatistiken der Werte in FILE aus (CSV, TSV, .xlsx,
+                       .ods, .xls, SPSS, Stata oder SAS: eine Zeile je Person,
+                       eine Spalte je Item).</translation>
+    </message>
+    <message>
+        <source>                       A name may be a range, q1-q12 or &quot;q1 to q12&quot;, or
+                       quoted as in CSV: &apos;&quot;Frage 1, Schule&quot;,q2&apos;.</source>
+        <extracomment>Goes with --items and --reverse; keep the examples and the columns.</extracomment>
+        <translation>                       Ein Name kann ein Bereich sein, q1-q12 oder &quot;q1 to q12&quot;,
+                       oder wie in CSV quotiert: &apos;&quot;Frage 1, Schule&quot;,q2&apos;.</translation>
+    </message>
+    <message>
+        <source>    --missing -9,99    These scores mean a missing answer.</source>
+        <extracomment>An option that goes with --data; keep the option, the example and the columns.</extracomment>
+        <translation>    --missing -9,99    Diese Werte bedeuten eine fehlende Antwort.</translation>
+    </message>
+    <message>
+        <source>    --scale 1-5        The items&apos; lowest and highest score, for reversing.</source>
+        <extracomment>An option that goes with --data; keep the option, the example and the columns.</extracomment>
+        <translation>    --scale 1-5        Niedrigster und höchster Itemwert, zum Umpolen.</translation>
+    </message>
+    <message>
+        <source>    --sheet NAME|N     Of a workbook, this sheet (else the first with scores).</source>
+        <extracomment>An option that goes with --data; keep the option, NAME and N and the columns.</extracomment>
+        <translation>    --sheet NAME|N     Dieses Tabellenblatt (sonst das erste mit Werten).</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --data only</source>
+        <extracomment>%1 is an option&apos;s name: missing, scale or sheet</extracomment>
+        <translation>--%1 geht nur zusammen mit --data</translation>
+    </message>
+    <message>
+        <source>--missing takes numbers separated by commas such as -9,99, not &apos;%1&apos;</source>
+        <translation>--missing verlangt durch Kommas getrennte Zahlen wie -9,99, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--scale takes the lowest and highest score such as 1-5, not &apos;%1&apos;</source>
+        <translation>--scale verlangt den niedrigsten und höchsten Wert wie 1-5, nicht &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -267,10 +299,6 @@ Rechnerfenster und die Itemwerte in FILE im Datenfenster.</translation>
         <translation>%1 hat kein Item &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>%1 has more than one item &apos;%2&apos;</source>
-        <translation>%1 hat mehr als ein Item &apos;%2&apos;</translation>
-    </message>
-    <message>
         <source>--reverse names &apos;%1&apos;, which --items leaves out</source>
         <translation>--reverse nennt &apos;%1&apos;, das --items auslässt</translation>
     </message>
@@ -293,6 +321,21 @@ Rechnerfenster und die Itemwerte in FILE im Datenfenster.</translation>
     <message>
         <source>Alpha must be above 0 and below 1 to plan the length: no length of test reaches %1 from it.</source>
         <translation>Alpha muss über 0 und unter 1 liegen, um die Länge zu planen: Von dort aus erreicht keine Testlänge %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is the file, %2 what is wrong with the items named</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>--%1 names &apos;%2&apos; twice</source>
+        <extracomment>%1 is an option&apos;s name: items or reverse; %2 an item&apos;s name.</extracomment>
+        <translation>--%1 nennt &apos;%2&apos; zweimal</translation>
+    </message>
+    <message>
+        <source>alpha needs at least 2 items, and %1 has %2 that look like items; --items takes those left out: %3</source>
+        <extracomment>%1 the file, %2 the items taken (0 or 1), %3 the columns of numbers left out</extracomment>
+        <translation>Alpha braucht mindestens 2 Items, und %1 hat %2, die wie Items aussehen; mit --items lassen sich die ausgelassenen aufnehmen: %3</translation>
     </message>
 </context>
 <context>
@@ -466,6 +509,100 @@ Rechnerfenster und die Itemwerte in FILE im Datenfenster.</translation>
             <numerusform>… und %n weitere Items; Kopieren übernimmt sie alle.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A column left out: its name, then why (&quot;age (a range far from the items&apos;)&quot;)</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Missing codes: %1</source>
+        <translation>Codes für fehlende Werte: %1</translation>
+    </message>
+    <message>
+        <source>Read as missing: %1 (labelled outside the items&apos; scale)</source>
+        <extracomment>%1 lists codes with their value labels: -9 &quot;refused&quot;, 99 &quot;not asked&quot;</extracomment>
+        <translation>Als fehlend gelesen: %1 (mit Wertelabel außerhalb der Itemskala)</translation>
+    </message>
+    <message>
+        <source>Missing %</source>
+        <translation>Fehlend %</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>an ID</source>
+        <translation>eine ID</translation>
+    </message>
+    <message>
+        <source>dates</source>
+        <translation>Datumsangaben</translation>
+    </message>
+    <message>
+        <source>decimals where the items are whole</source>
+        <translation>Dezimalzahlen, wo die Items ganzzahlig sind</translation>
+    </message>
+    <message>
+        <source>a range far from the items&apos;</source>
+        <translation>Werte weit außerhalb des Itembereichs</translation>
+    </message>
+    <message>
+        <source>the sum of the items</source>
+        <translation>die Summe der Items</translation>
+    </message>
+    <message>
+        <source>about the person</source>
+        <extracomment>A column named gender, age or education: about the person, not an answer</extracomment>
+        <translation>Angaben zur Person</translation>
+    </message>
+    <message>
+        <source>Listwise deletion leaves out %1 of %2 persons: each misses a score on a chosen item.</source>
+        <extracomment>%1 persons left out of %2 read, for a missing score on a chosen item</extracomment>
+        <translation>Listenweiser Fallausschluss: %1 von %2 Personen fallen weg, da ihnen bei einem gewählten Item ein Wert fehlt.</translation>
+    </message>
+    <message>
+        <source>%1 lie far outside the scores of most items (%2 to %3): if they are codes for missing answers, declare them (--missing %4).</source>
+        <extracomment>%1 lists scores (-9, 99), %2 and %3 the range most items share, %4 the codes</extracomment>
+        <translation>%1 liegen weit außerhalb der Werte der meisten Items (%2 bis %3): Sind es Codes für fehlende Antworten, geben Sie sie an (--missing %4).</translation>
+    </message>
+    <message>
+        <source>%1 is barely related to the rest: is it an item of this scale? (item-rest r %2)</source>
+        <extracomment>%1 is the item&apos;s name, %2 its correlation with the rest of the items</extracomment>
+        <translation>%1 hängt kaum mit den übrigen Items zusammen: Gehört es zu dieser Skala? (Trennschärfe %2)</translation>
+    </message>
+    <message>
+        <source>%1 is barely related to the rest: is it an item of this scale?</source>
+        <extracomment>%1 is the item&apos;s name</extracomment>
+        <translation>%1 hängt kaum mit den übrigen Items zusammen: Gehört es zu dieser Skala?</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <extracomment>%1 is the date and time the report was made</extracomment>
+        <translation>Datum: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 items chosen</source>
+        <extracomment>%n items chosen of the %1 items read</extracomment>
+        <translation>
+            <numerusform>%n von %1 Items gewählt</numerusform>
+            <numerusform>%n von %1 Items gewählt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left out (not chosen): %1</source>
+        <extracomment>The items the person left out of the analysis</extracomment>
+        <translation>Ausgelassen (nicht gewählt): %1</translation>
+    </message>
+    <message>
+        <source>Reversed: %1</source>
+        <extracomment>The items scored in reverse</extracomment>
+        <translation>Umgepolt: %1</translation>
+    </message>
 </context>
 <context>
     <name>DataWnd</name>
@@ -540,11 +677,6 @@ Rechnerfenster und die Itemwerte in FILE im Datenfenster.</translation>
     <message>
         <source>Reading cancelled</source>
         <translation>Einlesen abgebrochen</translation>
-    </message>
-    <message>
-        <source>%1 persons, %2 items: alpha %3</source>
-        <extracomment>Said when a file is opened: persons read, items and alpha (&quot;.7355&quot;)</extracomment>
-        <translation>%1 Personen, %2 Items: Alpha %3</translation>
     </message>
     <message>
         <source>%1 items: alpha %2</source>
@@ -637,6 +769,52 @@ Rechnerfenster und die Itemwerte in FILE im Datenfenster.</translation>
             <numerusform>%1 Personen, %2 vollständig; %n von %3 Items gewählt</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 has changed since it was opened: its columns are not those shown. Open it again to see it as it is now.</source>
+        <translation>%1 wurde seit dem Öffnen geändert: Die Spalten sind nicht mehr die angezeigten. Öffnen Sie die Datei erneut, um sie im aktuellen Stand zu sehen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 persons, %3 items, alpha %4; %n warnings</source>
+        <extracomment>Said when a file is opened: the file, persons read, items, alpha (&quot;.7355&quot;) and the number of warnings below the tables</extracomment>
+        <translation>
+            <numerusform>%1: %2 Personen, %3 Items, Alpha %4; %n Warnung</numerusform>
+            <numerusform>%1: %2 Personen, %3 Items, Alpha %4; %n Warnungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 persons, %3 items, alpha %4, 95 % interval %5 to %6; %n warnings</source>
+        <extracomment>Said when a file is opened: the file, persons read, items, alpha (&quot;.7355&quot;) with its interval (&quot;.6793&quot;, &quot;.7859&quot;) and the number of warnings below the tables</extracomment>
+        <translation>
+            <numerusform>%1: %2 Personen, %3 Items, Alpha %4, 95-%-Konfidenzintervall %5 bis %6; %n Warnung</numerusform>
+            <numerusform>%1: %2 Personen, %3 Items, Alpha %4, 95-%-Konfidenzintervall %5 bis %6; %n Warnungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <extracomment>The name a screen reader hears for the line that names the data&apos;s file</extracomment>
+        <translation>Datei: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation>
+            <numerusform>%n Warnung</numerusform>
+            <numerusform>%n Warnungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, checked</source>
+        <extracomment>A check box of the item table as said after Space: the item, the column, the new state</extracomment>
+        <translation>%1, aktiviert</translation>
+    </message>
+    <message>
+        <source>%1, not checked</source>
+        <translation>%1, nicht aktiviert</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The check box just toggled and what the change gives (&quot;q4, reverse, checked; 5 items: alpha .8123&quot;)</extracomment>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -702,6 +880,11 @@ k      = Verlängerungsfaktor der Testlänge (d. h. 2.0 ist doppelt, 0.5 halb us
     <message>
         <source>The Quendle developers make no warranty of any kind, express or implied, including without limitation any warranty of merchantability or fitness for a particular purpose. This software is provided as is. The user assumes complete responsibility for any decisions made or reports written on the basis of this software, and the Quendle developers assume no liability to the user or to anyone else, nor for any damages arising from miscalculation or misuse of this software.</source>
         <translation>Die Quendle-Entwickler übernehmen keinerlei ausdrückliche oder stillschweigende Gewährleistung, insbesondere keine Gewährleistung der Marktgängigkeit oder der Eignung für einen bestimmten Zweck. Diese Software wird ohne Gewähr bereitgestellt. Die Nutzerin oder der Nutzer trägt die volle Verantwortung für alle Entscheidungen und Berichte, die auf Grundlage dieser Software getroffen oder verfasst werden; die Quendle-Entwickler haften weder ihr oder ihm noch Dritten gegenüber, auch nicht für Schäden durch Fehlberechnung oder Fehlgebrauch dieser Software.</translation>
+    </message>
+    <message>
+        <source>A column is taken as an item only when it looks like one. Left out, each with the reason shown, are columns of mostly text, dates, IDs (a column named ID or Code, or ten or more distinct whole numbers), columns with finer decimals where most columns hold whole scores, columns whose scores lie far from the range most columns share (an age of 11 to 16 beside answers of 1 to 5), a total (each row the sum of other items), and columns named gender, sex, age or education. Tick Include to take one back (--items on the command line). Empty cells, NA, N/A, na, NaN, a lone . or -, #NULL!, #N/A and a spreadsheet&apos;s other error cells are missing, and so are the codes given as missing (--missing -9,99), a .sav file&apos;s missing values and the codes it labels outside the items&apos; scale (-9 &quot;refused&quot;); scores far outside the items&apos; range that nobody declared are named in a warning. The share of persons missing each item is shown, and a warning says how many persons are left out when they are more than a tenth. A reversed item is scored as the lowest plus the highest score less the score, on the scale of a .sav file&apos;s value labels, else the one given (--scale 1-5), else the lowest and highest score over the chosen items. Reversing is advised only below an item-rest r of -.10; nearer zero the item is barely related to the rest, and perhaps no item of this scale.</source>
+        <extracomment>Name the options as they are; translate the examples&apos; words (refused) as you like.</extracomment>
+        <translation>Eine Spalte wird nur dann als Item genommen, wenn sie wie eines aussieht. Ausgelassen werden, jeweils mit angezeigtem Grund: Spalten mit überwiegend Text, Datumsangaben, IDs (eine Spalte namens ID oder Code oder mit zehn oder mehr verschiedenen ganzen Zahlen), Spalten mit feineren Dezimalstellen, wo die meisten Spalten ganzzahlige Werte enthalten, Spalten, deren Werte weit von dem Bereich entfernt liegen, den die meisten Spalten teilen (ein Alter von 11 bis 16 neben Antworten von 1 bis 5), eine Summe (jede Zeile die Summe anderer Items) sowie Spalten namens Geschlecht, Alter, Bildung, gender, sex, age oder education. Mit einem Häkchen bei Einbeziehen nehmen Sie eine Spalte wieder auf (--items auf der Kommandozeile). Leere Zellen, NA, N/A, na, NaN, ein einzelner . oder -, #NULL!, #N/A und die übrigen Fehlerzellen einer Tabellenkalkulation gelten als fehlend, ebenso die als fehlend angegebenen Codes (--missing -9,99), die fehlenden Werte einer .sav-Datei und die Codes, die sie außerhalb der Itemskala mit Wertelabels versieht (-9 „verweigert“); Werte weit außerhalb des Itembereichs, die niemand als fehlend angegeben hat, werden in einer Warnung genannt. Für jedes Item wird der Anteil der Personen angezeigt, denen dort ein Wert fehlt, und eine Warnung nennt die Zahl der ausgeschlossenen Personen, wenn es mehr als ein Zehntel sind. Ein umgepoltes Item wird gewertet als niedrigster plus höchster Wert minus Wert, auf der Skala der Wertelabels einer .sav-Datei, sonst auf der angegebenen (--scale 1-5), sonst zwischen dem niedrigsten und höchsten Wert der gewählten Items. Umpolen wird nur bei einer Trennschärfe unter -.10 empfohlen; näher an null hängt das Item kaum mit den übrigen zusammen und gehört vielleicht gar nicht zu dieser Skala.</translation>
     </message>
 </context>
 <context>
@@ -835,6 +1018,66 @@ k      = Verlängerungsfaktor der Testlänge (d. h. 2.0 ist doppelt, 0.5 halb us
     <message>
         <source>Pasted cells</source>
         <translation>Eingefügte Zellen</translation>
+    </message>
+    <message>
+        <source>%1 has changed since it was read; open it again to read it as it is now.</source>
+        <translation>%1 wurde seit dem Einlesen geändert; öffnen Sie die Datei erneut, um sie im aktuellen Stand einzulesen.</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is taken as a title and passed over.</source>
+        <extracomment>A note: a row above the names, taken as a title and not read</extracomment>
+        <translation>%1: &apos;%2&apos; wird als Titel betrachtet und übersprungen.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file of scores but a pipe or a device; such are not read.</source>
+        <translation>%1 ist keine Datei mit Werten, sondern eine Pipe oder ein Gerät; solche werden nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>%1: %2 files are not read; save the scores as CSV, as a workbook (.xlsx, .ods, .xls) or as an SPSS, Stata or SAS file.</source>
+        <extracomment>%2 names a kind of file (PDF, PNG)</extracomment>
+        <translation>%1: %2-Dateien werden nicht gelesen; speichern Sie die Werte als CSV, als Arbeitsmappe (.xlsx, .ods, .xls) oder als SPSS-, Stata- oder SAS-Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is UTF-16 text (with a byte-order mark) and was read as such.</source>
+        <extracomment>A note: the text file&apos;s encoding, which is not the usual one</extracomment>
+        <translation>%1 ist UTF-16-Text (mit Byte-Order-Mark) und wurde als solcher gelesen.</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text; it was read as Windows-1252 (Western European): see that its names read right.</source>
+        <extracomment>A note: the text file&apos;s encoding, which is not the usual one</extracomment>
+        <translation>%1 ist kein UTF-8-Text und wurde als Windows-1252 (Westeuropäisch) gelesen: Prüfen Sie, ob die Namen richtig dargestellt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ItemNames</name>
+    <message>
+        <source>--%1 has a quote that is not closed in &apos;%2&apos;</source>
+        <extracomment>%1 is an option&apos;s name: items or reverse; %2 the names given.</extracomment>
+        <translation>--%1 hat in &apos;%2&apos; ein Anführungszeichen, das nicht geschlossen wird</translation>
+    </message>
+    <message>
+        <source>--%1 takes a comma after a quoted name, not more text, in &apos;%2&apos;</source>
+        <extracomment>%1 is an option&apos;s name: items or reverse; %2 the names given.</extracomment>
+        <translation>--%1 verlangt in &apos;%2&apos; nach einem Namen in Anführungszeichen ein Komma, keinen weiteren Text</translation>
+    </message>
+    <message>
+        <source>--%1 takes item names separated by commas, not &apos;%2&apos;</source>
+        <extracomment>%1 is an option&apos;s name: items or reverse; %2 the names given.</extracomment>
+        <translation>--%1 verlangt durch Kommas getrennte Itemnamen, nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>there is more than one item &apos;%1&apos;</source>
+        <translation>es gibt mehr als ein Item &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; can be read as more than one range of items; put a name in quotes</source>
+        <extracomment>%1 is a range of items as given (&quot;q1-q12&quot;)</extracomment>
+        <translation>&apos;%1&apos; lässt sich als mehr als ein Itembereich lesen; setzen Sie einen Namen in Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>the range &apos;%1&apos; runs backwards: %2 comes after %3</source>
+        <extracomment>%1 is a range of items as given (&quot;q12-q1&quot;), %2 and %3 its ends</extracomment>
+        <translation>der Bereich &apos;%1&apos; läuft rückwärts: %2 steht nach %3</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1503,10 @@ k      = Verlängerungsfaktor der Testlänge (d. h. 2.0 ist doppelt, 0.5 halb us
         <source>Planner copied</source>
         <translation>Planer kopiert</translation>
     </message>
+    <message>
+        <source>The items chosen in the data window changed and give no alpha to plan from: choose at least two items there.</source>
+        <translation>Die im Datenfenster gewählten Items haben sich geändert und ergeben kein Alpha, von dem aus geplant werden kann: Wählen Sie dort mindestens zwei Items.</translation>
+    </message>
 </context>
 <context>
     <name>ProductTexts</name>
@@ -1296,6 +1543,65 @@ k      = Verlängerungsfaktor der Testlänge (d. h. 2.0 ist doppelt, 0.5 halb us
     </message>
 </context>
 <context>
+    <name>readers::Tables</name>
+    <message>
+        <source>liborcus takes it for no file of this kind, and gives no reason.</source>
+        <translation>liborcus hält sie für keine Datei dieser Art und nennt keinen Grund.</translation>
+    </message>
+    <message>
+        <source>Such files cannot be read: the module that reads them could not be loaded.
+
+%1</source>
+        <translation>Solche Dateien können nicht gelesen werden: Das Modul, das sie liest, konnte nicht geladen werden.
+
+%1</translation>
+    </message>
+    <message>
+        <source>row %1 is wider than %2 columns, the most a sheet has.</source>
+        <translation>Zeile %1 ist breiter als %2 Spalten, das Maximum eines Tabellenblatts.</translation>
+    </message>
+    <message>
+        <source>a formula lies outside the sheet.</source>
+        <translation>eine Formel liegt außerhalb des Tabellenblatts.</translation>
+    </message>
+    <message>
+        <source>its rows repeat more often than a sheet has rows (1048576).</source>
+        <translation>ihre Zeilen wiederholen sich öfter, als ein Tabellenblatt Zeilen hat (1048576).</translation>
+    </message>
+    <message>
+        <source>it is no workbook: a workbook is a zip file, and this is none or a damaged one.</source>
+        <translation>sie ist keine Arbeitsmappe: Eine Arbeitsmappe ist eine ZIP-Datei, und diese ist keine oder eine beschädigte.</translation>
+    </message>
+    <message>
+        <source>its part %1 unpacks to %2 MB; at most %3 MB are read.</source>
+        <translation>ihr Bestandteil %1 ist entpackt %2 MB groß; gelesen werden höchstens %3 MB.</translation>
+    </message>
+    <message>
+        <source>its part %1 claims %2 packed bytes, in a file of %3: the file is damaged.</source>
+        <translation>ihr Bestandteil %1 gibt %2 gepackte Bytes an, in einer Datei von %3: Die Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>its part %1 claims to unpack to %2 bytes from %3: the file is damaged.</source>
+        <translation>ihr Bestandteil %1 gibt an, sich aus %3 zu %2 Bytes zu entpacken: Die Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>the sheet&apos;s rows are not in order</source>
+        <translation>die Zeilen des Tabellenblatts sind nicht geordnet</translation>
+    </message>
+    <message>
+        <source>it has no sheet %1; its sheets are: %2.</source>
+        <translation>sie hat kein Tabellenblatt %1; ihre Blätter sind: %2.</translation>
+    </message>
+    <message>
+        <source>FreeXL takes it for no Excel 97-2003 workbook (its code %1).</source>
+        <translation>FreeXL hält sie für keine Excel-97-2003-Arbeitsmappe (Code %1).</translation>
+    </message>
+    <message>
+        <source>its sheet has %1 rows of %2 columns, more than are read (%3 cells).</source>
+        <translation>ihr Tabellenblatt hat %1 Zeilen mit %2 Spalten, mehr als gelesen werden (%3 Zellen).</translation>
+    </message>
+</context>
+<context>
     <name>tk::Guarded</name>
     <message>
         <source>unknown error</source>
@@ -1326,25 +1632,6 @@ k      = Verlängerungsfaktor der Testlänge (d. h. 2.0 ist doppelt, 0.5 halb us
 
 %1</source>
         <translation>Drucken ist nicht verfügbar: Das Modul dafür konnte nicht geladen werden.
-
-%1</translation>
-    </message>
-</context>
-<context>
-    <name>readers::Tables</name>
-    <message>
-        <source>its cells keep their text in a form that cannot be read here (inline strings); saved again from a spreadsheet program, it can be read.</source>
-        <translation>ihre Zellen speichern den Text in einer Form, die hier nicht gelesen werden kann (Inline-Strings); erneut aus einem Tabellenprogramm gespeichert, kann sie gelesen werden.</translation>
-    </message>
-    <message>
-        <source>liborcus takes it for no file of this kind, and gives no reason.</source>
-        <translation>liborcus hält sie für keine Datei dieser Art und nennt keinen Grund.</translation>
-    </message>
-    <message>
-        <source>Such files cannot be read: the module that reads them could not be loaded.
-
-%1</source>
-        <translation>Solche Dateien können nicht gelesen werden: Das Modul, das sie liest, konnte nicht geladen werden.
 
 %1</translation>
     </message>

@@ -104,16 +104,6 @@ puntuaciones de los ítems de FILE en la ventana de datos.</translation>
                          quendle -r .70 -t .90 -n 20  muestra 78</translation>
     </message>
     <message>
-        <source>  --data FILE          Prints alpha with its interval, split halves and item
-                       statistics of the item scores in FILE (CSV, TSV, .sav,
-                       .xlsx, .ods: a row for each person, a column an item).</source>
-        <extracomment>Keep the option, FILE, the file types and the columns; translate the words.</extracomment>
-        <translation>  --data FILE          Muestra alfa con su intervalo, las mitades y los
-                       estadísticos de los ítems de las puntuaciones de FILE
-                       (CSV, TSV, .sav, .xlsx, .ods: una fila por persona,
-                       una columna por ítem).</translation>
-    </message>
-    <message>
         <source>    --items A,B,...    Only these items, in this order.</source>
         <extracomment>An option that goes with --data; keep the option and the columns.</extracomment>
         <translation>    --items A,B,...    Solo estos ítems, en este orden.</translation>
@@ -197,11 +187,6 @@ puntuaciones de los ítems de FILE en la ventana de datos.</translation>
         <translation>--data requiere el archivo de puntuaciones de los ítems</translation>
     </message>
     <message>
-        <source>--%1 takes item names separated by commas, not &apos;%2&apos;</source>
-        <extracomment>%1 is an option&apos;s name: items or reverse; %2 the names given.</extracomment>
-        <translation>--%1 admite nombres de ítems separados por comas, no &apos;%2&apos;</translation>
-    </message>
-    <message>
         <source>--%1 names &apos;%2&apos; twice</source>
         <extracomment>%1 is an option&apos;s name: items or reverse; %2 an item&apos;s name.</extracomment>
         <translation>--%1 nombra &apos;%2&apos; dos veces</translation>
@@ -209,6 +194,52 @@ puntuaciones de los ítems de FILE en la ventana de datos.</translation>
     <message>
         <source>--target takes a reliability above 0 and below 1 such as .90, not &apos;%1&apos;</source>
         <translation>--target admite una fiabilidad mayor que 0 y menor que 1, como .90, no &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>  --data FILE          Prints alpha with its interval, split halves and item
+                       statistics of the item scores in FILE (CSV, TSV, .xlsx,
+                       .ods, .xls, SPSS, Stata or SAS: a row for each person,
+                       a column an item).</source>
+        <extracomment>Keep the option, FILE, the file types and the columns; translate the words.</extracomment>
+        <translation>  --data FILE          Muestra alfa con su intervalo, las mitades y los
+                       estadísticos de los ítems de las puntuaciones de FILE
+                       (CSV, TSV, .xlsx, .ods, .xls, SPSS, Stata o SAS: una
+                       fila por persona, una columna por ítem).</translation>
+    </message>
+    <message>
+        <source>                       A name may be a range, q1-q12 or &quot;q1 to q12&quot;, or
+                       quoted as in CSV: &apos;&quot;Frage 1, Schule&quot;,q2&apos;.</source>
+        <extracomment>Goes with --items and --reverse; keep the examples and the columns.</extracomment>
+        <translation>                       Un nombre puede ser un rango, q1-q12 o &quot;q1 to q12&quot;, o ir
+                       entre comillas como en CSV: &apos;&quot;Frage 1, Schule&quot;,q2&apos;.</translation>
+    </message>
+    <message>
+        <source>    --missing -9,99    These scores mean a missing answer.</source>
+        <extracomment>An option that goes with --data; keep the option, the example and the columns.</extracomment>
+        <translation>    --missing -9,99    Estas puntuaciones indican que falta la respuesta.</translation>
+    </message>
+    <message>
+        <source>    --scale 1-5        The items&apos; lowest and highest score, for reversing.</source>
+        <extracomment>An option that goes with --data; keep the option, the example and the columns.</extracomment>
+        <translation>    --scale 1-5        Puntuación mínima y máxima de los ítems, para invertir.</translation>
+    </message>
+    <message>
+        <source>    --sheet NAME|N     Of a workbook, this sheet (else the first with scores).</source>
+        <extracomment>An option that goes with --data; keep the option, NAME and N and the columns.</extracomment>
+        <translation>    --sheet NAME|N     Esta hoja del libro (o la primera con puntuaciones).</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --data only</source>
+        <extracomment>%1 is an option&apos;s name: missing, scale or sheet</extracomment>
+        <translation>--%1 solo va con --data</translation>
+    </message>
+    <message>
+        <source>--missing takes numbers separated by commas such as -9,99, not &apos;%1&apos;</source>
+        <translation>--missing admite números separados por comas, como -9,99, no &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--scale takes the lowest and highest score such as 1-5, not &apos;%1&apos;</source>
+        <translation>--scale admite la puntuación mínima y la máxima, como 1-5, no &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -268,10 +299,6 @@ puntuaciones de los ítems de FILE en la ventana de datos.</translation>
         <translation>%1 no tiene ningún ítem &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>%1 has more than one item &apos;%2&apos;</source>
-        <translation>%1 tiene más de un ítem &apos;%2&apos;</translation>
-    </message>
-    <message>
         <source>--reverse names &apos;%1&apos;, which --items leaves out</source>
         <translation>--reverse nombra &apos;%1&apos;, que --items deja fuera</translation>
     </message>
@@ -294,6 +321,21 @@ puntuaciones de los ítems de FILE en la ventana de datos.</translation>
     <message>
         <source>Alpha must be above 0 and below 1 to plan the length: no length of test reaches %1 from it.</source>
         <translation>Alfa debe ser mayor que 0 y menor que 1 para planificar la longitud: partiendo de él, ninguna longitud del test alcanza %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is the file, %2 what is wrong with the items named</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>--%1 names &apos;%2&apos; twice</source>
+        <extracomment>%1 is an option&apos;s name: items or reverse; %2 an item&apos;s name.</extracomment>
+        <translation>--%1 nombra &apos;%2&apos; dos veces</translation>
+    </message>
+    <message>
+        <source>alpha needs at least 2 items, and %1 has %2 that look like items; --items takes those left out: %3</source>
+        <extracomment>%1 the file, %2 the items taken (0 or 1), %3 the columns of numbers left out</extracomment>
+        <translation>alfa requiere al menos 2 ítems, y %1 tiene %2 que parecen ítems; --items admite los que se omitieron: %3</translation>
     </message>
 </context>
 <context>
@@ -467,6 +509,100 @@ puntuaciones de los ítems de FILE en la ventana de datos.</translation>
             <numerusform>… y %n ítems más; Copiar los incluye todos.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A column left out: its name, then why (&quot;age (a range far from the items&apos;)&quot;)</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Missing codes: %1</source>
+        <translation>Códigos de valores perdidos: %1</translation>
+    </message>
+    <message>
+        <source>Read as missing: %1 (labelled outside the items&apos; scale)</source>
+        <extracomment>%1 lists codes with their value labels: -9 &quot;refused&quot;, 99 &quot;not asked&quot;</extracomment>
+        <translation>Leídos como perdidos: %1 (etiquetados fuera de la escala de los ítems)</translation>
+    </message>
+    <message>
+        <source>Missing %</source>
+        <translation>Perdidos %</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texto</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>an ID</source>
+        <translation>un identificador</translation>
+    </message>
+    <message>
+        <source>dates</source>
+        <translation>fechas</translation>
+    </message>
+    <message>
+        <source>decimals where the items are whole</source>
+        <translation>decimales donde los ítems son enteros</translation>
+    </message>
+    <message>
+        <source>a range far from the items&apos;</source>
+        <translation>un rango alejado del de los ítems</translation>
+    </message>
+    <message>
+        <source>the sum of the items</source>
+        <translation>la suma de los ítems</translation>
+    </message>
+    <message>
+        <source>about the person</source>
+        <extracomment>A column named gender, age or education: about the person, not an answer</extracomment>
+        <translation>datos de la persona</translation>
+    </message>
+    <message>
+        <source>Listwise deletion leaves out %1 of %2 persons: each misses a score on a chosen item.</source>
+        <extracomment>%1 persons left out of %2 read, for a missing score on a chosen item</extracomment>
+        <translation>La eliminación por lista deja fuera a %1 de %2 personas: a cada una le falta la puntuación de un ítem elegido.</translation>
+    </message>
+    <message>
+        <source>%1 lie far outside the scores of most items (%2 to %3): if they are codes for missing answers, declare them (--missing %4).</source>
+        <extracomment>%1 lists scores (-9, 99), %2 and %3 the range most items share, %4 the codes</extracomment>
+        <translation>%1 quedan muy fuera de las puntuaciones de la mayoría de los ítems (%2 a %3): si son códigos de respuesta faltante, declárelos (--missing %4).</translation>
+    </message>
+    <message>
+        <source>%1 is barely related to the rest: is it an item of this scale? (item-rest r %2)</source>
+        <extracomment>%1 is the item&apos;s name, %2 its correlation with the rest of the items</extracomment>
+        <translation>%1 apenas se relaciona con el resto: ¿es un ítem de esta escala? (r ítem-resto %2)</translation>
+    </message>
+    <message>
+        <source>%1 is barely related to the rest: is it an item of this scale?</source>
+        <extracomment>%1 is the item&apos;s name</extracomment>
+        <translation>%1 apenas se relaciona con el resto: ¿es un ítem de esta escala?</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <extracomment>%1 is the date and time the report was made</extracomment>
+        <translation>Fecha: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 items chosen</source>
+        <extracomment>%n items chosen of the %1 items read</extracomment>
+        <translation>
+            <numerusform>ítems elegidos: %n de %1</numerusform>
+            <numerusform>ítems elegidos: %n de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left out (not chosen): %1</source>
+        <extracomment>The items the person left out of the analysis</extracomment>
+        <translation>Se omiten (no elegidos): %1</translation>
+    </message>
+    <message>
+        <source>Reversed: %1</source>
+        <extracomment>The items scored in reverse</extracomment>
+        <translation>Invertidos: %1</translation>
+    </message>
 </context>
 <context>
     <name>DataWnd</name>
@@ -541,11 +677,6 @@ puntuaciones de los ítems de FILE en la ventana de datos.</translation>
     <message>
         <source>Reading cancelled</source>
         <translation>Lectura cancelada</translation>
-    </message>
-    <message>
-        <source>%1 persons, %2 items: alpha %3</source>
-        <extracomment>Said when a file is opened: persons read, items and alpha (&quot;.7355&quot;)</extracomment>
-        <translation>%1 personas, %2 ítems: alfa %3</translation>
     </message>
     <message>
         <source>%1 items: alpha %2</source>
@@ -638,6 +769,52 @@ puntuaciones de los ítems de FILE en la ventana de datos.</translation>
             <numerusform>%1 personas, %2 completas; ítems elegidos: %n de %3</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 has changed since it was opened: its columns are not those shown. Open it again to see it as it is now.</source>
+        <translation>%1 ha cambiado desde que se abrió: sus columnas no son las que se muestran. Ábralo de nuevo para verlo como está ahora.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 persons, %3 items, alpha %4; %n warnings</source>
+        <extracomment>Said when a file is opened: the file, persons read, items, alpha (&quot;.7355&quot;) and the number of warnings below the tables</extracomment>
+        <translation>
+            <numerusform>%1: %2 personas, %3 ítems, alfa %4; %n aviso</numerusform>
+            <numerusform>%1: %2 personas, %3 ítems, alfa %4; %n avisos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 persons, %3 items, alpha %4, 95 % interval %5 to %6; %n warnings</source>
+        <extracomment>Said when a file is opened: the file, persons read, items, alpha (&quot;.7355&quot;) with its interval (&quot;.6793&quot;, &quot;.7859&quot;) and the number of warnings below the tables</extracomment>
+        <translation>
+            <numerusform>%1: %2 personas, %3 ítems, alfa %4, intervalo del 95 %: %5 a %6; %n aviso</numerusform>
+            <numerusform>%1: %2 personas, %3 ítems, alfa %4, intervalo del 95 %: %5 a %6; %n avisos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <extracomment>The name a screen reader hears for the line that names the data&apos;s file</extracomment>
+        <translation>Archivo: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation>
+            <numerusform>%n aviso</numerusform>
+            <numerusform>%n avisos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, checked</source>
+        <extracomment>A check box of the item table as said after Space: the item, the column, the new state</extracomment>
+        <translation>%1, marcado</translation>
+    </message>
+    <message>
+        <source>%1, not checked</source>
+        <translation>%1, no marcado</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The check box just toggled and what the change gives (&quot;q4, reverse, checked; 5 items: alpha .8123&quot;)</extracomment>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -703,6 +880,11 @@ k      = Cambio proporcional de la longitud del test (p. ej., 2.0 es el doble, 0
     <message>
         <source>The Quendle developers make no warranty of any kind, express or implied, including without limitation any warranty of merchantability or fitness for a particular purpose. This software is provided as is. The user assumes complete responsibility for any decisions made or reports written on the basis of this software, and the Quendle developers assume no liability to the user or to anyone else, nor for any damages arising from miscalculation or misuse of this software.</source>
         <translation>Los desarrolladores de Quendle no ofrecen garantía de ningún tipo, expresa o implícita, incluidas, sin limitación, las garantías de comerciabilidad o de idoneidad para un fin determinado. Este programa se proporciona tal cual. El usuario asume toda la responsabilidad de las decisiones que tome o de los informes que redacte basándose en este programa, y los desarrolladores de Quendle no asumen ninguna responsabilidad ante el usuario ni ante terceros, ni por los daños derivados de errores de cálculo o del mal uso de este programa.</translation>
+    </message>
+    <message>
+        <source>A column is taken as an item only when it looks like one. Left out, each with the reason shown, are columns of mostly text, dates, IDs (a column named ID or Code, or ten or more distinct whole numbers), columns with finer decimals where most columns hold whole scores, columns whose scores lie far from the range most columns share (an age of 11 to 16 beside answers of 1 to 5), a total (each row the sum of other items), and columns named gender, sex, age or education. Tick Include to take one back (--items on the command line). Empty cells, NA, N/A, na, NaN, a lone . or -, #NULL!, #N/A and a spreadsheet&apos;s other error cells are missing, and so are the codes given as missing (--missing -9,99), a .sav file&apos;s missing values and the codes it labels outside the items&apos; scale (-9 &quot;refused&quot;); scores far outside the items&apos; range that nobody declared are named in a warning. The share of persons missing each item is shown, and a warning says how many persons are left out when they are more than a tenth. A reversed item is scored as the lowest plus the highest score less the score, on the scale of a .sav file&apos;s value labels, else the one given (--scale 1-5), else the lowest and highest score over the chosen items. Reversing is advised only below an item-rest r of -.10; nearer zero the item is barely related to the rest, and perhaps no item of this scale.</source>
+        <extracomment>Name the options as they are; translate the examples&apos; words (refused) as you like.</extracomment>
+        <translation>Una columna se toma como ítem solo si lo parece. Se omiten, cada una con el motivo indicado, las columnas con texto en su mayoría, fechas, identificadores (una columna llamada ID o Code, o con diez o más números enteros distintos), las columnas con decimales más finos donde la mayoría de las columnas tienen puntuaciones enteras, las columnas cuyas puntuaciones quedan lejos del rango que comparten la mayoría (una edad de 11 a 16 junto a respuestas de 1 a 5), un total (cada fila, la suma de otros ítems) y las columnas llamadas sexo, edad, género, gender, sex, age o education. Marque Incluir para recuperar una (--items en la línea de comandos). Las celdas vacías, NA, N/A, na, NaN, un . o un - solos, #NULL!, #N/A y las demás celdas de error de una hoja de cálculo son valores perdidos, y también lo son los códigos indicados como perdidos (--missing -9,99), los valores perdidos de un archivo .sav y los códigos que este etiqueta fuera de la escala de los ítems (-9 «se negó»); las puntuaciones muy fuera del rango de los ítems que nadie ha declarado se nombran en un aviso. Se muestra la proporción de personas a las que les falta cada ítem, y un aviso indica cuántas personas quedan fuera cuando son más de una décima parte. Un ítem invertido se puntúa como la puntuación mínima más la máxima menos la puntuación, en la escala de las etiquetas de valor de un archivo .sav; si no, en la indicada (--scale 1-5); si no, entre la puntuación mínima y la máxima de los ítems elegidos. Solo se aconseja invertir por debajo de una r ítem-resto de -.10; más cerca de cero, el ítem apenas se relaciona con el resto, y quizá no sea un ítem de esta escala.</translation>
     </message>
 </context>
 <context>
@@ -836,6 +1018,66 @@ k      = Cambio proporcional de la longitud del test (p. ej., 2.0 es el doble, 0
     <message>
         <source>Pasted cells</source>
         <translation>Celdas pegadas</translation>
+    </message>
+    <message>
+        <source>%1 has changed since it was read; open it again to read it as it is now.</source>
+        <translation>%1 ha cambiado desde que se leyó; ábralo de nuevo para leerlo como está ahora.</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is taken as a title and passed over.</source>
+        <extracomment>A note: a row above the names, taken as a title and not read</extracomment>
+        <translation>%1: &apos;%2&apos; se toma como título y se omite.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file of scores but a pipe or a device; such are not read.</source>
+        <translation>%1 no es un archivo de puntuaciones, sino una tubería o un dispositivo; estos no se leen.</translation>
+    </message>
+    <message>
+        <source>%1: %2 files are not read; save the scores as CSV, as a workbook (.xlsx, .ods, .xls) or as an SPSS, Stata or SAS file.</source>
+        <extracomment>%2 names a kind of file (PDF, PNG)</extracomment>
+        <translation>%1: no se leen archivos %2; guarde las puntuaciones como CSV, como libro de cálculo (.xlsx, .ods, .xls) o como archivo de SPSS, Stata o SAS.</translation>
+    </message>
+    <message>
+        <source>%1 is UTF-16 text (with a byte-order mark) and was read as such.</source>
+        <extracomment>A note: the text file&apos;s encoding, which is not the usual one</extracomment>
+        <translation>%1 es texto UTF-16 (con marca de orden de bytes) y se leyó como tal.</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text; it was read as Windows-1252 (Western European): see that its names read right.</source>
+        <extracomment>A note: the text file&apos;s encoding, which is not the usual one</extracomment>
+        <translation>%1 no es texto UTF-8; se leyó como Windows-1252 (Europa occidental): compruebe que sus nombres se lean bien.</translation>
+    </message>
+</context>
+<context>
+    <name>ItemNames</name>
+    <message>
+        <source>--%1 has a quote that is not closed in &apos;%2&apos;</source>
+        <extracomment>%1 is an option&apos;s name: items or reverse; %2 the names given.</extracomment>
+        <translation>--%1 tiene unas comillas sin cerrar en &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 takes a comma after a quoted name, not more text, in &apos;%2&apos;</source>
+        <extracomment>%1 is an option&apos;s name: items or reverse; %2 the names given.</extracomment>
+        <translation>--%1 requiere una coma tras un nombre entre comillas, no más texto, en &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 takes item names separated by commas, not &apos;%2&apos;</source>
+        <extracomment>%1 is an option&apos;s name: items or reverse; %2 the names given.</extracomment>
+        <translation>--%1 admite nombres de ítems separados por comas, no &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>there is more than one item &apos;%1&apos;</source>
+        <translation>hay más de un ítem &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; can be read as more than one range of items; put a name in quotes</source>
+        <extracomment>%1 is a range of items as given (&quot;q1-q12&quot;)</extracomment>
+        <translation>&apos;%1&apos; puede leerse como más de un rango de ítems; ponga un nombre entre comillas</translation>
+    </message>
+    <message>
+        <source>the range &apos;%1&apos; runs backwards: %2 comes after %3</source>
+        <extracomment>%1 is a range of items as given (&quot;q12-q1&quot;), %2 and %3 its ends</extracomment>
+        <translation>el rango &apos;%1&apos; va hacia atrás: %2 está después de %3</translation>
     </message>
 </context>
 <context>
@@ -1261,6 +1503,10 @@ k      = Cambio proporcional de la longitud del test (p. ej., 2.0 es el doble, 0
         <source>Planner copied</source>
         <translation>Planificador copiado</translation>
     </message>
+    <message>
+        <source>The items chosen in the data window changed and give no alpha to plan from: choose at least two items there.</source>
+        <translation>Los ítems elegidos en la ventana de datos han cambiado y no dan un alfa desde el que planificar: elija allí al menos dos ítems.</translation>
+    </message>
 </context>
 <context>
     <name>ProductTexts</name>
@@ -1297,6 +1543,65 @@ k      = Cambio proporcional de la longitud del test (p. ej., 2.0 es el doble, 0
     </message>
 </context>
 <context>
+    <name>readers::Tables</name>
+    <message>
+        <source>liborcus takes it for no file of this kind, and gives no reason.</source>
+        <translation>liborcus no lo reconoce como un archivo de este tipo, y no da ningún motivo.</translation>
+    </message>
+    <message>
+        <source>Such files cannot be read: the module that reads them could not be loaded.
+
+%1</source>
+        <translation>No se pueden leer estos archivos: no se pudo cargar el módulo que los lee.
+
+%1</translation>
+    </message>
+    <message>
+        <source>row %1 is wider than %2 columns, the most a sheet has.</source>
+        <translation>la fila %1 tiene más de %2 columnas, el máximo de una hoja.</translation>
+    </message>
+    <message>
+        <source>a formula lies outside the sheet.</source>
+        <translation>una fórmula queda fuera de la hoja.</translation>
+    </message>
+    <message>
+        <source>its rows repeat more often than a sheet has rows (1048576).</source>
+        <translation>sus filas se repiten más veces de las que una hoja tiene filas (1048576).</translation>
+    </message>
+    <message>
+        <source>it is no workbook: a workbook is a zip file, and this is none or a damaged one.</source>
+        <translation>no es un libro de cálculo: un libro de cálculo es un archivo zip, y este no lo es o está dañado.</translation>
+    </message>
+    <message>
+        <source>its part %1 unpacks to %2 MB; at most %3 MB are read.</source>
+        <translation>su parte %1 se descomprime en %2 MB; se leen como máximo %3 MB.</translation>
+    </message>
+    <message>
+        <source>its part %1 claims %2 packed bytes, in a file of %3: the file is damaged.</source>
+        <translation>su parte %1 declara %2 bytes comprimidos, en un archivo de %3: el archivo está dañado.</translation>
+    </message>
+    <message>
+        <source>its part %1 claims to unpack to %2 bytes from %3: the file is damaged.</source>
+        <translation>su parte %1 declara descomprimirse en %2 bytes a partir de %3: el archivo está dañado.</translation>
+    </message>
+    <message>
+        <source>the sheet&apos;s rows are not in order</source>
+        <translation>las filas de la hoja no están en orden</translation>
+    </message>
+    <message>
+        <source>it has no sheet %1; its sheets are: %2.</source>
+        <translation>no tiene ninguna hoja %1; sus hojas son: %2.</translation>
+    </message>
+    <message>
+        <source>FreeXL takes it for no Excel 97-2003 workbook (its code %1).</source>
+        <translation>FreeXL no lo reconoce como un libro de Excel 97-2003 (código %1).</translation>
+    </message>
+    <message>
+        <source>its sheet has %1 rows of %2 columns, more than are read (%3 cells).</source>
+        <translation>su hoja tiene %1 filas de %2 columnas, más de las que se leen (%3 celdas).</translation>
+    </message>
+</context>
+<context>
     <name>tk::Guarded</name>
     <message>
         <source>unknown error</source>
@@ -1327,25 +1632,6 @@ k      = Cambio proporcional de la longitud del test (p. ej., 2.0 es el doble, 0
 
 %1</source>
         <translation>La impresión no está disponible: no se pudo cargar su módulo.
-
-%1</translation>
-    </message>
-</context>
-<context>
-    <name>readers::Tables</name>
-    <message>
-        <source>its cells keep their text in a form that cannot be read here (inline strings); saved again from a spreadsheet program, it can be read.</source>
-        <translation>sus celdas guardan el texto de una forma que aquí no se puede leer (cadenas en línea); si se vuelve a guardar desde una hoja de cálculo, se podrá leer.</translation>
-    </message>
-    <message>
-        <source>liborcus takes it for no file of this kind, and gives no reason.</source>
-        <translation>liborcus no lo reconoce como un archivo de este tipo, y no da ningún motivo.</translation>
-    </message>
-    <message>
-        <source>Such files cannot be read: the module that reads them could not be loaded.
-
-%1</source>
-        <translation>No se pueden leer estos archivos: no se pudo cargar el módulo que los lee.
 
 %1</translation>
     </message>

@@ -104,16 +104,6 @@ les scores d&apos;items de FILE dans la fenêtre des données.</translation>
                          quendle -r .70 -t .90 -n 20  affiche 78</translation>
     </message>
     <message>
-        <source>  --data FILE          Prints alpha with its interval, split halves and item
-                       statistics of the item scores in FILE (CSV, TSV, .sav,
-                       .xlsx, .ods: a row for each person, a column an item).</source>
-        <extracomment>Keep the option, FILE, the file types and the columns; translate the words.</extracomment>
-        <translation>  --data FILE          Affiche l&apos;alpha avec son intervalle, les bissections et
-                       les statistiques d&apos;items des scores de FILE (CSV, TSV,
-                       .sav, .xlsx, .ods&#xa0;: une ligne par personne, une colonne
-                       par item).</translation>
-    </message>
-    <message>
         <source>    --items A,B,...    Only these items, in this order.</source>
         <extracomment>An option that goes with --data; keep the option and the columns.</extracomment>
         <translation>    --items A,B,...    Seulement ces items, dans cet ordre.</translation>
@@ -197,11 +187,6 @@ les scores d&apos;items de FILE dans la fenêtre des données.</translation>
         <translation>--data prend le fichier des scores d&apos;items</translation>
     </message>
     <message>
-        <source>--%1 takes item names separated by commas, not &apos;%2&apos;</source>
-        <extracomment>%1 is an option&apos;s name: items or reverse; %2 the names given.</extracomment>
-        <translation>--%1 prend des noms d&apos;items séparés par des virgules, pas «&#xa0;%2&#xa0;»</translation>
-    </message>
-    <message>
         <source>--%1 names &apos;%2&apos; twice</source>
         <extracomment>%1 is an option&apos;s name: items or reverse; %2 an item&apos;s name.</extracomment>
         <translation>--%1 nomme «&#xa0;%2&#xa0;» deux fois</translation>
@@ -209,6 +194,52 @@ les scores d&apos;items de FILE dans la fenêtre des données.</translation>
     <message>
         <source>--target takes a reliability above 0 and below 1 such as .90, not &apos;%1&apos;</source>
         <translation>--target prend une fidélité supérieure à 0 et inférieure à 1, comme .90, pas «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>  --data FILE          Prints alpha with its interval, split halves and item
+                       statistics of the item scores in FILE (CSV, TSV, .xlsx,
+                       .ods, .xls, SPSS, Stata or SAS: a row for each person,
+                       a column an item).</source>
+        <extracomment>Keep the option, FILE, the file types and the columns; translate the words.</extracomment>
+        <translation>  --data FILE          Affiche l&apos;alpha avec son intervalle, les bissections et
+                       les statistiques d&apos;items des scores de FILE (CSV, TSV,
+                       .xlsx, .ods, .xls, SPSS, Stata ou SAS&#xa0;: une ligne par
+                       personne, une colonne par item).</translation>
+    </message>
+    <message>
+        <source>                       A name may be a range, q1-q12 or &quot;q1 to q12&quot;, or
+                       quoted as in CSV: &apos;&quot;Frage 1, Schule&quot;,q2&apos;.</source>
+        <extracomment>Goes with --items and --reverse; keep the examples and the columns.</extracomment>
+        <translation>                       Un nom peut être une plage, q1-q12 ou &quot;q1 to q12&quot;, ou
+                       entre guillemets comme en CSV&#xa0;: &apos;&quot;Frage 1, Schule&quot;,q2&apos;.</translation>
+    </message>
+    <message>
+        <source>    --missing -9,99    These scores mean a missing answer.</source>
+        <extracomment>An option that goes with --data; keep the option, the example and the columns.</extracomment>
+        <translation>    --missing -9,99    Ces scores indiquent une réponse manquante.</translation>
+    </message>
+    <message>
+        <source>    --scale 1-5        The items&apos; lowest and highest score, for reversing.</source>
+        <extracomment>An option that goes with --data; keep the option, the example and the columns.</extracomment>
+        <translation>    --scale 1-5        Scores minimal et maximal des items, pour l&apos;inversion.</translation>
+    </message>
+    <message>
+        <source>    --sheet NAME|N     Of a workbook, this sheet (else the first with scores).</source>
+        <extracomment>An option that goes with --data; keep the option, NAME and N and the columns.</extracomment>
+        <translation>    --sheet NAME|N     Cette feuille (sinon la première qui a des scores).</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --data only</source>
+        <extracomment>%1 is an option&apos;s name: missing, scale or sheet</extracomment>
+        <translation>--%1 ne va qu&apos;avec --data</translation>
+    </message>
+    <message>
+        <source>--missing takes numbers separated by commas such as -9,99, not &apos;%1&apos;</source>
+        <translation>--missing prend des nombres séparés par des virgules, comme -9,99, pas «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--scale takes the lowest and highest score such as 1-5, not &apos;%1&apos;</source>
+        <translation>--scale prend le score minimal et le score maximal, comme 1-5, pas «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -268,10 +299,6 @@ les scores d&apos;items de FILE dans la fenêtre des données.</translation>
         <translation>%1 n&apos;a pas d&apos;item «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
-        <source>%1 has more than one item &apos;%2&apos;</source>
-        <translation>%1 a plus d&apos;un item «&#xa0;%2&#xa0;»</translation>
-    </message>
-    <message>
         <source>--reverse names &apos;%1&apos;, which --items leaves out</source>
         <translation>--reverse nomme «&#xa0;%1&#xa0;», que --items laisse de côté</translation>
     </message>
@@ -294,6 +321,21 @@ les scores d&apos;items de FILE dans la fenêtre des données.</translation>
     <message>
         <source>Alpha must be above 0 and below 1 to plan the length: no length of test reaches %1 from it.</source>
         <translation>L&apos;alpha doit être supérieur à 0 et inférieur à 1 pour planifier la longueur&#xa0;: à partir de cet alpha, aucune longueur de test n&apos;atteint %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is the file, %2 what is wrong with the items named</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>--%1 names &apos;%2&apos; twice</source>
+        <extracomment>%1 is an option&apos;s name: items or reverse; %2 an item&apos;s name.</extracomment>
+        <translation>--%1 nomme «&#xa0;%2&#xa0;» deux fois</translation>
+    </message>
+    <message>
+        <source>alpha needs at least 2 items, and %1 has %2 that look like items; --items takes those left out: %3</source>
+        <extracomment>%1 the file, %2 the items taken (0 or 1), %3 the columns of numbers left out</extracomment>
+        <translation>l&apos;alpha requiert au moins 2 items, et %1 en a %2 qui ressemblent à des items&#xa0;; --items prend ceux qui ont été écartés&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -467,6 +509,100 @@ les scores d&apos;items de FILE dans la fenêtre des données.</translation>
             <numerusform>… et %n autres items&#xa0;; Copier les reprend tous.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A column left out: its name, then why (&quot;age (a range far from the items&apos;)&quot;)</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Missing codes: %1</source>
+        <translation>Codes de valeurs manquantes&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Read as missing: %1 (labelled outside the items&apos; scale)</source>
+        <extracomment>%1 lists codes with their value labels: -9 &quot;refused&quot;, 99 &quot;not asked&quot;</extracomment>
+        <translation>Lus comme manquants&#xa0;: %1 (étiquetés hors de l&apos;échelle des items)</translation>
+    </message>
+    <message>
+        <source>Missing %</source>
+        <translation>Manquants&#xa0;%</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texte</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>an ID</source>
+        <translation>un identifiant</translation>
+    </message>
+    <message>
+        <source>dates</source>
+        <translation>dates</translation>
+    </message>
+    <message>
+        <source>decimals where the items are whole</source>
+        <translation>décimales là où les items sont entiers</translation>
+    </message>
+    <message>
+        <source>a range far from the items&apos;</source>
+        <translation>une plage éloignée de celle des items</translation>
+    </message>
+    <message>
+        <source>the sum of the items</source>
+        <translation>la somme des items</translation>
+    </message>
+    <message>
+        <source>about the person</source>
+        <extracomment>A column named gender, age or education: about the person, not an answer</extracomment>
+        <translation>caractéristique de la personne</translation>
+    </message>
+    <message>
+        <source>Listwise deletion leaves out %1 of %2 persons: each misses a score on a chosen item.</source>
+        <extracomment>%1 persons left out of %2 read, for a missing score on a chosen item</extracomment>
+        <translation>La suppression par liste écarte %1 personnes sur %2&#xa0;: il manque à chacune un score à un item choisi.</translation>
+    </message>
+    <message>
+        <source>%1 lie far outside the scores of most items (%2 to %3): if they are codes for missing answers, declare them (--missing %4).</source>
+        <extracomment>%1 lists scores (-9, 99), %2 and %3 the range most items share, %4 the codes</extracomment>
+        <translation>%1 sont très en dehors des scores de la plupart des items (%2 à %3)&#xa0;: s&apos;il s&apos;agit de codes de réponses manquantes, déclarez-les (--missing %4).</translation>
+    </message>
+    <message>
+        <source>%1 is barely related to the rest: is it an item of this scale? (item-rest r %2)</source>
+        <extracomment>%1 is the item&apos;s name, %2 its correlation with the rest of the items</extracomment>
+        <translation>%1 est à peine lié au reste&#xa0;: est-ce un item de cette échelle&#xa0;? (r item-reste %2)</translation>
+    </message>
+    <message>
+        <source>%1 is barely related to the rest: is it an item of this scale?</source>
+        <extracomment>%1 is the item&apos;s name</extracomment>
+        <translation>%1 est à peine lié au reste&#xa0;: est-ce un item de cette échelle&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <extracomment>%1 is the date and time the report was made</extracomment>
+        <translation>Date&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 items chosen</source>
+        <extracomment>%n items chosen of the %1 items read</extracomment>
+        <translation>
+            <numerusform>%n item choisi sur %1</numerusform>
+            <numerusform>%n items choisis sur %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left out (not chosen): %1</source>
+        <extracomment>The items the person left out of the analysis</extracomment>
+        <translation>Items écartés (non choisis)&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Reversed: %1</source>
+        <extracomment>The items scored in reverse</extracomment>
+        <translation>Inversés&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>DataWnd</name>
@@ -541,11 +677,6 @@ les scores d&apos;items de FILE dans la fenêtre des données.</translation>
     <message>
         <source>Reading cancelled</source>
         <translation>Lecture annulée</translation>
-    </message>
-    <message>
-        <source>%1 persons, %2 items: alpha %3</source>
-        <extracomment>Said when a file is opened: persons read, items and alpha (&quot;.7355&quot;)</extracomment>
-        <translation>%1 personnes, %2 items&#xa0;: alpha %3</translation>
     </message>
     <message>
         <source>%1 items: alpha %2</source>
@@ -638,6 +769,52 @@ les scores d&apos;items de FILE dans la fenêtre des données.</translation>
             <numerusform>%1 personnes (complètes&#xa0;: %2)&#xa0;; %n items choisis sur %3</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 has changed since it was opened: its columns are not those shown. Open it again to see it as it is now.</source>
+        <translation>%1 a changé depuis son ouverture&#xa0;: ses colonnes ne sont pas celles affichées. Ouvrez-le à nouveau pour le voir tel qu&apos;il est maintenant.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 persons, %3 items, alpha %4; %n warnings</source>
+        <extracomment>Said when a file is opened: the file, persons read, items, alpha (&quot;.7355&quot;) and the number of warnings below the tables</extracomment>
+        <translation>
+            <numerusform>%1&#xa0;: %2 personnes, %3 items, alpha %4&#xa0;; %n avertissement</numerusform>
+            <numerusform>%1&#xa0;: %2 personnes, %3 items, alpha %4&#xa0;; %n avertissements</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 persons, %3 items, alpha %4, 95 % interval %5 to %6; %n warnings</source>
+        <extracomment>Said when a file is opened: the file, persons read, items, alpha (&quot;.7355&quot;) with its interval (&quot;.6793&quot;, &quot;.7859&quot;) and the number of warnings below the tables</extracomment>
+        <translation>
+            <numerusform>%1&#xa0;: %2 personnes, %3 items, alpha %4, intervalle à 95&#xa0;% de %5 à %6&#xa0;; %n avertissement</numerusform>
+            <numerusform>%1&#xa0;: %2 personnes, %3 items, alpha %4, intervalle à 95&#xa0;% de %5 à %6&#xa0;; %n avertissements</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <extracomment>The name a screen reader hears for the line that names the data&apos;s file</extracomment>
+        <translation>Fichier&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation>
+            <numerusform>%n avertissement</numerusform>
+            <numerusform>%n avertissements</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, checked</source>
+        <extracomment>A check box of the item table as said after Space: the item, the column, the new state</extracomment>
+        <translation>%1, coché</translation>
+    </message>
+    <message>
+        <source>%1, not checked</source>
+        <translation>%1, non coché</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The check box just toggled and what the change gives (&quot;q4, reverse, checked; 5 items: alpha .8123&quot;)</extracomment>
+        <translation>%1&#xa0;; %2</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -703,6 +880,11 @@ k      = Facteur d&apos;allongement du test (p. ex. 2.0&#xa0;: double, 0.5&#xa0;
     <message>
         <source>The Quendle developers make no warranty of any kind, express or implied, including without limitation any warranty of merchantability or fitness for a particular purpose. This software is provided as is. The user assumes complete responsibility for any decisions made or reports written on the basis of this software, and the Quendle developers assume no liability to the user or to anyone else, nor for any damages arising from miscalculation or misuse of this software.</source>
         <translation>Les développeurs de Quendle n&apos;offrent aucune garantie d&apos;aucune sorte, expresse ou implicite, y compris, sans s&apos;y limiter, toute garantie de qualité marchande ou d&apos;adéquation à un usage particulier. Ce logiciel est fourni tel quel. L&apos;utilisateur assume l&apos;entière responsabilité de toute décision prise ou de tout rapport rédigé sur la base de ce logiciel, et les développeurs de Quendle n&apos;assument aucune responsabilité envers l&apos;utilisateur ni envers quiconque, ni pour aucun dommage résultant d&apos;une erreur de calcul ou d&apos;une mauvaise utilisation de ce logiciel.</translation>
+    </message>
+    <message>
+        <source>A column is taken as an item only when it looks like one. Left out, each with the reason shown, are columns of mostly text, dates, IDs (a column named ID or Code, or ten or more distinct whole numbers), columns with finer decimals where most columns hold whole scores, columns whose scores lie far from the range most columns share (an age of 11 to 16 beside answers of 1 to 5), a total (each row the sum of other items), and columns named gender, sex, age or education. Tick Include to take one back (--items on the command line). Empty cells, NA, N/A, na, NaN, a lone . or -, #NULL!, #N/A and a spreadsheet&apos;s other error cells are missing, and so are the codes given as missing (--missing -9,99), a .sav file&apos;s missing values and the codes it labels outside the items&apos; scale (-9 &quot;refused&quot;); scores far outside the items&apos; range that nobody declared are named in a warning. The share of persons missing each item is shown, and a warning says how many persons are left out when they are more than a tenth. A reversed item is scored as the lowest plus the highest score less the score, on the scale of a .sav file&apos;s value labels, else the one given (--scale 1-5), else the lowest and highest score over the chosen items. Reversing is advised only below an item-rest r of -.10; nearer zero the item is barely related to the rest, and perhaps no item of this scale.</source>
+        <extracomment>Name the options as they are; translate the examples&apos; words (refused) as you like.</extracomment>
+        <translation>Une colonne n&apos;est prise comme item que si elle en a l&apos;air. Sont écartées, chacune avec la raison affichée, les colonnes surtout faites de texte, les dates, les identifiants (une colonne nommée ID ou Code, ou dix nombres entiers distincts ou plus), les colonnes à décimales plus fines là où la plupart des colonnes ont des scores entiers, les colonnes dont les scores sont loin de la plage commune à la plupart des colonnes (un âge de 11 à 16 à côté de réponses de 1 à 5), un total (chaque ligne étant la somme d&apos;autres items) et les colonnes nommées sexe, genre, âge, gender, sex, age ou education. Cochez Inclure pour en reprendre une (--items en ligne de commande). Les cellules vides, NA, N/A, na, NaN, un . ou un - seul, #NULL!, #N/A et les autres cellules d&apos;erreur d&apos;un tableur sont des valeurs manquantes, de même que les codes déclarés manquants (--missing -9,99), les valeurs manquantes d&apos;un fichier .sav et les codes qu&apos;il étiquette hors de l&apos;échelle des items (-9 «&#xa0;refus&#xa0;»)&#xa0;; les scores très en dehors de la plage des items que personne n&apos;a déclarés sont signalés par un avertissement. La part des personnes sans score à chaque item est affichée, et un avertissement indique combien de personnes sont écartées lorsqu&apos;elles sont plus d&apos;un dixième. Un item inversé est coté comme le score minimal plus le score maximal moins le score, sur l&apos;échelle des étiquettes de valeurs d&apos;un fichier .sav, sinon sur celle indiquée (--scale 1-5), sinon entre le score minimal et le score maximal des items choisis. L&apos;inversion n&apos;est conseillée qu&apos;en dessous d&apos;un r item-reste de -.10&#xa0;; plus près de zéro, l&apos;item est à peine lié au reste, et n&apos;appartient peut-être pas à cette échelle.</translation>
     </message>
 </context>
 <context>
@@ -836,6 +1018,66 @@ k      = Facteur d&apos;allongement du test (p. ex. 2.0&#xa0;: double, 0.5&#xa0;
     <message>
         <source>Pasted cells</source>
         <translation>Cellules collées</translation>
+    </message>
+    <message>
+        <source>%1 has changed since it was read; open it again to read it as it is now.</source>
+        <translation>%1 a changé depuis sa lecture&#xa0;; ouvrez-le à nouveau pour le lire tel qu&apos;il est maintenant.</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is taken as a title and passed over.</source>
+        <extracomment>A note: a row above the names, taken as a title and not read</extracomment>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» est pris pour un titre et ignoré.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file of scores but a pipe or a device; such are not read.</source>
+        <translation>%1 n&apos;est pas un fichier de scores mais un tube ou un périphérique&#xa0;; ceux-ci ne sont pas lus.</translation>
+    </message>
+    <message>
+        <source>%1: %2 files are not read; save the scores as CSV, as a workbook (.xlsx, .ods, .xls) or as an SPSS, Stata or SAS file.</source>
+        <extracomment>%2 names a kind of file (PDF, PNG)</extracomment>
+        <translation>%1&#xa0;: les fichiers %2 ne sont pas lus&#xa0;; enregistrez les scores en CSV, en classeur (.xlsx, .ods, .xls) ou en fichier SPSS, Stata ou SAS.</translation>
+    </message>
+    <message>
+        <source>%1 is UTF-16 text (with a byte-order mark) and was read as such.</source>
+        <extracomment>A note: the text file&apos;s encoding, which is not the usual one</extracomment>
+        <translation>%1 est un texte UTF-16 (avec indicateur d&apos;ordre des octets) et a été lu comme tel.</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text; it was read as Windows-1252 (Western European): see that its names read right.</source>
+        <extracomment>A note: the text file&apos;s encoding, which is not the usual one</extracomment>
+        <translation>%1 n&apos;est pas un texte UTF-8&#xa0;; il a été lu comme Windows-1252 (Europe occidentale)&#xa0;: vérifiez que ses noms s&apos;affichent correctement.</translation>
+    </message>
+</context>
+<context>
+    <name>ItemNames</name>
+    <message>
+        <source>--%1 has a quote that is not closed in &apos;%2&apos;</source>
+        <extracomment>%1 is an option&apos;s name: items or reverse; %2 the names given.</extracomment>
+        <translation>--%1 a un guillemet non fermé dans «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--%1 takes a comma after a quoted name, not more text, in &apos;%2&apos;</source>
+        <extracomment>%1 is an option&apos;s name: items or reverse; %2 the names given.</extracomment>
+        <translation>--%1 attend une virgule après un nom entre guillemets, pas d&apos;autre texte, dans «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--%1 takes item names separated by commas, not &apos;%2&apos;</source>
+        <extracomment>%1 is an option&apos;s name: items or reverse; %2 the names given.</extracomment>
+        <translation>--%1 prend des noms d&apos;items séparés par des virgules, pas «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>there is more than one item &apos;%1&apos;</source>
+        <translation>il y a plus d&apos;un item «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; can be read as more than one range of items; put a name in quotes</source>
+        <extracomment>%1 is a range of items as given (&quot;q1-q12&quot;)</extracomment>
+        <translation>«&#xa0;%1&#xa0;» peut se lire comme plus d&apos;une plage d&apos;items&#xa0;; mettez un nom entre guillemets</translation>
+    </message>
+    <message>
+        <source>the range &apos;%1&apos; runs backwards: %2 comes after %3</source>
+        <extracomment>%1 is a range of items as given (&quot;q12-q1&quot;), %2 and %3 its ends</extracomment>
+        <translation>la plage «&#xa0;%1&#xa0;» est à l&apos;envers&#xa0;: %2 vient après %3</translation>
     </message>
 </context>
 <context>
@@ -1261,6 +1503,10 @@ k      = Facteur d&apos;allongement du test (p. ex. 2.0&#xa0;: double, 0.5&#xa0;
         <source>Planner copied</source>
         <translation>Planificateur copié</translation>
     </message>
+    <message>
+        <source>The items chosen in the data window changed and give no alpha to plan from: choose at least two items there.</source>
+        <translation>Les items choisis dans la fenêtre des données ont changé et ne donnent pas d&apos;alpha à partir duquel planifier&#xa0;: choisissez-y au moins deux items.</translation>
+    </message>
 </context>
 <context>
     <name>ProductTexts</name>
@@ -1297,6 +1543,65 @@ k      = Facteur d&apos;allongement du test (p. ex. 2.0&#xa0;: double, 0.5&#xa0;
     </message>
 </context>
 <context>
+    <name>readers::Tables</name>
+    <message>
+        <source>liborcus takes it for no file of this kind, and gives no reason.</source>
+        <translation>liborcus ne le reconnaît pas comme un fichier de ce type et n&apos;en donne pas la raison.</translation>
+    </message>
+    <message>
+        <source>Such files cannot be read: the module that reads them could not be loaded.
+
+%1</source>
+        <translation>Ces fichiers ne peuvent pas être lus&#xa0;: le module qui les lit n&apos;a pas pu être chargé.
+
+%1</translation>
+    </message>
+    <message>
+        <source>row %1 is wider than %2 columns, the most a sheet has.</source>
+        <translation>la ligne %1 dépasse %2 colonnes, le maximum d&apos;une feuille.</translation>
+    </message>
+    <message>
+        <source>a formula lies outside the sheet.</source>
+        <translation>une formule se trouve hors de la feuille.</translation>
+    </message>
+    <message>
+        <source>its rows repeat more often than a sheet has rows (1048576).</source>
+        <translation>ses lignes se répètent plus de fois qu&apos;une feuille n&apos;a de lignes (1048576).</translation>
+    </message>
+    <message>
+        <source>it is no workbook: a workbook is a zip file, and this is none or a damaged one.</source>
+        <translation>ce n&apos;est pas un classeur&#xa0;: un classeur est un fichier zip, et celui-ci n&apos;en est pas un ou est endommagé.</translation>
+    </message>
+    <message>
+        <source>its part %1 unpacks to %2 MB; at most %3 MB are read.</source>
+        <translation>sa partie %1 se décompresse en %2&#xa0;Mo&#xa0;; %3&#xa0;Mo au plus sont lus.</translation>
+    </message>
+    <message>
+        <source>its part %1 claims %2 packed bytes, in a file of %3: the file is damaged.</source>
+        <translation>sa partie %1 annonce %2 octets compressés, dans un fichier de %3&#xa0;: le fichier est endommagé.</translation>
+    </message>
+    <message>
+        <source>its part %1 claims to unpack to %2 bytes from %3: the file is damaged.</source>
+        <translation>sa partie %1 prétend se décompresser en %2 octets à partir de %3&#xa0;: le fichier est endommagé.</translation>
+    </message>
+    <message>
+        <source>the sheet&apos;s rows are not in order</source>
+        <translation>les lignes de la feuille ne sont pas dans l&apos;ordre</translation>
+    </message>
+    <message>
+        <source>it has no sheet %1; its sheets are: %2.</source>
+        <translation>il n&apos;a pas de feuille %1&#xa0;; ses feuilles sont&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>FreeXL takes it for no Excel 97-2003 workbook (its code %1).</source>
+        <translation>FreeXL ne le reconnaît pas comme un classeur Excel 97-2003 (code %1).</translation>
+    </message>
+    <message>
+        <source>its sheet has %1 rows of %2 columns, more than are read (%3 cells).</source>
+        <translation>sa feuille a %1 lignes de %2 colonnes, plus que ce qui est lu (%3 cellules).</translation>
+    </message>
+</context>
+<context>
     <name>tk::Guarded</name>
     <message>
         <source>unknown error</source>
@@ -1327,25 +1632,6 @@ k      = Facteur d&apos;allongement du test (p. ex. 2.0&#xa0;: double, 0.5&#xa0;
 
 %1</source>
         <translation>L&apos;impression n&apos;est pas disponible&#xa0;: son module n&apos;a pas pu être chargé.
-
-%1</translation>
-    </message>
-</context>
-<context>
-    <name>readers::Tables</name>
-    <message>
-        <source>its cells keep their text in a form that cannot be read here (inline strings); saved again from a spreadsheet program, it can be read.</source>
-        <translation>ses cellules gardent leur texte sous une forme illisible ici (chaînes en ligne)&#xa0;; réenregistré depuis un tableur, il pourra être lu.</translation>
-    </message>
-    <message>
-        <source>liborcus takes it for no file of this kind, and gives no reason.</source>
-        <translation>liborcus ne le reconnaît pas comme un fichier de ce type et n&apos;en donne pas la raison.</translation>
-    </message>
-    <message>
-        <source>Such files cannot be read: the module that reads them could not be loaded.
-
-%1</source>
-        <translation>Ces fichiers ne peuvent pas être lus&#xa0;: le module qui les lit n&apos;a pas pu être chargé.
 
 %1</translation>
     </message>

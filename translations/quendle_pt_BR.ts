@@ -104,16 +104,6 @@ e, na janela de dados, os escores dos itens em FILE.</translation>
                          quendle -r .70 -t .90 -n 20  imprime 78</translation>
     </message>
     <message>
-        <source>  --data FILE          Prints alpha with its interval, split halves and item
-                       statistics of the item scores in FILE (CSV, TSV, .sav,
-                       .xlsx, .ods: a row for each person, a column an item).</source>
-        <extracomment>Keep the option, FILE, the file types and the columns; translate the words.</extracomment>
-        <translation>  --data FILE          Imprime o alfa com seu intervalo, as metades e as
-                       estatísticas dos itens a partir dos escores em FILE
-                       (CSV, TSV, .sav, .xlsx, .ods: uma linha por pessoa,
-                       uma coluna por item).</translation>
-    </message>
-    <message>
         <source>    --items A,B,...    Only these items, in this order.</source>
         <extracomment>An option that goes with --data; keep the option and the columns.</extracomment>
         <translation>    --items A,B,...    Somente estes itens, nesta ordem.</translation>
@@ -197,11 +187,6 @@ e, na janela de dados, os escores dos itens em FILE.</translation>
         <translation>--data requer o arquivo de escores dos itens</translation>
     </message>
     <message>
-        <source>--%1 takes item names separated by commas, not &apos;%2&apos;</source>
-        <extracomment>%1 is an option&apos;s name: items or reverse; %2 the names given.</extracomment>
-        <translation>--%1 aceita nomes de itens separados por vírgulas, não &apos;%2&apos;</translation>
-    </message>
-    <message>
         <source>--%1 names &apos;%2&apos; twice</source>
         <extracomment>%1 is an option&apos;s name: items or reverse; %2 an item&apos;s name.</extracomment>
         <translation>--%1 cita &apos;%2&apos; duas vezes</translation>
@@ -209,6 +194,52 @@ e, na janela de dados, os escores dos itens em FILE.</translation>
     <message>
         <source>--target takes a reliability above 0 and below 1 such as .90, not &apos;%1&apos;</source>
         <translation>--target aceita uma fidedignidade maior que 0 e menor que 1, como .90, não &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>  --data FILE          Prints alpha with its interval, split halves and item
+                       statistics of the item scores in FILE (CSV, TSV, .xlsx,
+                       .ods, .xls, SPSS, Stata or SAS: a row for each person,
+                       a column an item).</source>
+        <extracomment>Keep the option, FILE, the file types and the columns; translate the words.</extracomment>
+        <translation>  --data FILE          Imprime o alfa com seu intervalo, as metades e as
+                       estatísticas dos itens a partir dos escores em FILE
+                       (CSV, TSV, .xlsx, .ods, .xls, SPSS, Stata ou SAS: uma
+                       linha por pessoa, uma coluna por item).</translation>
+    </message>
+    <message>
+        <source>                       A name may be a range, q1-q12 or &quot;q1 to q12&quot;, or
+                       quoted as in CSV: &apos;&quot;Frage 1, Schule&quot;,q2&apos;.</source>
+        <extracomment>Goes with --items and --reverse; keep the examples and the columns.</extracomment>
+        <translation>                       Um nome pode ser uma faixa, q1-q12 ou &quot;q1 to q12&quot;, ou
+                       estar entre aspas como em CSV: &apos;&quot;Frage 1, Schule&quot;,q2&apos;.</translation>
+    </message>
+    <message>
+        <source>    --missing -9,99    These scores mean a missing answer.</source>
+        <extracomment>An option that goes with --data; keep the option, the example and the columns.</extracomment>
+        <translation>    --missing -9,99    Estes escores indicam resposta ausente.</translation>
+    </message>
+    <message>
+        <source>    --scale 1-5        The items&apos; lowest and highest score, for reversing.</source>
+        <extracomment>An option that goes with --data; keep the option, the example and the columns.</extracomment>
+        <translation>    --scale 1-5        Menor e maior escore dos itens, para a inversão.</translation>
+    </message>
+    <message>
+        <source>    --sheet NAME|N     Of a workbook, this sheet (else the first with scores).</source>
+        <extracomment>An option that goes with --data; keep the option, NAME and N and the columns.</extracomment>
+        <translation>    --sheet NAME|N     Esta planilha (senão, a primeira com escores).</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --data only</source>
+        <extracomment>%1 is an option&apos;s name: missing, scale or sheet</extracomment>
+        <translation>--%1 só pode ser usado com --data</translation>
+    </message>
+    <message>
+        <source>--missing takes numbers separated by commas such as -9,99, not &apos;%1&apos;</source>
+        <translation>--missing aceita números separados por vírgulas, como -9,99, não &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--scale takes the lowest and highest score such as 1-5, not &apos;%1&apos;</source>
+        <translation>--scale aceita o menor e o maior escore, como 1-5, não &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -268,10 +299,6 @@ e, na janela de dados, os escores dos itens em FILE.</translation>
         <translation>%1 não tem o item &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>%1 has more than one item &apos;%2&apos;</source>
-        <translation>%1 tem mais de um item &apos;%2&apos;</translation>
-    </message>
-    <message>
         <source>--reverse names &apos;%1&apos;, which --items leaves out</source>
         <translation>--reverse cita &apos;%1&apos;, que --items deixa de fora</translation>
     </message>
@@ -294,6 +321,21 @@ e, na janela de dados, os escores dos itens em FILE.</translation>
     <message>
         <source>Alpha must be above 0 and below 1 to plan the length: no length of test reaches %1 from it.</source>
         <translation>O alfa deve ser maior que 0 e menor que 1 para planejar o comprimento: a partir dele, nenhum comprimento de teste atinge %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is the file, %2 what is wrong with the items named</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>--%1 names &apos;%2&apos; twice</source>
+        <extracomment>%1 is an option&apos;s name: items or reverse; %2 an item&apos;s name.</extracomment>
+        <translation>--%1 cita &apos;%2&apos; duas vezes</translation>
+    </message>
+    <message>
+        <source>alpha needs at least 2 items, and %1 has %2 that look like items; --items takes those left out: %3</source>
+        <extracomment>%1 the file, %2 the items taken (0 or 1), %3 the columns of numbers left out</extracomment>
+        <translation>o alfa requer pelo menos 2 itens, e %1 tem %2 que parecem itens; --items aceita os que ficaram de fora: %3</translation>
     </message>
 </context>
 <context>
@@ -467,6 +509,100 @@ e, na janela de dados, os escores dos itens em FILE.</translation>
             <numerusform>… e mais %n itens; Copiar inclui todos.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A column left out: its name, then why (&quot;age (a range far from the items&apos;)&quot;)</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Missing codes: %1</source>
+        <translation>Códigos de valores ausentes: %1</translation>
+    </message>
+    <message>
+        <source>Read as missing: %1 (labelled outside the items&apos; scale)</source>
+        <extracomment>%1 lists codes with their value labels: -9 &quot;refused&quot;, 99 &quot;not asked&quot;</extracomment>
+        <translation>Lidos como ausentes: %1 (rotulados fora da escala dos itens)</translation>
+    </message>
+    <message>
+        <source>Missing %</source>
+        <translation>Ausentes %</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texto</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vazia</translation>
+    </message>
+    <message>
+        <source>an ID</source>
+        <translation>um identificador</translation>
+    </message>
+    <message>
+        <source>dates</source>
+        <translation>datas</translation>
+    </message>
+    <message>
+        <source>decimals where the items are whole</source>
+        <translation>decimais onde os itens são inteiros</translation>
+    </message>
+    <message>
+        <source>a range far from the items&apos;</source>
+        <translation>uma faixa distante da dos itens</translation>
+    </message>
+    <message>
+        <source>the sum of the items</source>
+        <translation>a soma dos itens</translation>
+    </message>
+    <message>
+        <source>about the person</source>
+        <extracomment>A column named gender, age or education: about the person, not an answer</extracomment>
+        <translation>dados da pessoa</translation>
+    </message>
+    <message>
+        <source>Listwise deletion leaves out %1 of %2 persons: each misses a score on a chosen item.</source>
+        <extracomment>%1 persons left out of %2 read, for a missing score on a chosen item</extracomment>
+        <translation>A exclusão listwise deixa de fora %1 de %2 pessoas: cada uma não tem escore em algum item escolhido.</translation>
+    </message>
+    <message>
+        <source>%1 lie far outside the scores of most items (%2 to %3): if they are codes for missing answers, declare them (--missing %4).</source>
+        <extracomment>%1 lists scores (-9, 99), %2 and %3 the range most items share, %4 the codes</extracomment>
+        <translation>%1 ficam muito fora dos escores da maioria dos itens (%2 a %3): se forem códigos de respostas ausentes, declare-os (--missing %4).</translation>
+    </message>
+    <message>
+        <source>%1 is barely related to the rest: is it an item of this scale? (item-rest r %2)</source>
+        <extracomment>%1 is the item&apos;s name, %2 its correlation with the rest of the items</extracomment>
+        <translation>%1 quase não se relaciona com os demais: é um item desta escala? (r item-resto %2)</translation>
+    </message>
+    <message>
+        <source>%1 is barely related to the rest: is it an item of this scale?</source>
+        <extracomment>%1 is the item&apos;s name</extracomment>
+        <translation>%1 quase não se relaciona com os demais: é um item desta escala?</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <extracomment>%1 is the date and time the report was made</extracomment>
+        <translation>Data: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 items chosen</source>
+        <extracomment>%n items chosen of the %1 items read</extracomment>
+        <translation>
+            <numerusform>%n de %1 itens escolhido</numerusform>
+            <numerusform>%n de %1 itens escolhidos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left out (not chosen): %1</source>
+        <extracomment>The items the person left out of the analysis</extracomment>
+        <translation>Fora da análise (não escolhidos): %1</translation>
+    </message>
+    <message>
+        <source>Reversed: %1</source>
+        <extracomment>The items scored in reverse</extracomment>
+        <translation>Invertidos: %1</translation>
+    </message>
 </context>
 <context>
     <name>DataWnd</name>
@@ -541,11 +677,6 @@ e, na janela de dados, os escores dos itens em FILE.</translation>
     <message>
         <source>Reading cancelled</source>
         <translation>Leitura cancelada</translation>
-    </message>
-    <message>
-        <source>%1 persons, %2 items: alpha %3</source>
-        <extracomment>Said when a file is opened: persons read, items and alpha (&quot;.7355&quot;)</extracomment>
-        <translation>%1 pessoas, %2 itens: alfa %3</translation>
     </message>
     <message>
         <source>%1 items: alpha %2</source>
@@ -638,6 +769,52 @@ e, na janela de dados, os escores dos itens em FILE.</translation>
             <numerusform>%1 pessoas, %2 com dados completos; %n de %3 itens escolhidos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 has changed since it was opened: its columns are not those shown. Open it again to see it as it is now.</source>
+        <translation>%1 mudou desde que foi aberto: suas colunas não são as mostradas. Abra-o novamente para vê-lo como está agora.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 persons, %3 items, alpha %4; %n warnings</source>
+        <extracomment>Said when a file is opened: the file, persons read, items, alpha (&quot;.7355&quot;) and the number of warnings below the tables</extracomment>
+        <translation>
+            <numerusform>%1: %2 pessoas, %3 itens, alfa %4; %n aviso</numerusform>
+            <numerusform>%1: %2 pessoas, %3 itens, alfa %4; %n avisos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 persons, %3 items, alpha %4, 95 % interval %5 to %6; %n warnings</source>
+        <extracomment>Said when a file is opened: the file, persons read, items, alpha (&quot;.7355&quot;) with its interval (&quot;.6793&quot;, &quot;.7859&quot;) and the number of warnings below the tables</extracomment>
+        <translation>
+            <numerusform>%1: %2 pessoas, %3 itens, alfa %4, intervalo de 95%: %5 a %6; %n aviso</numerusform>
+            <numerusform>%1: %2 pessoas, %3 itens, alfa %4, intervalo de 95%: %5 a %6; %n avisos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <extracomment>The name a screen reader hears for the line that names the data&apos;s file</extracomment>
+        <translation>Arquivo: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation>
+            <numerusform>%n aviso</numerusform>
+            <numerusform>%n avisos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, checked</source>
+        <extracomment>A check box of the item table as said after Space: the item, the column, the new state</extracomment>
+        <translation>%1, marcado</translation>
+    </message>
+    <message>
+        <source>%1, not checked</source>
+        <translation>%1, desmarcado</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The check box just toggled and what the change gives (&quot;q4, reverse, checked; 5 items: alpha .8123&quot;)</extracomment>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -703,6 +880,11 @@ k      = Variação proporcional do comprimento do teste (isto é, 2.0 é o dobr
     <message>
         <source>The Quendle developers make no warranty of any kind, express or implied, including without limitation any warranty of merchantability or fitness for a particular purpose. This software is provided as is. The user assumes complete responsibility for any decisions made or reports written on the basis of this software, and the Quendle developers assume no liability to the user or to anyone else, nor for any damages arising from miscalculation or misuse of this software.</source>
         <translation>Os desenvolvedores do Quendle não oferecem garantia de nenhum tipo, expressa ou implícita, incluindo, sem limitação, qualquer garantia de comercialização ou de adequação a um propósito específico. Este software é fornecido no estado em que se encontra. O usuário assume total responsabilidade por quaisquer decisões tomadas ou relatórios redigidos com base neste software, e os desenvolvedores do Quendle não assumem nenhuma responsabilidade perante o usuário ou qualquer outra pessoa, nem por quaisquer danos decorrentes de erro de cálculo ou uso indevido deste software.</translation>
+    </message>
+    <message>
+        <source>A column is taken as an item only when it looks like one. Left out, each with the reason shown, are columns of mostly text, dates, IDs (a column named ID or Code, or ten or more distinct whole numbers), columns with finer decimals where most columns hold whole scores, columns whose scores lie far from the range most columns share (an age of 11 to 16 beside answers of 1 to 5), a total (each row the sum of other items), and columns named gender, sex, age or education. Tick Include to take one back (--items on the command line). Empty cells, NA, N/A, na, NaN, a lone . or -, #NULL!, #N/A and a spreadsheet&apos;s other error cells are missing, and so are the codes given as missing (--missing -9,99), a .sav file&apos;s missing values and the codes it labels outside the items&apos; scale (-9 &quot;refused&quot;); scores far outside the items&apos; range that nobody declared are named in a warning. The share of persons missing each item is shown, and a warning says how many persons are left out when they are more than a tenth. A reversed item is scored as the lowest plus the highest score less the score, on the scale of a .sav file&apos;s value labels, else the one given (--scale 1-5), else the lowest and highest score over the chosen items. Reversing is advised only below an item-rest r of -.10; nearer zero the item is barely related to the rest, and perhaps no item of this scale.</source>
+        <extracomment>Name the options as they are; translate the examples&apos; words (refused) as you like.</extracomment>
+        <translation>Uma coluna só é tomada como item quando parece um. Ficam de fora, cada uma com o motivo mostrado, as colunas com texto na maior parte, datas, IDs (uma coluna chamada ID ou Code, ou com dez ou mais números inteiros distintos), as colunas com decimais mais finos onde a maioria das colunas tem escores inteiros, as colunas cujos escores ficam longe da faixa comum à maioria das colunas (uma idade de 11 a 16 ao lado de respostas de 1 a 5), um total (cada linha é a soma de outros itens) e as colunas chamadas sexo, idade, escolaridade, gender, sex, age ou education. Marque Incluir para trazer uma de volta (--items na linha de comando). Células vazias, NA, N/A, na, NaN, um . ou - sozinho, #NULL!, #N/A e as demais células de erro de uma planilha são valores ausentes, assim como os códigos informados como ausentes (--missing -9,99), os valores ausentes de um arquivo .sav e os códigos que ele rotula fora da escala dos itens (-9 “recusou”); escores muito fora da faixa dos itens que ninguém declarou são citados em um aviso. A proporção de pessoas sem escore em cada item é mostrada, e um aviso diz quantas pessoas ficam de fora quando são mais de um décimo. Um item invertido é pontuado como o menor escore mais o maior escore menos o escore, na escala dos rótulos de valores de um arquivo .sav; senão, na informada (--scale 1-5); senão, entre o menor e o maior escore dos itens escolhidos. A inversão só é recomendada abaixo de um r item-resto de -.10; mais perto de zero, o item quase não se relaciona com os demais, e talvez nem seja um item desta escala.</translation>
     </message>
 </context>
 <context>
@@ -836,6 +1018,66 @@ k      = Variação proporcional do comprimento do teste (isto é, 2.0 é o dobr
     <message>
         <source>Pasted cells</source>
         <translation>Células coladas</translation>
+    </message>
+    <message>
+        <source>%1 has changed since it was read; open it again to read it as it is now.</source>
+        <translation>%1 mudou desde que foi lido; abra-o novamente para lê-lo como está agora.</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is taken as a title and passed over.</source>
+        <extracomment>A note: a row above the names, taken as a title and not read</extracomment>
+        <translation>%1: &apos;%2&apos; é tomado como título e ignorado.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file of scores but a pipe or a device; such are not read.</source>
+        <translation>%1 não é um arquivo de escores, mas um pipe ou um dispositivo; esses não são lidos.</translation>
+    </message>
+    <message>
+        <source>%1: %2 files are not read; save the scores as CSV, as a workbook (.xlsx, .ods, .xls) or as an SPSS, Stata or SAS file.</source>
+        <extracomment>%2 names a kind of file (PDF, PNG)</extracomment>
+        <translation>%1: arquivos %2 não são lidos; salve os escores como CSV, como pasta de trabalho (.xlsx, .ods, .xls) ou como arquivo do SPSS, Stata ou SAS.</translation>
+    </message>
+    <message>
+        <source>%1 is UTF-16 text (with a byte-order mark) and was read as such.</source>
+        <extracomment>A note: the text file&apos;s encoding, which is not the usual one</extracomment>
+        <translation>%1 é texto UTF-16 (com marca de ordem de bytes) e foi lido como tal.</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text; it was read as Windows-1252 (Western European): see that its names read right.</source>
+        <extracomment>A note: the text file&apos;s encoding, which is not the usual one</extracomment>
+        <translation>%1 não é texto UTF-8; foi lido como Windows-1252 (Europa Ocidental): confira se os nomes aparecem corretamente.</translation>
+    </message>
+</context>
+<context>
+    <name>ItemNames</name>
+    <message>
+        <source>--%1 has a quote that is not closed in &apos;%2&apos;</source>
+        <extracomment>%1 is an option&apos;s name: items or reverse; %2 the names given.</extracomment>
+        <translation>--%1 tem aspas não fechadas em &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 takes a comma after a quoted name, not more text, in &apos;%2&apos;</source>
+        <extracomment>%1 is an option&apos;s name: items or reverse; %2 the names given.</extracomment>
+        <translation>--%1 exige uma vírgula depois de um nome entre aspas, não mais texto, em &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 takes item names separated by commas, not &apos;%2&apos;</source>
+        <extracomment>%1 is an option&apos;s name: items or reverse; %2 the names given.</extracomment>
+        <translation>--%1 aceita nomes de itens separados por vírgulas, não &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>there is more than one item &apos;%1&apos;</source>
+        <translation>há mais de um item &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; can be read as more than one range of items; put a name in quotes</source>
+        <extracomment>%1 is a range of items as given (&quot;q1-q12&quot;)</extracomment>
+        <translation>&apos;%1&apos; pode ser lido como mais de uma faixa de itens; coloque um nome entre aspas</translation>
+    </message>
+    <message>
+        <source>the range &apos;%1&apos; runs backwards: %2 comes after %3</source>
+        <extracomment>%1 is a range of items as given (&quot;q12-q1&quot;), %2 and %3 its ends</extracomment>
+        <translation>a faixa &apos;%1&apos; está invertida: %2 vem depois de %3</translation>
     </message>
 </context>
 <context>
@@ -1261,6 +1503,10 @@ k      = Variação proporcional do comprimento do teste (isto é, 2.0 é o dobr
         <source>Planner copied</source>
         <translation>Planejador copiado</translation>
     </message>
+    <message>
+        <source>The items chosen in the data window changed and give no alpha to plan from: choose at least two items there.</source>
+        <translation>Os itens escolhidos na janela de dados mudaram e não dão um alfa a partir do qual planejar: escolha lá pelo menos dois itens.</translation>
+    </message>
 </context>
 <context>
     <name>ProductTexts</name>
@@ -1297,6 +1543,65 @@ k      = Variação proporcional do comprimento do teste (isto é, 2.0 é o dobr
     </message>
 </context>
 <context>
+    <name>readers::Tables</name>
+    <message>
+        <source>liborcus takes it for no file of this kind, and gives no reason.</source>
+        <translation>liborcus não o reconhece como um arquivo desse tipo e não informa o motivo.</translation>
+    </message>
+    <message>
+        <source>Such files cannot be read: the module that reads them could not be loaded.
+
+%1</source>
+        <translation>Arquivos desse tipo não podem ser lidos: o módulo que os lê não pôde ser carregado.
+
+%1</translation>
+    </message>
+    <message>
+        <source>row %1 is wider than %2 columns, the most a sheet has.</source>
+        <translation>a linha %1 tem mais de %2 colunas, o máximo de uma planilha.</translation>
+    </message>
+    <message>
+        <source>a formula lies outside the sheet.</source>
+        <translation>uma fórmula está fora da planilha.</translation>
+    </message>
+    <message>
+        <source>its rows repeat more often than a sheet has rows (1048576).</source>
+        <translation>suas linhas se repetem mais vezes do que uma planilha tem linhas (1048576).</translation>
+    </message>
+    <message>
+        <source>it is no workbook: a workbook is a zip file, and this is none or a damaged one.</source>
+        <translation>não é uma pasta de trabalho: uma pasta de trabalho é um arquivo zip, e este não é um ou está danificado.</translation>
+    </message>
+    <message>
+        <source>its part %1 unpacks to %2 MB; at most %3 MB are read.</source>
+        <translation>sua parte %1 descompactada tem %2 MB; são lidos no máximo %3 MB.</translation>
+    </message>
+    <message>
+        <source>its part %1 claims %2 packed bytes, in a file of %3: the file is damaged.</source>
+        <translation>sua parte %1 declara %2 bytes compactados, em um arquivo de %3: o arquivo está danificado.</translation>
+    </message>
+    <message>
+        <source>its part %1 claims to unpack to %2 bytes from %3: the file is damaged.</source>
+        <translation>sua parte %1 declara descompactar para %2 bytes a partir de %3: o arquivo está danificado.</translation>
+    </message>
+    <message>
+        <source>the sheet&apos;s rows are not in order</source>
+        <translation>as linhas da planilha não estão em ordem</translation>
+    </message>
+    <message>
+        <source>it has no sheet %1; its sheets are: %2.</source>
+        <translation>não tem a planilha %1; suas planilhas são: %2.</translation>
+    </message>
+    <message>
+        <source>FreeXL takes it for no Excel 97-2003 workbook (its code %1).</source>
+        <translation>FreeXL não o reconhece como uma pasta de trabalho do Excel 97-2003 (código %1).</translation>
+    </message>
+    <message>
+        <source>its sheet has %1 rows of %2 columns, more than are read (%3 cells).</source>
+        <translation>sua planilha tem %1 linhas de %2 colunas, mais do que é lido (%3 células).</translation>
+    </message>
+</context>
+<context>
     <name>tk::Guarded</name>
     <message>
         <source>unknown error</source>
@@ -1327,25 +1632,6 @@ k      = Variação proporcional do comprimento do teste (isto é, 2.0 é o dobr
 
 %1</source>
         <translation>A impressão não está disponível: o módulo de impressão não pôde ser carregado.
-
-%1</translation>
-    </message>
-</context>
-<context>
-    <name>readers::Tables</name>
-    <message>
-        <source>its cells keep their text in a form that cannot be read here (inline strings); saved again from a spreadsheet program, it can be read.</source>
-        <translation>suas células guardam o texto em uma forma que não pode ser lida aqui (inline strings); salvo novamente por um programa de planilhas, ele pode ser lido.</translation>
-    </message>
-    <message>
-        <source>liborcus takes it for no file of this kind, and gives no reason.</source>
-        <translation>liborcus não o reconhece como um arquivo desse tipo e não informa o motivo.</translation>
-    </message>
-    <message>
-        <source>Such files cannot be read: the module that reads them could not be loaded.
-
-%1</source>
-        <translation>Arquivos desse tipo não podem ser lidos: o módulo que os lê não pôde ser carregado.
 
 %1</translation>
     </message>

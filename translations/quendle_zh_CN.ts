@@ -103,15 +103,6 @@ the item scores in FILE in the data window.</source>
                          quendle -r .70 -t .90 -n 20  输出 78</translation>
     </message>
     <message>
-        <source>  --data FILE          Prints alpha with its interval, split halves and item
-                       statistics of the item scores in FILE (CSV, TSV, .sav,
-                       .xlsx, .ods: a row for each person, a column an item).</source>
-        <extracomment>Keep the option, FILE, the file types and the columns; translate the words.</extracomment>
-        <translation>  --data FILE          输出 FILE 中题目得分的α系数及其区间、分半信度和
-                       题目统计量（CSV、TSV、.sav、.xlsx、.ods 文件：
-                       每人一行，每个题目一列）。</translation>
-    </message>
-    <message>
         <source>    --items A,B,...    Only these items, in this order.</source>
         <extracomment>An option that goes with --data; keep the option and the columns.</extracomment>
         <translation>    --items A,B,...    只用这些题目，并按此顺序。</translation>
@@ -195,11 +186,6 @@ the item scores in FILE in the data window.</source>
         <translation>--data 需要题目得分文件</translation>
     </message>
     <message>
-        <source>--%1 takes item names separated by commas, not &apos;%2&apos;</source>
-        <extracomment>%1 is an option&apos;s name: items or reverse; %2 the names given.</extracomment>
-        <translation>--%1 需要以逗号分隔的题目名称，而不是“%2”</translation>
-    </message>
-    <message>
         <source>--%1 names &apos;%2&apos; twice</source>
         <extracomment>%1 is an option&apos;s name: items or reverse; %2 an item&apos;s name.</extracomment>
         <translation>--%1 两次列出了“%2”</translation>
@@ -207,6 +193,52 @@ the item scores in FILE in the data window.</source>
     <message>
         <source>--target takes a reliability above 0 and below 1 such as .90, not &apos;%1&apos;</source>
         <translation>--target 需要大于 0 且小于 1 的信度，如 .90，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>  --data FILE          Prints alpha with its interval, split halves and item
+                       statistics of the item scores in FILE (CSV, TSV, .xlsx,
+                       .ods, .xls, SPSS, Stata or SAS: a row for each person,
+                       a column an item).</source>
+        <extracomment>Keep the option, FILE, the file types and the columns; translate the words.</extracomment>
+        <translation>  --data FILE          输出 FILE 中题目得分的α系数及其区间、分半信度
+                       和题目统计量（CSV、TSV、.xlsx、.ods、.xls、
+                       SPSS、Stata 或 SAS 文件：每人一行，
+                       每个题目一列）。</translation>
+    </message>
+    <message>
+        <source>                       A name may be a range, q1-q12 or &quot;q1 to q12&quot;, or
+                       quoted as in CSV: &apos;&quot;Frage 1, Schule&quot;,q2&apos;.</source>
+        <extracomment>Goes with --items and --reverse; keep the examples and the columns.</extracomment>
+        <translation>                       名称可以是范围，如 q1-q12 或 &quot;q1 to q12&quot;，也可以
+                       像 CSV 中那样加引号：&apos;&quot;Frage 1, Schule&quot;,q2&apos;。</translation>
+    </message>
+    <message>
+        <source>    --missing -9,99    These scores mean a missing answer.</source>
+        <extracomment>An option that goes with --data; keep the option, the example and the columns.</extracomment>
+        <translation>    --missing -9,99    这些得分表示缺失作答。</translation>
+    </message>
+    <message>
+        <source>    --scale 1-5        The items&apos; lowest and highest score, for reversing.</source>
+        <extracomment>An option that goes with --data; keep the option, the example and the columns.</extracomment>
+        <translation>    --scale 1-5        题目的最低分和最高分，用于反向计分。</translation>
+    </message>
+    <message>
+        <source>    --sheet NAME|N     Of a workbook, this sheet (else the first with scores).</source>
+        <extracomment>An option that goes with --data; keep the option, NAME and N and the columns.</extracomment>
+        <translation>    --sheet NAME|N     工作簿中的此工作表（否则为第一个含得分的表）。</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --data only</source>
+        <extracomment>%1 is an option&apos;s name: missing, scale or sheet</extracomment>
+        <translation>--%1 只能与 --data 同用</translation>
+    </message>
+    <message>
+        <source>--missing takes numbers separated by commas such as -9,99, not &apos;%1&apos;</source>
+        <translation>--missing 需要以逗号分隔的数，如 -9,99，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>--scale takes the lowest and highest score such as 1-5, not &apos;%1&apos;</source>
+        <translation>--scale 需要最低分和最高分，如 1-5，而不是“%1”</translation>
     </message>
 </context>
 <context>
@@ -266,10 +298,6 @@ the item scores in FILE in the data window.</source>
         <translation>%1 中没有题目“%2”</translation>
     </message>
     <message>
-        <source>%1 has more than one item &apos;%2&apos;</source>
-        <translation>%1 中有多个名为“%2”的题目</translation>
-    </message>
-    <message>
         <source>--reverse names &apos;%1&apos;, which --items leaves out</source>
         <translation>--reverse 列出了“%1”，但 --items 没有包含它</translation>
     </message>
@@ -292,6 +320,21 @@ the item scores in FILE in the data window.</source>
     <message>
         <source>Alpha must be above 0 and below 1 to plan the length: no length of test reaches %1 from it.</source>
         <translation>规划长度要求α系数大于 0 且小于 1：从该值出发，任何测验长度都达不到 %1。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is the file, %2 what is wrong with the items named</extracomment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>--%1 names &apos;%2&apos; twice</source>
+        <extracomment>%1 is an option&apos;s name: items or reverse; %2 an item&apos;s name.</extracomment>
+        <translation>--%1 两次列出了“%2”</translation>
+    </message>
+    <message>
+        <source>alpha needs at least 2 items, and %1 has %2 that look like items; --items takes those left out: %3</source>
+        <extracomment>%1 the file, %2 the items taken (0 or 1), %3 the columns of numbers left out</extracomment>
+        <translation>α系数至少需要 2 个题目，而 %1 中看起来像题目的只有 %2 个；可用 --items 选入被排除的列：%3</translation>
     </message>
 </context>
 <context>
@@ -461,6 +504,99 @@ the item scores in FILE in the data window.</source>
             <numerusform>……另有 %n 个题目；“复制”会包含全部题目。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A column left out: its name, then why (&quot;age (a range far from the items&apos;)&quot;)</extracomment>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>Missing codes: %1</source>
+        <translation>缺失值代码：%1</translation>
+    </message>
+    <message>
+        <source>Read as missing: %1 (labelled outside the items&apos; scale)</source>
+        <extracomment>%1 lists codes with their value labels: -9 &quot;refused&quot;, 99 &quot;not asked&quot;</extracomment>
+        <translation>按缺失处理：%1（其值标签在题目量表范围之外）</translation>
+    </message>
+    <message>
+        <source>Missing %</source>
+        <translation>缺失 %</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空列</translation>
+    </message>
+    <message>
+        <source>an ID</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>dates</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>decimals where the items are whole</source>
+        <translation>题目为整数，此列却有小数</translation>
+    </message>
+    <message>
+        <source>a range far from the items&apos;</source>
+        <translation>取值范围远离题目的范围</translation>
+    </message>
+    <message>
+        <source>the sum of the items</source>
+        <translation>题目得分之和</translation>
+    </message>
+    <message>
+        <source>about the person</source>
+        <extracomment>A column named gender, age or education: about the person, not an answer</extracomment>
+        <translation>个人信息</translation>
+    </message>
+    <message>
+        <source>Listwise deletion leaves out %1 of %2 persons: each misses a score on a chosen item.</source>
+        <extracomment>%1 persons left out of %2 read, for a missing score on a chosen item</extracomment>
+        <translation>成列删除排除了 %2 人中的 %1 人：他们各自在某个所选题目上缺少得分。</translation>
+    </message>
+    <message>
+        <source>%1 lie far outside the scores of most items (%2 to %3): if they are codes for missing answers, declare them (--missing %4).</source>
+        <extracomment>%1 lists scores (-9, 99), %2 and %3 the range most items share, %4 the codes</extracomment>
+        <translation>%1 远在大多数题目的得分范围（%2 至 %3）之外：如果它们是缺失作答的代码，请将其声明为缺失（--missing %4）。</translation>
+    </message>
+    <message>
+        <source>%1 is barely related to the rest: is it an item of this scale? (item-rest r %2)</source>
+        <extracomment>%1 is the item&apos;s name, %2 its correlation with the rest of the items</extracomment>
+        <translation>%1 与其余题目几乎无关：它是本量表的题目吗？（题目-剩余 r 为 %2）</translation>
+    </message>
+    <message>
+        <source>%1 is barely related to the rest: is it an item of this scale?</source>
+        <extracomment>%1 is the item&apos;s name</extracomment>
+        <translation>%1 与其余题目几乎无关：它是本量表的题目吗？</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <extracomment>%1 is the date and time the report was made</extracomment>
+        <translation>日期：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 items chosen</source>
+        <extracomment>%n items chosen of the %1 items read</extracomment>
+        <translation>
+            <numerusform>已选择 %1 个题目中的 %n 个</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left out (not chosen): %1</source>
+        <extracomment>The items the person left out of the analysis</extracomment>
+        <translation>已排除（未选择）：%1</translation>
+    </message>
+    <message>
+        <source>Reversed: %1</source>
+        <extracomment>The items scored in reverse</extracomment>
+        <translation>反向计分：%1</translation>
+    </message>
 </context>
 <context>
     <name>DataWnd</name>
@@ -535,11 +671,6 @@ the item scores in FILE in the data window.</source>
     <message>
         <source>Reading cancelled</source>
         <translation>已取消读取</translation>
-    </message>
-    <message>
-        <source>%1 persons, %2 items: alpha %3</source>
-        <extracomment>Said when a file is opened: persons read, items and alpha (&quot;.7355&quot;)</extracomment>
-        <translation>%1 人，%2 个题目：α系数 %3</translation>
     </message>
     <message>
         <source>%1 items: alpha %2</source>
@@ -631,6 +762,49 @@ the item scores in FILE in the data window.</source>
             <numerusform>%1 人，%2 人数据完整；已选择 %3 个题目中的 %n 个</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 has changed since it was opened: its columns are not those shown. Open it again to see it as it is now.</source>
+        <translation>%1 自打开后已被修改：其列已不是所显示的列。请重新打开，以查看其当前内容。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 persons, %3 items, alpha %4; %n warnings</source>
+        <extracomment>Said when a file is opened: the file, persons read, items, alpha (&quot;.7355&quot;) and the number of warnings below the tables</extracomment>
+        <translation>
+            <numerusform>%1：%2 人，%3 个题目，α系数 %4；%n 条警告</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 persons, %3 items, alpha %4, 95 % interval %5 to %6; %n warnings</source>
+        <extracomment>Said when a file is opened: the file, persons read, items, alpha (&quot;.7355&quot;) with its interval (&quot;.6793&quot;, &quot;.7859&quot;) and the number of warnings below the tables</extracomment>
+        <translation>
+            <numerusform>%1：%2 人，%3 个题目，α系数 %4，95% 区间 %5 至 %6；%n 条警告</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <extracomment>The name a screen reader hears for the line that names the data&apos;s file</extracomment>
+        <translation>文件：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation>
+            <numerusform>%n 条警告</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, checked</source>
+        <extracomment>A check box of the item table as said after Space: the item, the column, the new state</extracomment>
+        <translation>%1，已选中</translation>
+    </message>
+    <message>
+        <source>%1, not checked</source>
+        <translation>%1，未选中</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The check box just toggled and what the change gives (&quot;q4, reverse, checked; 5 items: alpha .8123&quot;)</extracomment>
+        <translation>%1；%2</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -696,6 +870,11 @@ k      = 测验长度的变化比例（例如，2.0 表示加倍，0.5 表示减
     <message>
         <source>The Quendle developers make no warranty of any kind, express or implied, including without limitation any warranty of merchantability or fitness for a particular purpose. This software is provided as is. The user assumes complete responsibility for any decisions made or reports written on the basis of this software, and the Quendle developers assume no liability to the user or to anyone else, nor for any damages arising from miscalculation or misuse of this software.</source>
         <translation>Quendle 开发者不作任何明示或暗示的担保，包括但不限于对适销性或特定用途适用性的任何担保。本软件按“原样”提供。用户对依据本软件作出的任何决定或撰写的任何报告承担全部责任；Quendle 开发者对用户或任何其他人不承担任何责任，也不对因本软件的计算错误或误用而造成的任何损害承担责任。</translation>
+    </message>
+    <message>
+        <source>A column is taken as an item only when it looks like one. Left out, each with the reason shown, are columns of mostly text, dates, IDs (a column named ID or Code, or ten or more distinct whole numbers), columns with finer decimals where most columns hold whole scores, columns whose scores lie far from the range most columns share (an age of 11 to 16 beside answers of 1 to 5), a total (each row the sum of other items), and columns named gender, sex, age or education. Tick Include to take one back (--items on the command line). Empty cells, NA, N/A, na, NaN, a lone . or -, #NULL!, #N/A and a spreadsheet&apos;s other error cells are missing, and so are the codes given as missing (--missing -9,99), a .sav file&apos;s missing values and the codes it labels outside the items&apos; scale (-9 &quot;refused&quot;); scores far outside the items&apos; range that nobody declared are named in a warning. The share of persons missing each item is shown, and a warning says how many persons are left out when they are more than a tenth. A reversed item is scored as the lowest plus the highest score less the score, on the scale of a .sav file&apos;s value labels, else the one given (--scale 1-5), else the lowest and highest score over the chosen items. Reversing is advised only below an item-rest r of -.10; nearer zero the item is barely related to the rest, and perhaps no item of this scale.</source>
+        <extracomment>Name the options as they are; translate the examples&apos; words (refused) as you like.</extracomment>
+        <translation>只有看起来像题目的列才会被当作题目。以下各列会被排除，并各自显示原因：大部分为文本的列、日期、编号（名为 ID 或 Code 的列，或含十个及以上不同整数的列）、在多数列为整数得分时含更精细小数的列、得分远离多数列共同范围的列（例如在 1 到 5 的作答旁出现 11 到 16 的年龄）、总分（每行为其他题目之和），以及名为性别、年龄、教育、gender、sex、age 或 education 的列。勾选“纳入”可重新纳入某列（命令行中用 --items）。空单元格、NA、N/A、na、NaN、单独的 . 或 -、#NULL!、#N/A 以及电子表格的其他错误单元格均视为缺失；指定为缺失的代码（--missing -9,99）、.sav 文件中的缺失值，以及该文件在题目量表范围之外加了值标签的代码（-9 “拒答”）也视为缺失；远在题目得分范围之外而未声明为缺失的得分会在警告中列出。界面会显示每个题目上缺失得分的人数比例；被排除的人数超过十分之一时，会有警告说明排除了多少人。反向计分题目的得分为最低分加最高分再减去原得分，量表依次取 .sav 文件值标签所定的量表、指定的量表（--scale 1-5）、所选题目中的最低分和最高分。仅当题目-剩余 r 低于 -.10 时才建议反向计分；更接近零时，该题目与其余题目几乎无关，也许并不属于本量表。</translation>
     </message>
 </context>
 <context>
@@ -828,6 +1007,66 @@ k      = 测验长度的变化比例（例如，2.0 表示加倍，0.5 表示减
     <message>
         <source>Pasted cells</source>
         <translation>粘贴的单元格</translation>
+    </message>
+    <message>
+        <source>%1 has changed since it was read; open it again to read it as it is now.</source>
+        <translation>%1 自读取后已被修改；请重新打开，以读取其当前内容。</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is taken as a title and passed over.</source>
+        <extracomment>A note: a row above the names, taken as a title and not read</extracomment>
+        <translation>%1：“%2”被视为标题，已跳过。</translation>
+    </message>
+    <message>
+        <source>%1 is not a file of scores but a pipe or a device; such are not read.</source>
+        <translation>%1 不是得分文件，而是管道或设备；此类对象不予读取。</translation>
+    </message>
+    <message>
+        <source>%1: %2 files are not read; save the scores as CSV, as a workbook (.xlsx, .ods, .xls) or as an SPSS, Stata or SAS file.</source>
+        <extracomment>%2 names a kind of file (PDF, PNG)</extracomment>
+        <translation>%1：不读取 %2 文件；请将得分另存为 CSV、工作簿（.xlsx、.ods、.xls）或 SPSS、Stata、SAS 文件。</translation>
+    </message>
+    <message>
+        <source>%1 is UTF-16 text (with a byte-order mark) and was read as such.</source>
+        <extracomment>A note: the text file&apos;s encoding, which is not the usual one</extracomment>
+        <translation>%1 是 UTF-16 文本（带字节顺序标记），已按此读取。</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text; it was read as Windows-1252 (Western European): see that its names read right.</source>
+        <extracomment>A note: the text file&apos;s encoding, which is not the usual one</extracomment>
+        <translation>%1 不是 UTF-8 文本，已按 Windows-1252（西欧）编码读取：请检查其中的名称是否显示正确。</translation>
+    </message>
+</context>
+<context>
+    <name>ItemNames</name>
+    <message>
+        <source>--%1 has a quote that is not closed in &apos;%2&apos;</source>
+        <extracomment>%1 is an option&apos;s name: items or reverse; %2 the names given.</extracomment>
+        <translation>--%1 的“%2”中有未闭合的引号</translation>
+    </message>
+    <message>
+        <source>--%1 takes a comma after a quoted name, not more text, in &apos;%2&apos;</source>
+        <extracomment>%1 is an option&apos;s name: items or reverse; %2 the names given.</extracomment>
+        <translation>--%1 的“%2”中，带引号的名称之后应为逗号，而不是其他文本</translation>
+    </message>
+    <message>
+        <source>--%1 takes item names separated by commas, not &apos;%2&apos;</source>
+        <extracomment>%1 is an option&apos;s name: items or reverse; %2 the names given.</extracomment>
+        <translation>--%1 需要以逗号分隔的题目名称，而不是“%2”</translation>
+    </message>
+    <message>
+        <source>there is more than one item &apos;%1&apos;</source>
+        <translation>有多个名为“%1”的题目</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; can be read as more than one range of items; put a name in quotes</source>
+        <extracomment>%1 is a range of items as given (&quot;q1-q12&quot;)</extracomment>
+        <translation>“%1”可以理解为不止一个题目范围；请给名称加上引号</translation>
+    </message>
+    <message>
+        <source>the range &apos;%1&apos; runs backwards: %2 comes after %3</source>
+        <extracomment>%1 is a range of items as given (&quot;q12-q1&quot;), %2 and %3 its ends</extracomment>
+        <translation>范围“%1”的方向颠倒：%2 位于 %3 之后</translation>
     </message>
 </context>
 <context>
@@ -1241,6 +1480,10 @@ k      = 测验长度的变化比例（例如，2.0 表示加倍，0.5 表示减
         <source>Planner copied</source>
         <translation>已复制规划结果</translation>
     </message>
+    <message>
+        <source>The items chosen in the data window changed and give no alpha to plan from: choose at least two items there.</source>
+        <translation>数据窗口中所选的题目已改变，无法得到可供规划的α系数：请在数据窗口中至少选择两个题目。</translation>
+    </message>
 </context>
 <context>
     <name>ProductTexts</name>
@@ -1277,6 +1520,65 @@ k      = 测验长度的变化比例（例如，2.0 表示加倍，0.5 表示减
     </message>
 </context>
 <context>
+    <name>readers::Tables</name>
+    <message>
+        <source>liborcus takes it for no file of this kind, and gives no reason.</source>
+        <translation>liborcus 认为它不是此类文件，且未给出原因。</translation>
+    </message>
+    <message>
+        <source>Such files cannot be read: the module that reads them could not be loaded.
+
+%1</source>
+        <translation>无法读取此类文件：无法加载读取它们的模块。
+
+%1</translation>
+    </message>
+    <message>
+        <source>row %1 is wider than %2 columns, the most a sheet has.</source>
+        <translation>第 %1 行超过 %2 列，即工作表的最大列数。</translation>
+    </message>
+    <message>
+        <source>a formula lies outside the sheet.</source>
+        <translation>有公式位于工作表之外。</translation>
+    </message>
+    <message>
+        <source>its rows repeat more often than a sheet has rows (1048576).</source>
+        <translation>其行重复的次数超过工作表的行数（1048576）。</translation>
+    </message>
+    <message>
+        <source>it is no workbook: a workbook is a zip file, and this is none or a damaged one.</source>
+        <translation>它不是工作簿：工作簿是 zip 文件，而此文件不是 zip 文件或已损坏。</translation>
+    </message>
+    <message>
+        <source>its part %1 unpacks to %2 MB; at most %3 MB are read.</source>
+        <translation>其部件 %1 解压后为 %2 MB；最多读取 %3 MB。</translation>
+    </message>
+    <message>
+        <source>its part %1 claims %2 packed bytes, in a file of %3: the file is damaged.</source>
+        <translation>其部件 %1 声称压缩后有 %2 字节，而文件只有 %3 字节：文件已损坏。</translation>
+    </message>
+    <message>
+        <source>its part %1 claims to unpack to %2 bytes from %3: the file is damaged.</source>
+        <translation>其部件 %1 声称由 %3 字节解压为 %2 字节：文件已损坏。</translation>
+    </message>
+    <message>
+        <source>the sheet&apos;s rows are not in order</source>
+        <translation>工作表中的行未按顺序排列</translation>
+    </message>
+    <message>
+        <source>it has no sheet %1; its sheets are: %2.</source>
+        <translation>其中没有工作表 %1；现有工作表为：%2。</translation>
+    </message>
+    <message>
+        <source>FreeXL takes it for no Excel 97-2003 workbook (its code %1).</source>
+        <translation>FreeXL 认为它不是 Excel 97-2003 工作簿（代码 %1）。</translation>
+    </message>
+    <message>
+        <source>its sheet has %1 rows of %2 columns, more than are read (%3 cells).</source>
+        <translation>其工作表有 %1 行 %2 列，超过读取上限（%3 个单元格）。</translation>
+    </message>
+</context>
+<context>
     <name>tk::Guarded</name>
     <message>
         <source>unknown error</source>
@@ -1307,25 +1609,6 @@ k      = 测验长度的变化比例（例如，2.0 表示加倍，0.5 表示减
 
 %1</source>
         <translation>无法打印：无法加载打印模块。
-
-%1</translation>
-    </message>
-</context>
-<context>
-    <name>readers::Tables</name>
-    <message>
-        <source>its cells keep their text in a form that cannot be read here (inline strings); saved again from a spreadsheet program, it can be read.</source>
-        <translation>其单元格以此处无法读取的形式（内联字符串）保存文本；用电子表格程序重新保存后即可读取。</translation>
-    </message>
-    <message>
-        <source>liborcus takes it for no file of this kind, and gives no reason.</source>
-        <translation>liborcus 认为它不是此类文件，且未给出原因。</translation>
-    </message>
-    <message>
-        <source>Such files cannot be read: the module that reads them could not be loaded.
-
-%1</source>
-        <translation>无法读取此类文件：无法加载读取它们的模块。
 
 %1</translation>
     </message>
