@@ -93,6 +93,10 @@ public:
     QString fileText(const QString& name) const;
     // "200 persons, 196 complete, 20 items"
     QString countsWithItemsText() const;
+    // Of a workbook, "Sheet: Scores"; else nothing.
+    QString sheetText() const;
+    // What reading did that the person should know (a title row passed over, an encoding).
+    const QStringList& readingNotes() const { return m_readingNotes; }
 
     // What Copy and Print say of the choice: the date the report was made (where set), the
     // items chosen of those read ("12 of 15 items chosen"), those left out by the person and
@@ -106,6 +110,8 @@ private:
     CopiedTable copied() const;
 
     QString m_file;
+    QString m_sheet;
+    QStringList m_readingNotes;
     long m_persons = 0;
     long m_complete = 0;
     QString m_leftOut;

@@ -213,6 +213,9 @@ private slots:
     void oneItemIsCountedListwise();
     void savVariableLabelsShowBesideTheNames();
     void checkBoxesSayTheirStateToScreenReaders();
+    void sheetAndNotesShowBesideTheFile();
+    void aFileChangedOnDiskIsSaidAndTheWindowKeepsWhatItShows_data();
+    void aFileChangedOnDiskIsSaidAndTheWindowKeepsWhatItShows();
 
 private:
     QString write(const QString& name, const QString& text)
@@ -1383,6 +1386,80 @@ void TestDataWindow::checkBoxesSayTheirStateToScreenReaders()
     QCOMPARE(window->Announcer()->text(),
         QStringLiteral("q4, reverse, not checked; 5 items: alpha %1")
             .arg(four(expected(kClean, {0, 1, 2, 3, 4}).alpha)));
+}
+
+// The workbook's sheet read is named beside the file, and a title row passed over is noted;
+// Copy and Print say both.
+void TestDataWindow::sheetAndNotesShowBesideTheFile()
+{
+    const QString note = QStringLiteral(
+        "title-row.xlsx, row 1: 'Questionnaire of 2023' is taken as a title and passed over.");
+    auto* window = opened(QStringLiteral(QUENDLE_TEST_DATA "/title-row.xlsx"));
+    QVERIFY(window->hasData());
+    QCOMPARE(window->FileTxt()->text(), QStringLiteral("title-row.xlsx, sheet Scores"));
+    QCOMPARE(
+        window->FileTxt()->accessibleName(), QStringLiteral("File: title-row.xlsx, sheet Scores"));
+    QVERIFY2(window->CountsTxt()->text().split(u'\n').contains(note),
+        qPrintable(window->CountsTxt()->text()));
+
+    window->ItemsTbl()->setFocus();
+    QTest::keyClick(window->ItemsTbl(), Qt::Key_C, Qt::ControlModifier);
+    const QStringList copied = QGuiApplication::clipboard()->text().split(u'\n');
+    QVERIFY2(copied.contains(QStringLiteral("Sheet\tScores")), qPrintable(copied.join(u'\n')));
+    QVERIFY2(copied.contains(note), qPrintable(copied.join(u'\n')));
+
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("page.pdf"));
+    QVERIFY(window->printToPdf(pdf));
+    QString words;
+    onePageWords(pdf, words);
+    if (QTest::currentTestFailed() || words.isEmpty())
+        return;
+    QVERIFY2(words.contains(QStringLiteral("Sheet: Scores")), qPrintable(words));
+    QVERIFY2(words.contains(QStringLiteral("'Questionnaire of 2023' is taken as a title")),
+        qPrintable(words));
+
+    // A text file names no sheet.
+    window->openFile(write(QStringLiteral("clean.csv"), csvText(kClean)));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 20000);
+    QCOMPARE(window->FileTxt()->text(), QStringLiteral("clean.csv"));
+    QVERIFY(!window->CountsTxt()->text().contains(QStringLiteral("title")));
+}
+
+void TestDataWindow::aFileChangedOnDiskIsSaidAndTheWindowKeepsWhatItShows_data()
+{
+    QTest::addColumn<QString>("rewritten");
+    // The same names, other scores: only the file's size and time tell.
+    QTest::newRow("other scores") << "a,b,c,d\n5,4,4,5\n1,2,1,1\n2,1,2,1\n3,3,3,3\n";
+    // A column lost: the window must not read past the columns it has.
+    QTest::newRow("a column lost") << "a,b,c\n1,2,2\n2,,3\n3,4,3\n4,3,5\n5,5,4\n";
+}
+
+// A file rewritten between opening and unticking an item: the read for the new choice says
+// so, and the window keeps the scores and the choice it showed.
+void TestDataWindow::aFileChangedOnDiskIsSaidAndTheWindowKeepsWhatItShows()
+{
+    QFETCH(QString, rewritten);
+    // Incomplete persons: another choice is read again, listwise.
+    const QString path = write(QStringLiteral("changing.csv"), csvText(kMissingCells));
+    auto* window = opened(path);
+    const QString alpha = cell(window->CoefficientsTbl(), 0, 1);
+    QCOMPARE(alpha, four(expected(kMissingCells, {0, 1, 2, 3}).alpha));
+    const QString counts = window->CountsTxt()->text();
+    write(QStringLiteral("changing.csv"), rewritten);
+
+    ModalCatcher catcher;
+    toggle(window->ItemsTbl(), QStringLiteral("a"), 5);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 20000);
+    QTRY_COMPARE(catcher.messages().size(), 1);
+    QVERIFY2(catcher.messages().first().contains(
+                 QStringLiteral("changing.csv has changed since it was read")),
+        qPrintable(catcher.messages().first()));
+    QVERIFY(tk::findWindow<class DataWnd>() == window);
+    QCOMPARE(cell(window->CoefficientsTbl(), 0, 1), alpha);
+    QCOMPARE(window->CountsTxt()->text(), counts);
+    QCOMPARE(checkState(window->ItemsTbl(), QStringLiteral("a"), 5), Qt::Checked);
+    QCOMPARE(window->ItemsTbl()->model()->rowCount(), 4);
 }
 
 QTEST_MAIN(TestDataWindow)

@@ -524,12 +524,12 @@ tk::Timer* DataWnd::ProgressTimer() const
 void DataWnd::openFile(const QString& path)
 {
     lastFolder() = QFileInfo(path).absolutePath();
-    startReading({.path = path, .text = {}}, std::nullopt, Purpose::Open);
+    startReading({.path = path, .text = {}, .sheet = {}}, std::nullopt, Purpose::Open);
 }
 
 void DataWnd::openText(const QString& text)
 {
-    startReading({.path = {}, .text = text}, std::nullopt, Purpose::Open);
+    startReading({.path = {}, .text = text, .sheet = {}}, std::nullopt, Purpose::Open);
 }
 
 bool DataWnd::hasData() const
@@ -551,10 +551,16 @@ void DataWnd::startReading(
     reading->purpose = purpose;
     reading->source = source;
     m_reading = reading;
-    QThread* thread = QThread::create([reading, only = std::move(only)] {
+    // Read again for another choice, it must be the file as shown.
+    std::optional<FileStamp> unchanged;
+    if (purpose == Purpose::Rechoose && m_data && !source.path.isEmpty())
+        unchanged = m_data->stamp;
+    QThread* thread = QThread::create([reading, only = std::move(only), unchanged] {
         ReadControl control{
             .progress = [reading](double done) { reading->progress = done; },
             .cancelled = &reading->cancelled,
+            .sheet = reading->source.sheet,
+            .unchanged = unchanged,
         };
         try {
             if (!reading->source.path.isEmpty())
@@ -780,8 +786,11 @@ void DataWnd::recompute()
 
 void DataWnd::showData()
 {
-    const QString file
+    QString file
         = m_source.path.isEmpty() ? tr("Pasted cells") : QFileInfo(m_source.path).fileName();
+    if (!m_data->sheet.isEmpty())
+        //: The data's file and the workbook's sheet read ("scores.xlsx, sheet Scores")
+        file = tr("%1, sheet %2").arg(file, m_data->sheet);
     FileTxt()->setText(file);
     FileTxt()->setToolTip(m_source.path);
     //: The name a screen reader hears for the line that names the data's file
@@ -952,6 +961,8 @@ void DataWnd::showReport()
         = tr("%1 persons, %2 complete; %n of %3 items chosen", nullptr, int(chosenItems().size()))
               .arg(QString::number(shown->persons()), QString::number(shown->complete()),
                   QString::number(m_data->items.size()));
+    for (const QString& note : shown->readingNotes())
+        counts += u'\n' + note;
     if (!shown->leftOutText().isEmpty())
         counts += u'\n' + shown->leftOutText();
     if (!shown->missingText().isEmpty())

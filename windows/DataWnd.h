@@ -115,6 +115,7 @@ private:
     {
         QString path;
         QString text; // pasted cells, where path is empty
+        QString sheet; // of a workbook, the one to read; empty: the first with scores
     };
 
     void startReading(
