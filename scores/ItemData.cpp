@@ -464,6 +464,7 @@ ItemData readTableFile(const QString& path, const Place& basePlace,
         std::unique_ptr<ScoreTable> table;
         TitleRows titles;
         QString sheet;
+        QStringList sheets;
         std::vector<std::optional<std::pair<double, double>>> scales;
         std::vector<std::vector<std::pair<double, QString>>> labels;
         QStringList itemLabels;
@@ -529,6 +530,7 @@ ItemData readTableFile(const QString& path, const Place& basePlace,
         };
         sink.carryOn = [&] { return guarded([&] { checkCancelled(control); }); };
         sink.sheetName = [&sheet](const QString& name) { sheet = name; };
+        sink.sheets = [&sheets](const QStringList& names) { sheets = names; };
         sink.sheet = control.sheet;
         sink.progress = [&](double fraction) {
             return guarded([&] {
@@ -587,6 +589,7 @@ ItemData readTableFile(const QString& path, const Place& basePlace,
                 data.labelledMissing = labelled;
                 data.stamp = stamp;
                 data.sheet = sheet;
+                data.sheets = sheets;
                 for (const auto& [at, title] : titles.titles()) {
                     //: A note: a row above the names, taken as a title and not read
                     data.notes << ItemData::tr("%1: '%2' is taken as a title and passed over.")

@@ -61,6 +61,7 @@ struct ItemData
     QString file; // the path as given; empty for pasted cells
     FileStamp stamp; // of the file as read
     QString sheet; // of a workbook, the sheet read
+    QStringList sheets; // of a workbook, the names of all its sheets, in order
     QStringList notes; // what reading did that the person should know (a title row passed over)
     long persons = 0; // rows of scores
     long complete = 0; // rows with every item (of those asked for) present

@@ -18,6 +18,7 @@
 #include <QAbstractItemModel>
 #include <QAccessible>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QMimeData>
@@ -216,6 +217,8 @@ private slots:
     void sheetAndNotesShowBesideTheFile();
     void aFileChangedOnDiskIsSaidAndTheWindowKeepsWhatItShows_data();
     void aFileChangedOnDiskIsSaidAndTheWindowKeepsWhatItShows();
+    void aWorkbooksSheetIsChosenInTheWindow_data();
+    void aWorkbooksSheetIsChosenInTheWindow();
 
 private:
     QString write(const QString& name, const QString& text)
@@ -1460,6 +1463,53 @@ void TestDataWindow::aFileChangedOnDiskIsSaidAndTheWindowKeepsWhatItShows()
     QCOMPARE(window->CountsTxt()->text(), counts);
     QCOMPARE(checkState(window->ItemsTbl(), QStringLiteral("a"), 5), Qt::Checked);
     QCOMPARE(window->ItemsTbl()->model()->rowCount(), 4);
+}
+
+void TestDataWindow::aWorkbooksSheetIsChosenInTheWindow_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const char* suffix : {"xlsx", "ods", "xls"})
+        QTest::addRow("%s", suffix) << QStringLiteral("two-sheets.%1").arg(QLatin1String(suffix));
+}
+
+// A workbook with two sheets of scores offers both beside the file's name; choosing the
+// second by the keyboard reads it. A text file, or a workbook of one sheet, offers none.
+void TestDataWindow::aWorkbooksSheetIsChosenInTheWindow()
+{
+    QFETCH(QString, file);
+    auto* window = opened(QStringLiteral(QUENDLE_TEST_DATA "/") + file);
+    QVERIFY(window->hasData());
+    QComboBox* sheets = window->SheetBox();
+    QVERIFY(sheets->isVisible());
+    QCOMPARE(sheets->count(), 2);
+    QCOMPARE(sheets->itemText(0), QStringLiteral("First"));
+    QCOMPARE(sheets->itemText(1), QStringLiteral("Scores"));
+    QCOMPARE(sheets->currentText(), QStringLiteral("First"));
+    QCOMPARE(sheets->accessibleName(), QStringLiteral("Sheet"));
+    // R psych's alpha() of each sheet's scores.
+    QCOMPARE(cell(window->CoefficientsTbl(), 0, 1), QStringLiteral(".8963"));
+
+    // Tab from the file's name reaches the choice.
+    window->FileTxt()->setFocus();
+    QTest::keyClick(window->FileTxt(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), sheets);
+    QTest::keyClick(sheets, Qt::Key_Down);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 20000);
+    QTRY_COMPARE(cell(window->CoefficientsTbl(), 0, 1), QStringLiteral(".8510"));
+    QCOMPARE(window->FileTxt()->text(), file + QStringLiteral(", sheet Scores"));
+    QCOMPARE(sheets->currentText(), QStringLiteral("Scores"));
+    QVERIFY(window->report()->plainText().contains(QStringLiteral("\nSheet: Scores\n")));
+
+    // A sheet of one workbook and a text file offer no choice.
+    window->openFile(QStringLiteral(QUENDLE_TEST_DATA "/title-row.xlsx"));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 20000);
+    QVERIFY(window->FileTxt()->text().startsWith(QStringLiteral("title-row.xlsx")));
+    QVERIFY(!sheets->isVisible());
+    QVERIFY(!window->SheetLbl()->isVisible());
+    window->openFile(write(QStringLiteral("clean.csv"), csvText(kClean)));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 20000);
+    QCOMPARE(window->FileTxt()->text(), QStringLiteral("clean.csv"));
+    QVERIFY(!sheets->isVisible());
 }
 
 QTEST_MAIN(TestDataWindow)

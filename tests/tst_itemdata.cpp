@@ -657,6 +657,10 @@ void TestItemData::sheetsTitlesAndRepeatedRows()
     control.sheet = choice;
     const ItemData data = readItemData(file, {}, control);
     QCOMPARE(data.sheet, sheet);
+    // Every sheet is named, the one read among them.
+    QVERIFY2(data.sheets.contains(sheet), qPrintable(data.sheets.join(u',')));
+    if (file.contains(QLatin1String("two-sheets")))
+        QCOMPARE(data.sheets, QStringList({QStringLiteral("First"), QStringLiteral("Scores")}));
     QCOMPARE(data.notes, notes);
     QCOMPARE(itemNames(data),
         QStringList({QStringLiteral("q1"), QStringLiteral("q2"), QStringLiteral("q3")}));

@@ -18,6 +18,7 @@
 #include "Timer.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -299,6 +300,15 @@ void DataWnd::CreateControls()
     progress->setObjectName(QStringLiteral("ReadProgress"));
     progress->setRange(0, 1000);
     progress->setAccessibleName(tr("Reading"));
+    auto* sheets = new QComboBox(content());
+    sheets->setObjectName(QStringLiteral("SheetBox"));
+    sheets->setAccessibleName(tr("Sheet"));
+    sheets->setAccessibleDescription(tr("The workbook's sheet shown; choosing another reads it"));
+    sheets->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    sheets->setFocusPolicy(Qt::StrongFocus);
+    auto* sheetLabel = new QLabel(tr("Sheet:"), content());
+    sheetLabel->setObjectName(QStringLiteral("SheetLbl"));
+    sheetLabel->setBuddy(sheets);
     auto* announcer = new tk::LiveRegion(content());
     announcer->setObjectName(QStringLiteral("Announcer"));
 
@@ -336,6 +346,7 @@ void DataWnd::CreateControls()
     });
 
     layOut();
+    showSheets();
     showReading(false);
     showReport();
     PlanBtn()->setEnabled(false);
@@ -352,7 +363,8 @@ void DataWnd::CreateControls()
         text->setFocusPolicy(Qt::StrongFocus);
         text->installEventFilter(this);
     }
-    setTabOrder(FileTxt(), CountsTxt());
+    setTabOrder(FileTxt(), SheetBox());
+    setTabOrder(SheetBox(), CountsTxt());
     setTabOrder(CountsTxt(), CancelBtn());
     setTabOrder(CancelBtn(), CoefficientsTbl());
     setTabOrder(CoefficientsTbl(), HalvesTbl());
@@ -361,6 +373,8 @@ void DataWnd::CreateControls()
     setTabOrder(WarningsTxt(), PlanBtn());
 
     CancelBtn()->setActionHandler([this] { CancelBtn_Action(); });
+    connect(SheetBox(), &QComboBox::activated, this,
+        [this](int index) { tk::guarded([&] { SheetBox_Activated(index); }); });
     PlanBtn()->setActionHandler([this] { PlanBtn_Action(); });
     connect(model, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
         tk::guarded([&] { ItemsTbl_ItemChanged(item->row(), item->column()); });
@@ -397,10 +411,17 @@ void DataWnd::layOut()
     ItemsTbl()->setMinimumSize(400, 160);
     ItemsTbl()->horizontalHeader()->setStretchLastSection(false);
 
+    // The sheet's choice beside the file's name.
+    auto* fileRow = new QHBoxLayout;
+    fileRow->setSpacing(8);
+    fileRow->addWidget(FileTxt(), 1);
+    fileRow->addWidget(SheetLbl());
+    fileRow->addWidget(SheetBox());
+
     auto* column = new QVBoxLayout;
     column->setContentsMargins(20, 12, 20, 14);
     column->setSpacing(6);
-    column->addWidget(FileTxt());
+    column->addLayout(fileRow);
     column->addWidget(CountsTxt());
     column->addWidget(reading);
     column->addLayout(tables);
@@ -446,6 +467,16 @@ tk::Label* DataWnd::FileTxt() const
 tk::Label* DataWnd::CountsTxt() const
 {
     return control<tk::Label>(QStringLiteral("CountsTxt"));
+}
+
+QComboBox* DataWnd::SheetBox() const
+{
+    return control<QComboBox>(QStringLiteral("SheetBox"));
+}
+
+QLabel* DataWnd::SheetLbl() const
+{
+    return control<QLabel>(QStringLiteral("SheetLbl"));
 }
 
 QProgressBar* DataWnd::ReadProgress() const
@@ -627,9 +658,35 @@ void DataWnd::CancelBtn_Action()
         m_included = m_includedBefore;
         fillItemRows();
     }
+    showSheets();
     announce(tr("Reading cancelled"));
     if (!m_data)
         close();
+}
+
+void DataWnd::SheetBox_Activated(int index)
+{
+    if (!m_data || m_source.path.isEmpty() || index < 0)
+        return;
+    if (SheetBox()->itemText(index) == m_data->sheet)
+        return;
+    // By its number: a sheet's name may itself read as a number.
+    Source source = m_source;
+    source.sheet = QString::number(index + 1);
+    startReading(source, std::nullopt, Purpose::Open);
+}
+
+void DataWnd::showSheets()
+{
+    const bool choice = m_data && m_data->sheets.size() > 1 && !m_source.path.isEmpty();
+    QComboBox* box = SheetBox();
+    box->clear();
+    if (choice) {
+        box->addItems(m_data->sheets);
+        box->setCurrentIndex(int(m_data->sheets.indexOf(m_data->sheet)));
+    }
+    box->setVisible(choice);
+    SheetLbl()->setVisible(choice);
 }
 
 void DataWnd::readingFinished(const std::shared_ptr<Reading>& reading)
@@ -650,6 +707,8 @@ void DataWnd::readingFinished(const std::shared_ptr<Reading>& reading)
             m_included = m_includedBefore;
             fillItemRows();
         }
+        // The sheet shown stays the one chosen.
+        showSheets();
         if (!reading->error.isEmpty())
             tk::MsgBox(reading->error);
         // A window that never showed data has nothing to stay for.
@@ -793,6 +852,7 @@ void DataWnd::showData()
         file = tr("%1, sheet %2").arg(file, m_data->sheet);
     FileTxt()->setText(file);
     FileTxt()->setToolTip(m_source.path);
+    showSheets();
     //: The name a screen reader hears for the line that names the data's file
     FileTxt()->setAccessibleName(tr("File: %1").arg(file));
     auto* model = static_cast<QStandardItemModel*>(ItemsTbl()->model());

@@ -14,6 +14,8 @@
 #include <optional>
 #include <vector>
 
+class QComboBox;
+class QLabel;
 class QMimeData;
 class QProgressBar;
 class QScrollArea;
@@ -41,6 +43,9 @@ public:
 
     tk::Label* FileTxt() const;
     tk::Label* CountsTxt() const;
+    // Of a workbook with more than one sheet, the sheet shown; choosing another reads it.
+    QComboBox* SheetBox() const;
+    QLabel* SheetLbl() const;
     QProgressBar* ReadProgress() const;
     tk::PushButton* CancelBtn() const;
     QTableView* CoefficientsTbl() const;
@@ -75,6 +80,7 @@ public:
     QString documentName() const;
 
     void CancelBtn_Action();
+    void SheetBox_Activated(int index);
     void PlanBtn_Action();
     void OpenedTimer_Action();
     void ProgressTimer_Action();
@@ -135,6 +141,8 @@ private:
     // do not cover them.
     void recompute();
     void showData();
+    // The sheets of a workbook to choose from, the one read current; hidden for one sheet.
+    void showSheets();
     void showReport();
     void fillItemRows();
     void ItemsTbl_ItemChanged(int row, int column);
