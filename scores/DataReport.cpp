@@ -366,7 +366,11 @@ QStringList DataReport::choiceLines() const
     if (!m_reversed.isEmpty())
         //: The items scored in reverse
         lines << tr("Reversed: %1").arg(m_reversed.join(QStringLiteral(", ")));
-    // The scale of the items and the missing codes follow here, where known.
+    if (m_scale)
+        //: The items' lowest and highest score, as given for reversing
+        lines << tr("Scale: %1 to %2")
+                     .arg(QString::number(m_scale->first), QString::number(m_scale->second));
+    // The missing codes follow, where there are any.
     return lines;
 }
 

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 class QMimeData;
@@ -103,6 +105,8 @@ public:
     // those reversed.
     QStringList choiceLines() const;
     void setDate(const QDateTime& when) { m_date = when; }
+    // The scale given for reversing (--scale, the window's field), said among the choice.
+    void setScale(const std::optional<std::pair<double, double>>& scale) { m_scale = scale; }
 
 private:
     // The text translated, or as written (source marked with QT_TR_NOOP).
@@ -122,6 +126,7 @@ private:
     CellTable m_items;
     QStringList m_warnings;
     QDateTime m_date;
+    std::optional<std::pair<double, double>> m_scale;
     std::size_t m_itemsRead = 0;
     QStringList m_notChosen;
     QStringList m_reversed;

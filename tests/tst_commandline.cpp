@@ -1103,6 +1103,9 @@ void TestCommandLine::dataRefusesMissingAndScale_data()
         << QStringList{"--data", "FILE", "--missing", "9,,9"}
         << "quendle: --missing takes numbers separated by commas such as -9,99, not '9,,9'\n"
             + hint;
+    QTest::newRow("no code at all")
+        << QStringList{"--data", "FILE", "--missing", ""}
+        << "quendle: --missing takes numbers separated by commas such as -9,99, not ''\n" + hint;
     QTest::newRow("a scale upside down")
         << QStringList{"--data", "FILE", "--scale", "5-1"}
         << "quendle: --scale takes the lowest and highest score such as 1-5, not '5-1'\n" + hint;

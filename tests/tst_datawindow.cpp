@@ -219,6 +219,9 @@ private slots:
     void aFileChangedOnDiskIsSaidAndTheWindowKeepsWhatItShows();
     void aWorkbooksSheetIsChosenInTheWindow_data();
     void aWorkbooksSheetIsChosenInTheWindow();
+    void missingCodesAndScaleFieldsApply();
+    void fieldsRefuseWhatIsNoList_data();
+    void fieldsRefuseWhatIsNoList();
 
 private:
     QString write(const QString& name, const QString& text)
@@ -637,6 +640,11 @@ void TestDataWindow::keyboardReachesAndTogglesTheTable()
     QCOMPARE(QApplication::focusWidget(), window->FileTxt());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), window->CountsTxt());
+    // The fields for missing codes and the scale, then the tables.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window->MissingFld());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window->ScaleFld());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), window->CoefficientsTbl());
 }
@@ -1510,6 +1518,107 @@ void TestDataWindow::aWorkbooksSheetIsChosenInTheWindow()
     QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 20000);
     QCOMPARE(window->FileTxt()->text(), QStringLiteral("clean.csv"));
     QVERIFY(!sheets->isVisible());
+}
+
+// Codes typed in the field are read as missing (the file read again, the choice kept); the
+// scale typed is the one items are reversed on. Copy names both.
+void TestDataWindow::missingCodesAndScaleFieldsApply()
+{
+    // kMissingCells with its empty cells written as codes.
+    QString text = QStringLiteral("a,b,c,d\n1,2,2,1\n2,-9,3,2\n3,4,3,4\n4,3,5,3\n5,5,4,5\n"
+                                  "2,99,2,-9\n4,4,3,3\n");
+    auto* window = opened(write(QStringLiteral("codes.csv"), text));
+    QVERIFY(window->hasData());
+    QVERIFY2(window->CountsTxt()->text().startsWith(QStringLiteral("7 persons, 7 complete")),
+        qPrintable(window->CountsTxt()->text()));
+    toggle(window->ItemsTbl(), QStringLiteral("d"), 6);
+    QCOMPARE(checkState(window->ItemsTbl(), QStringLiteral("d"), 6), Qt::Checked);
+
+    QCOMPARE(window->MissingFld()->accessibleName(), QStringLiteral("Missing codes"));
+    QCOMPARE(window->ScaleFld()->accessibleName(), QStringLiteral("Scale"));
+    window->MissingFld()->setFocus();
+    QTest::keyClicks(window->MissingFld(), QStringLiteral("-9, 99"));
+    QTest::keyClick(window->MissingFld(), Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 20000);
+    QTRY_VERIFY2(window->CountsTxt()->text().startsWith(QStringLiteral("7 persons, 5 complete")),
+        qPrintable(window->CountsTxt()->text()));
+    QVERIFY2(window->CountsTxt()->text().contains(QStringLiteral("Missing codes: -9, 99")),
+        qPrintable(window->CountsTxt()->text()));
+    // The choice stays: d still reversed.
+    QCOMPARE(checkState(window->ItemsTbl(), QStringLiteral("d"), 6), Qt::Checked);
+    QCOMPARE(cell(window->CoefficientsTbl(), 0, 1),
+        four(expected(kMissingCells, {0, 1, 2, 3}, {0, 0, 0, 1}).alpha));
+    QVERIFY(window->FieldMsgTxt()->text().isEmpty());
+
+    // d's mean over the five complete persons is 3.20: reversed over the scores met (1 to 5)
+    // 2.80, on a scale of 1 to 9 given, 6.80.
+    const int d = itemRow(window->ItemsTbl(), QStringLiteral("d"));
+    QCOMPARE(cell(window->ItemsTbl(), d, 1), QStringLiteral("2.80"));
+    window->ScaleFld()->setFocus();
+    QTest::keyClicks(window->ScaleFld(), QStringLiteral("1-9"));
+    QTest::keyClick(window->ScaleFld(), Qt::Key_Tab);
+    QCOMPARE(cell(window->ItemsTbl(), d, 1), QStringLiteral("6.80"));
+    // A scale moves no correlation.
+    QCOMPARE(cell(window->CoefficientsTbl(), 0, 1),
+        four(expected(kMissingCells, {0, 1, 2, 3}, {0, 0, 0, 1}).alpha));
+
+    window->ItemsTbl()->setFocus();
+    QTest::keyClick(window->ItemsTbl(), Qt::Key_C, Qt::ControlModifier);
+    const QStringList copied = QGuiApplication::clipboard()->text().split(u'\n');
+    QVERIFY2(copied.contains(QStringLiteral("Scale: 1 to 9")), qPrintable(copied.join(u'\n')));
+    QVERIFY2(
+        copied.contains(QStringLiteral("Missing codes: -9, 99")), qPrintable(copied.join(u'\n')));
+
+    // The field emptied: no codes, every person complete again.
+    window->MissingFld()->setFocus();
+    window->MissingFld()->selectAll();
+    QTest::keyClick(window->MissingFld(), Qt::Key_Backspace);
+    QTest::keyClick(window->MissingFld(), Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 20000);
+    QTRY_VERIFY2(window->CountsTxt()->text().startsWith(QStringLiteral("7 persons, 7 complete")),
+        qPrintable(window->CountsTxt()->text()));
+}
+
+void TestDataWindow::fieldsRefuseWhatIsNoList_data()
+{
+    QTest::addColumn<bool>("scale"); // else the missing codes
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    const QString codes = QStringLiteral("Missing codes are numbers separated by commas, such as "
+                                         "-9, 99.");
+    const QString range = QStringLiteral("The scale is the lowest and highest score, such as 1-5.");
+    QTest::newRow("a word among the codes") << false << "-9, x" << codes;
+    QTest::newRow("an empty code") << false << "9,,9" << codes;
+    QTest::newRow("a decimal comma") << false << "1,5;2" << codes;
+    QTest::newRow("a scale upside down") << true << "5-1" << range;
+    QTest::newRow("one number") << true << "5" << range;
+    QTest::newRow("a word") << true << "low-high" << range;
+}
+
+// A field's text that is no list is said beside the fields and to screen readers; nothing is
+// read again and what is shown stays.
+void TestDataWindow::fieldsRefuseWhatIsNoList()
+{
+    QFETCH(bool, scale);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    auto* window = opened(write(QStringLiteral("clean.csv"), csvText(kClean)));
+    const QString alpha = cell(window->CoefficientsTbl(), 0, 1);
+    tk::TextField* field = scale ? window->ScaleFld() : window->MissingFld();
+    field->setFocus();
+    QTest::keyClicks(field, typed);
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(window->FieldMsgTxt()->text(), message);
+    QCOMPARE(window->Announcer()->text(), message);
+    QVERIFY(!window->isReading());
+    QCOMPARE(cell(window->CoefficientsTbl(), 0, 1), alpha);
+    // Put right, the message goes.
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, scale ? QStringLiteral("1 to 5") : QStringLiteral("-9"));
+    QTest::keyClick(field, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 20000);
+    QVERIFY(window->FieldMsgTxt()->text().isEmpty());
 }
 
 QTEST_MAIN(TestDataWindow)

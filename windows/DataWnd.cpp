@@ -15,6 +15,8 @@
 #include "PlannerWnd.h"
 #include "Printing.h"
 #include "PushButton.h"
+#include "ScoreLists.h"
+#include "TextField.h"
 #include "Timer.h"
 
 #include <QClipboard>
@@ -59,6 +61,8 @@ struct DataWnd::Reading
     bool wasCancelled = false;
     // Read for the persons with one item only: a failure changes nothing shown.
     bool countOnly = false;
+    // The same data read with other options: the choice stays where the items are the same.
+    bool keepChoice = false;
 };
 
 namespace {
@@ -264,7 +268,28 @@ void DataWnd::Layout()
 
 void DataWnd::CreateControls()
 {
-    const std::array<tk::ControlSpec, 6> controls{{
+    const std::array<tk::ControlSpec, 11> controls{{
+        {"MissingFld", tk::TextFieldProperties{.geometry = {0, 0, 110, 22}, .font = {.size = 13}}},
+        {"ScaleFld", tk::TextFieldProperties{.geometry = {0, 0, 70, 22}, .font = {.size = 13}}},
+        {"MissingLbl",
+            tk::LabelProperties{.geometry = {0, 0, 110, 20},
+                .text = tr("Missing codes:"),
+                .font = {.size = 13},
+                .buddy = QStringLiteral("MissingFld"),
+                .buddyDescription = tr("Numbers that mean a missing answer, separated by "
+                                       "commas, such as -9, 99")}},
+        {"ScaleLbl",
+            tk::LabelProperties{.geometry = {0, 0, 50, 20},
+                .text = tr("Scale:"),
+                .font = {.size = 13},
+                .buddy = QStringLiteral("ScaleFld"),
+                .buddyDescription = tr("The items' lowest and highest score, for reversing, "
+                                       "such as 1-5; empty: over the chosen items")}},
+        {"FieldMsgTxt",
+            tk::LabelProperties{.geometry = {0, 0, 300, 20},
+                .font = {.size = 12},
+                .textColor = QColor(0xB0, 0x00, 0x00),
+                .multiline = true}},
         {"FileTxt",
             tk::LabelProperties{.geometry = {0, 0, 740, 20},
                 .text = tr("No item data open. Open a file (Ctrl+O), drop one here, or paste "
@@ -365,7 +390,9 @@ void DataWnd::CreateControls()
     }
     setTabOrder(FileTxt(), SheetBox());
     setTabOrder(SheetBox(), CountsTxt());
-    setTabOrder(CountsTxt(), CancelBtn());
+    setTabOrder(CountsTxt(), MissingFld());
+    setTabOrder(MissingFld(), ScaleFld());
+    setTabOrder(ScaleFld(), CancelBtn());
     setTabOrder(CancelBtn(), CoefficientsTbl());
     setTabOrder(CoefficientsTbl(), HalvesTbl());
     setTabOrder(HalvesTbl(), ItemsTbl());
@@ -373,6 +400,11 @@ void DataWnd::CreateControls()
     setTabOrder(WarningsTxt(), PlanBtn());
 
     CancelBtn()->setActionHandler([this] { CancelBtn_Action(); });
+    // Return or leaving a field applies it.
+    connect(MissingFld(), &QLineEdit::editingFinished, this,
+        [this] { tk::guarded([this] { MissingFld_Finished(); }); });
+    connect(ScaleFld(), &QLineEdit::editingFinished, this,
+        [this] { tk::guarded([this] { ScaleFld_Finished(); }); });
     connect(SheetBox(), &QComboBox::activated, this,
         [this](int index) { tk::guarded([&] { SheetBox_Activated(index); }); });
     PlanBtn()->setActionHandler([this] { PlanBtn_Action(); });
@@ -411,6 +443,8 @@ void DataWnd::layOut()
     ItemsTbl()->setMinimumSize(400, 160);
     ItemsTbl()->horizontalHeader()->setStretchLastSection(false);
 
+    auto* MissingLbl = control<tk::Label>(QStringLiteral("MissingLbl"));
+    auto* ScaleLbl = control<tk::Label>(QStringLiteral("ScaleLbl"));
     // The sheet's choice beside the file's name.
     auto* fileRow = new QHBoxLayout;
     fileRow->setSpacing(8);
@@ -423,6 +457,16 @@ void DataWnd::layOut()
     column->setSpacing(6);
     column->addLayout(fileRow);
     column->addWidget(CountsTxt());
+    auto* fields = new QHBoxLayout;
+    fields->setSpacing(6);
+    fields->addWidget(MissingLbl);
+    fields->addWidget(MissingFld());
+    fields->addSpacing(12);
+    fields->addWidget(ScaleLbl);
+    fields->addWidget(ScaleFld());
+    fields->addSpacing(12);
+    fields->addWidget(FieldMsgTxt(), 1);
+    column->addLayout(fields);
     column->addWidget(reading);
     column->addLayout(tables);
     column->addWidget(ItemsTbl(), 1);
@@ -467,6 +511,21 @@ tk::Label* DataWnd::FileTxt() const
 tk::Label* DataWnd::CountsTxt() const
 {
     return control<tk::Label>(QStringLiteral("CountsTxt"));
+}
+
+tk::TextField* DataWnd::MissingFld() const
+{
+    return control<tk::TextField>(QStringLiteral("MissingFld"));
+}
+
+tk::TextField* DataWnd::ScaleFld() const
+{
+    return control<tk::TextField>(QStringLiteral("ScaleFld"));
+}
+
+tk::Label* DataWnd::FieldMsgTxt() const
+{
+    return control<tk::Label>(QStringLiteral("FieldMsgTxt"));
 }
 
 QComboBox* DataWnd::SheetBox() const
@@ -555,12 +614,14 @@ tk::Timer* DataWnd::ProgressTimer() const
 void DataWnd::openFile(const QString& path)
 {
     lastFolder() = QFileInfo(path).absolutePath();
-    startReading({.path = path, .text = {}, .sheet = {}}, std::nullopt, Purpose::Open);
+    startReading({.path = path, .text = {}, .sheet = {}, .options = m_readOptions}, std::nullopt,
+        Purpose::Open);
 }
 
 void DataWnd::openText(const QString& text)
 {
-    startReading({.path = {}, .text = text, .sheet = {}}, std::nullopt, Purpose::Open);
+    startReading({.path = {}, .text = text, .sheet = {}, .options = m_readOptions}, std::nullopt,
+        Purpose::Open);
 }
 
 bool DataWnd::hasData() const
@@ -587,6 +648,7 @@ void DataWnd::startReading(
     if (purpose == Purpose::Rechoose && m_data && !source.path.isEmpty())
         unchanged = m_data->stamp;
     QThread* thread = QThread::create([reading, only = std::move(only), unchanged] {
+        const ItemReadOptions& options = reading->source.options;
         ReadControl control{
             .progress = [reading](double done) { reading->progress = done; },
             .cancelled = &reading->cancelled,
@@ -595,9 +657,9 @@ void DataWnd::startReading(
         };
         try {
             if (!reading->source.path.isEmpty())
-                reading->data = readItemData(reading->source.path, only, control);
+                reading->data = readItemData(reading->source.path, only, control, options);
             else
-                reading->data = readItemText(reading->source.text, only, control);
+                reading->data = readItemText(reading->source.text, only, control, options);
         } catch (const ReadCancelled&) {
             reading->wasCancelled = true;
         } catch (const std::exception& error) {
@@ -676,6 +738,61 @@ void DataWnd::SheetBox_Activated(int index)
     startReading(source, std::nullopt, Purpose::Open);
 }
 
+namespace {
+
+QString codesText(const std::vector<double>& codes)
+{
+    QStringList texts;
+    for (const double code : codes)
+        texts << QString::number(code);
+    return texts.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+void DataWnd::MissingFld_Finished()
+{
+    const std::optional<std::vector<double>> codes = ScoreLists::missingCodes(MissingFld()->text());
+    if (!codes) {
+        const QString message
+            = tr("Missing codes are numbers separated by commas, such as -9, 99.");
+        FieldMsgTxt()->setText(message);
+        announce(message);
+        return;
+    }
+    FieldMsgTxt()->clear();
+    if (*codes == m_readOptions.missingCodes)
+        return;
+    m_readOptions.missingCodes = *codes;
+    if (!m_data)
+        return;
+    // The codes change which cells are scores: the data is read again, the choice kept.
+    Source source = m_source;
+    source.options = m_readOptions;
+    startReading(source, std::nullopt, Purpose::Open);
+    m_reading->keepChoice = true;
+}
+
+void DataWnd::ScaleFld_Finished()
+{
+    const QString text = ScaleFld()->text();
+    std::optional<std::pair<double, double>> scale;
+    if (!text.trimmed().isEmpty()) {
+        scale = ScoreLists::scaleRange(text);
+        if (!scale) {
+            const QString message = tr("The scale is the lowest and highest score, such as 1-5.");
+            FieldMsgTxt()->setText(message);
+            announce(message);
+            return;
+        }
+    }
+    FieldMsgTxt()->clear();
+    if (scale == m_scale)
+        return;
+    m_scale = scale;
+    recompute();
+}
+
 void DataWnd::showSheets()
 {
     const bool choice = m_data && m_data->sheets.size() > 1 && !m_source.path.isEmpty();
@@ -707,8 +824,12 @@ void DataWnd::readingFinished(const std::shared_ptr<Reading>& reading)
             m_included = m_includedBefore;
             fillItemRows();
         }
-        // The sheet shown stays the one chosen.
+        // The sheet shown stays the one chosen, and the codes those read.
         showSheets();
+        if (reading->keepChoice && m_data) {
+            m_readOptions = m_source.options;
+            MissingFld()->setText(codesText(m_readOptions.missingCodes));
+        }
         if (!reading->error.isEmpty())
             tk::MsgBox(reading->error);
         // A window that never showed data has nothing to stay for.
@@ -730,14 +851,21 @@ void DataWnd::readingFinished(const std::shared_ptr<Reading>& reading)
             return;
         }
     }
+    // Read again with other codes, the items chosen and reversed stay where the columns do.
+    bool keep
+        = reading->keepChoice && m_data && reading->data->items.size() == m_data->items.size();
+    for (std::size_t i = 0; keep && i < m_data->items.size(); ++i)
+        keep = reading->data->items[i].name == m_data->items[i].name;
     m_data = std::move(reading->data);
     if (reading->purpose == Purpose::Open) {
         m_source = reading->source;
-        // Columns of numbers that do not look like items come unticked.
-        m_included.clear();
-        for (const ItemColumn& item : m_data->items)
-            m_included.push_back(item.kind == ScoreColumnKind::Item);
-        m_reversed.assign(m_data->items.size(), false);
+        if (!keep) {
+            // Columns of numbers that do not look like items come unticked.
+            m_included.clear();
+            for (const ItemColumn& item : m_data->items)
+                m_included.push_back(item.kind == ScoreColumnKind::Item);
+            m_reversed.assign(m_data->items.size(), false);
+        }
         m_countFailed.clear();
         showData();
         recompute();
@@ -834,7 +962,7 @@ void DataWnd::recompute()
     m_choice.columns = columns;
     for (const std::size_t item : chosen) {
         m_choice.reversed.push_back(m_reversed[item]);
-        m_choice.scale.push_back(m_data->items[item].scale);
+        m_choice.scale.push_back(itemScale(m_data->items[item], m_scale));
     }
     if (chosen.size() < 2)
         m_report.reset();
@@ -994,6 +1122,7 @@ std::optional<DataReport> DataWnd::report() const
     }
     DataReport shown(*m_data, m_choice, report);
     shown.setDate(QDateTime::currentDateTime());
+    shown.setScale(m_scale);
     return shown;
 }
 

@@ -26,6 +26,7 @@ namespace tk {
 class Label;
 class LiveRegion;
 class PushButton;
+class TextField;
 class Timer;
 } // namespace tk
 
@@ -43,6 +44,12 @@ public:
 
     tk::Label* FileTxt() const;
     tk::Label* CountsTxt() const;
+    // The numbers that mean a missing answer ("-9, 99"): a change reads the data again.
+    tk::TextField* MissingFld() const;
+    // The items' lowest and highest score for reversing ("1-5"); empty: over the chosen items.
+    tk::TextField* ScaleFld() const;
+    // What is wrong with the text of either field.
+    tk::Label* FieldMsgTxt() const;
     // Of a workbook with more than one sheet, the sheet shown; choosing another reads it.
     QComboBox* SheetBox() const;
     QLabel* SheetLbl() const;
@@ -81,6 +88,8 @@ public:
 
     void CancelBtn_Action();
     void SheetBox_Activated(int index);
+    void MissingFld_Finished();
+    void ScaleFld_Finished();
     void PlanBtn_Action();
     void OpenedTimer_Action();
     void ProgressTimer_Action();
@@ -122,6 +131,7 @@ private:
         QString path;
         QString text; // pasted cells, where path is empty
         QString sheet; // of a workbook, the one to read; empty: the first with scores
+        ItemReadOptions options; // the missing codes
     };
 
     void startReading(
@@ -156,6 +166,9 @@ private:
 
     Source m_source;
     std::optional<ItemData> m_data;
+    // The missing codes and the scale as the fields last gave them.
+    ItemReadOptions m_readOptions;
+    std::optional<std::pair<double, double>> m_scale;
     std::vector<bool> m_included; // per item of the data
     std::vector<bool> m_reversed;
     // The choice a read under way was started for, and the one shown before it.
