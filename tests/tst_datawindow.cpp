@@ -222,6 +222,7 @@ private slots:
     void missingCodesAndScaleFieldsApply();
     void fieldsRefuseWhatIsNoList_data();
     void fieldsRefuseWhatIsNoList();
+    void leftOutColumnsSayWhyAndCanBeTickedBack();
 
 private:
     QString write(const QString& name, const QString& text)
@@ -1619,6 +1620,54 @@ void TestDataWindow::fieldsRefuseWhatIsNoList()
     QTest::keyClick(field, Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 20000);
     QVERIFY(window->FieldMsgTxt()->text().isEmpty());
+}
+
+// A column of numbers that does not look like an item is listed unticked with why, seen and
+// heard; each column's share missing shows; the person can tick a column left out back.
+void TestDataWindow::leftOutColumnsSayWhyAndCanBeTickedBack()
+{
+    const QString text = QStringLiteral("name,years,q1,q2,q3,q4\nAnn,12,1,2,2,1\nBen,14,2,,3,2\n"
+                                        "Cy,11,3,4,3,4\nDi,16,4,3,5,3\nEd,13,5,5,4,5\n"
+                                        "Flo,15,2,1,2,2\nGus,12,4,4,3,3\nHal,14,3,3,4,4\n");
+    auto* window = opened(write(QStringLiteral("people.csv"), text));
+    QVERIFY(window->hasData());
+    QTableView* items = window->ItemsTbl();
+    QCOMPARE(items->model()->rowCount(), 5); // the text column is not among them
+    const int years = itemRow(items, QStringLiteral("years"));
+    QVERIFY(years >= 0);
+    QCOMPARE(checkState(items, QStringLiteral("years"), 5), Qt::Unchecked);
+    const QString why = QStringLiteral("a range far from the items'");
+    QCOMPARE(
+        items->model()->headerData(8, Qt::Horizontal).toString(), QStringLiteral("Left out as"));
+    QCOMPARE(cell(items, years, 8), why);
+    QCOMPARE(items->model()->index(years, 0).data(Qt::AccessibleTextRole).toString(),
+        QStringLiteral("years, left out: ") + why);
+    QCOMPARE(items->model()->index(years, 0).data(Qt::ToolTipRole).toString(),
+        QStringLiteral("years, left out: ") + why);
+    QCOMPARE(cell(items, itemRow(items, QStringLiteral("q1")), 8), QString());
+    // The share missing: one of eight persons has no q2.
+    QCOMPARE(items->model()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("Missing %"));
+    QCOMPARE(cell(items, itemRow(items, QStringLiteral("q2")), 7), QStringLiteral("12.5"));
+    QCOMPARE(cell(items, itemRow(items, QStringLiteral("q1")), 7), QStringLiteral("0.0"));
+    QCOMPARE(items->model()
+                 ->index(itemRow(items, QStringLiteral("q2")), 7)
+                 .data(Qt::AccessibleTextRole)
+                 .toString(),
+        QStringLiteral("q2, missing % 12.5"));
+    // The text column is named in the counts' left-out line.
+    QVERIFY2(window->CountsTxt()->text().contains(QStringLiteral(
+                 "Left out (not item scores): name (text), years (a range far from the items')")),
+        qPrintable(window->CountsTxt()->text()));
+    QVERIFY2(window->CountsTxt()->text().contains(QStringLiteral("4 of 5 items chosen")),
+        qPrintable(window->CountsTxt()->text()));
+
+    // Ticked back, it is an item like the others.
+    toggle(items, QStringLiteral("years"), 5);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 20000);
+    QCOMPARE(checkState(items, QStringLiteral("years"), 5), Qt::Checked);
+    QVERIFY2(window->CountsTxt()->text().contains(QStringLiteral("5 of 5 items chosen")),
+        qPrintable(window->CountsTxt()->text()));
+    QVERIFY(window->report()->plainText().contains(QStringLiteral("\nyears ")));
 }
 
 QTEST_MAIN(TestDataWindow)

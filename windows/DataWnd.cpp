@@ -76,6 +76,8 @@ enum ItemColumnIndex
     kIfDeletedCol,
     kIncludeCol,
     kReverseCol,
+    kMissingCol, // the share of persons without a score, as read
+    kWhyCol, // why a column is left out of the items, where it is
     kItemColumns,
 };
 
@@ -174,7 +176,8 @@ void setNumberCell(QStandardItem* item, const QString& row, const QString& colum
 QStringList itemSpokenColumns()
 {
     return {QString(), DataWnd::tr("mean"), DataWnd::tr("SD"), DataWnd::tr("item-rest r"),
-        DataWnd::tr("alpha if deleted"), DataWnd::tr("include"), DataWnd::tr("reverse")};
+        DataWnd::tr("alpha if deleted"), DataWnd::tr("include"), DataWnd::tr("reverse"),
+        DataWnd::tr("missing %"), DataWnd::tr("left out as")};
 }
 
 // A click anywhere in a check box's cell toggles it, not only on the small box; a click on
@@ -987,18 +990,30 @@ void DataWnd::showData()
     m_filling = true;
     model->clear();
     model->setHorizontalHeaderLabels({tr("Item"), tr("Mean"), tr("SD"), tr("Item-rest r"),
-        tr("Alpha if deleted"), tr("Include"), tr("Reverse")});
+        tr("Alpha if deleted"), tr("Include"), tr("Reverse"), tr("Missing %"), tr("Left out as")});
     model->setSortRole(kSortRole);
+    const QStringList spoken = itemSpokenColumns();
     for (std::size_t i = 0; i < m_data->items.size(); ++i) {
-        const QString name = m_data->items[i].name;
+        const ItemColumn& column = m_data->items[i];
+        const QString name = column.name;
         QList<QStandardItem*> row;
-        auto* nameCell = cellItem(name, name, true);
+        // A column that does not look like an item says why where its name is heard.
+        const QString why = column.kind == ScoreColumnKind::Item
+            ? QString()
+            : DataReport::leftOutReason(column.kind);
+        //: An item table's name cell as heard for a column left out: its name and why
+        //: ("age, left out: a range far from the items'")
+        const QString heard = why.isEmpty() ? name : tr("%1, left out: %2").arg(name, why);
+        auto* nameCell = cellItem(name, heard, true);
         nameCell->setData(qulonglong(i), kItemRole);
         // What the item asks, where the file says (a .sav variable's label).
-        if (const QString& label = m_data->items[i].label; !label.isEmpty()) {
+        if (const QString& label = column.label; !label.isEmpty()) {
             nameCell->setToolTip(label);
             nameCell->setData(label, Qt::AccessibleDescriptionRole);
         }
+        if (!why.isEmpty())
+            nameCell->setToolTip(
+                nameCell->toolTip().isEmpty() ? heard : heard + u'\n' + nameCell->toolTip());
         // The item column sorts in the file's order.
         nameCell->setData(double(i), kSortRole);
         row << nameCell;
@@ -1012,6 +1027,18 @@ void DataWnd::showData()
                 Qt::AccessibleTextRole);
             row << check;
         }
+        const double missing
+            = m_data->persons > 0 ? double(column.missing) / double(m_data->persons) : 0.0;
+        auto* missingCell = cellItem(QString(), QString(), false);
+        setNumberCell(
+            missingCell, name, spoken[kMissingCol], DataReport::shareText(missing), missing);
+        row << missingCell;
+        auto* whyCell = cellItem(why, spokenDataCell(name, spoken[kWhyCol], why), false);
+        whyCell->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // Items first, then the columns left out by why.
+        whyCell->setData(
+            column.kind == ScoreColumnKind::Item ? 0.0 : double(column.kind) + 1, kSortRole);
+        row << whyCell;
         model->appendRow(row);
     }
     m_filling = false;
