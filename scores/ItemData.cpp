@@ -365,6 +365,7 @@ ItemData readText(const std::function<ByteSource()>& open, std::uint64_t size, c
     ScoreTableOptions options;
     options.only = only;
     options.missingCodes = readOptions.missingCodes;
+    options.countOnly = readOptions.countOnly;
     const FileStamp stamp = file.isEmpty() ? FileStamp() : stampOf(file);
     for (int pass = 0; pass < 2; ++pass) {
         try {
@@ -454,6 +455,7 @@ ItemData readTableFile(const QString& path, const Place& basePlace,
     options.only = only;
     options.shortRows = true;
     options.missingCodes = readOptions.missingCodes;
+    options.countOnly = readOptions.countOnly;
     ItemReadOptions taken = readOptions;
     std::vector<std::pair<double, QString>> labelled;
     const FileStamp stamp = stampOf(path);

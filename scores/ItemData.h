@@ -45,6 +45,9 @@ struct LeftOutColumn
 struct ItemReadOptions
 {
     std::vector<double> missingCodes; // numbers that mean a missing answer (-9, 99)
+    // The persons complete over the items asked for are all that is wanted (one item chosen):
+    // one item, or fewer than three complete persons, are no fault.
+    bool countOnly = false;
 };
 
 // A file's size and time of change when it was read: reading it again notices a change.

@@ -223,6 +223,8 @@ private slots:
     void fieldsRefuseWhatIsNoList_data();
     void fieldsRefuseWhatIsNoList();
     void leftOutColumnsSayWhyAndCanBeTickedBack();
+    void oneItemFewPersonsAreCounted_data();
+    void oneItemFewPersonsAreCounted();
 
 private:
     QString write(const QString& name, const QString& text)
@@ -1668,6 +1670,55 @@ void TestDataWindow::leftOutColumnsSayWhyAndCanBeTickedBack()
     QVERIFY2(window->CountsTxt()->text().contains(QStringLiteral("5 of 5 items chosen")),
         qPrintable(window->CountsTxt()->text()));
     QVERIFY(window->report()->plainText().contains(QStringLiteral("\nyears ")));
+}
+
+void TestDataWindow::oneItemFewPersonsAreCounted_data()
+{
+    QTest::addColumn<QStringList>("e"); // the cells of a column few persons answered
+    QTest::addColumn<QString>("counts");
+    QTest::newRow("two persons") << QStringList{"40", "", "", "50", "", "", ""}
+                                 << "7 persons, 2 complete; 1 of 4 items chosen";
+    QTest::newRow("one person") << QStringList{"", "", "", "", "", "45", ""}
+                                << "7 persons, 1 complete; 1 of 4 items chosen";
+}
+
+// The one item chosen is counted however few persons answered it: fewer than three are no
+// fault, and the count is theirs, not none.
+void TestDataWindow::oneItemFewPersonsAreCounted()
+{
+    QFETCH(QStringList, e);
+    QFETCH(QString, counts);
+    // e lies far from the others' range, so it is left out at first and the rest open.
+    QString text = QStringLiteral("a,b,c,e\n");
+    const QStringList rows{"1,2,2", "2,2,3", "3,4,3", "4,3,5", "5,5,4", "2,1,2", "3,3,4"};
+    for (qsizetype r = 0; r < rows.size(); ++r)
+        text += rows[r] + u',' + e[r] + u'\n';
+    ModalCatcher catcher;
+    auto* window = opened(write(QStringLiteral("sparse.csv"), text));
+    QVERIFY(window->hasData());
+    QTableView* items = window->ItemsTbl();
+    QCOMPARE(checkState(items, QStringLiteral("e"), 5), Qt::Unchecked);
+    for (const char* name : {"a", "b", "c"})
+        toggle(items, QString::fromLatin1(name), 5);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 20000);
+    QVERIFY2(window->CountsTxt()->text().startsWith(
+                 QStringLiteral("7 persons, 7 complete; 0 of 4 items chosen")),
+        qPrintable(window->CountsTxt()->text()));
+    toggle(items, QStringLiteral("e"), 5);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 20000);
+    QCOMPARE(checkState(items, QStringLiteral("e"), 5), Qt::Checked);
+    QVERIFY2(
+        window->CountsTxt()->text().startsWith(counts), qPrintable(window->CountsTxt()->text()));
+    QVERIFY(window->report()->countsText().endsWith(counts.section(u';', 0, 0).section(u',', 1)));
+    QCOMPARE(catcher.messages(), QStringList());
+    // Back to a single item answered by all: every person counts again.
+    toggle(items, QStringLiteral("e"), 5);
+    toggle(items, QStringLiteral("a"), 5);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 20000);
+    QVERIFY2(window->CountsTxt()->text().startsWith(
+                 QStringLiteral("7 persons, 7 complete; 1 of 4 items chosen")),
+        qPrintable(window->CountsTxt()->text()));
+    QCOMPARE(catcher.messages(), QStringList());
 }
 
 QTEST_MAIN(TestDataWindow)

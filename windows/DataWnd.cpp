@@ -59,8 +59,6 @@ struct DataWnd::Reading
     std::optional<ItemData> data;
     QString error;
     bool wasCancelled = false;
-    // Read for the persons with one item only: a failure changes nothing shown.
-    bool countOnly = false;
     // The same data read with other options: the choice stays where the items are the same.
     bool keepChoice = false;
 };
@@ -637,8 +635,8 @@ bool DataWnd::isReading() const
     return m_reading != nullptr;
 }
 
-void DataWnd::startReading(
-    const Source& source, std::optional<std::vector<std::size_t>> only, Purpose purpose)
+void DataWnd::startReading(const Source& source, std::optional<std::vector<std::size_t>> only,
+    Purpose purpose, bool countOnly)
 {
     // A newer read replaces one under way; the older one's outcome is not shown.
     cancelReading();
@@ -650,8 +648,9 @@ void DataWnd::startReading(
     std::optional<FileStamp> unchanged;
     if (purpose == Purpose::Rechoose && m_data && !source.path.isEmpty())
         unchanged = m_data->stamp;
-    QThread* thread = QThread::create([reading, only = std::move(only), unchanged] {
-        const ItemReadOptions& options = reading->source.options;
+    QThread* thread = QThread::create([reading, only = std::move(only), unchanged, countOnly] {
+        ItemReadOptions options = reading->source.options;
+        options.countOnly = countOnly;
         ReadControl control{
             .progress = [reading](double done) { reading->progress = done; },
             .cancelled = &reading->cancelled,
@@ -816,12 +815,6 @@ void DataWnd::readingFinished(const std::shared_ptr<Reading>& reading)
         return;
     m_reading.reset();
     showReading(false);
-    if (!reading->wasCancelled && !reading->data && reading->countOnly) {
-        // Fewer than three persons have the item: counted as none, and not read again.
-        m_countFailed = chosenItems();
-        recompute();
-        return;
-    }
     if (reading->wasCancelled || !reading->data) {
         if (reading->purpose == Purpose::Rechoose) {
             m_included = m_includedBefore;
@@ -869,7 +862,6 @@ void DataWnd::readingFinished(const std::shared_ptr<Reading>& reading)
                 m_included.push_back(item.kind == ScoreColumnKind::Item);
             m_reversed.assign(m_data->items.size(), false);
         }
-        m_countFailed.clear();
         showData();
         recompute();
         refreshMenuItems();
@@ -939,21 +931,17 @@ void DataWnd::recompute()
             columns.push_back(std::size_t(at - gathered.begin()));
     }
     // With incomplete persons, another choice has other complete persons: listwise over the
-    // chosen items means reading again. A single item is read as a pair of itself, since the
-    // moments take two columns at least; it gives the persons with that item.
-    const bool single = chosen.size() == 1;
-    const std::vector<std::size_t> asked
-        = single ? std::vector<std::size_t>{chosen[0], chosen[0]} : chosen;
-    const bool countFailed = single && m_countFailed == chosen;
-    if (!chosen.empty() && !countFailed
+    // chosen items means reading again. A single item is only counted: the persons with it,
+    // however few.
+    const std::vector<std::size_t>& asked = chosen;
+    if (!chosen.empty()
         && (!covered || (m_data->complete < m_data->persons && asked != gathered))) {
         m_includedBefore.clear();
         for (std::size_t i = 0; i < m_data->items.size(); ++i) {
             m_includedBefore.push_back(
                 std::find(gathered.begin(), gathered.end(), i) != gathered.end());
         }
-        startReading(m_source, asked, Purpose::Rechoose);
-        m_reading->countOnly = single;
+        startReading(m_source, asked, Purpose::Rechoose, chosen.size() == 1);
         return;
     }
     // The moments at hand answer: a read for an earlier choice is no longer wanted.
@@ -1142,10 +1130,7 @@ std::optional<DataReport> DataWnd::report() const
         // No analysis with fewer than two items, but the persons with the chosen item (or,
         // with none chosen, every person) are counted as well.
         report.items = m_choice.columns.size();
-        const bool countFailed = !m_choice.columns.empty() && m_countFailed == chosenItems();
-        report.complete = m_choice.columns.empty() ? m_data->persons
-            : countFailed                          ? 0
-                                                   : m_data->complete;
+        report.complete = m_choice.columns.empty() ? m_data->persons : m_data->complete;
     }
     DataReport shown(*m_data, m_choice, report);
     shown.setDate(QDateTime::currentDateTime());

@@ -134,8 +134,9 @@ private:
         ItemReadOptions options; // the missing codes
     };
 
-    void startReading(
-        const Source& source, std::optional<std::vector<std::size_t>> only, Purpose purpose);
+    // countOnly: the persons complete over `only` are all that is wanted (one item chosen).
+    void startReading(const Source& source, std::optional<std::vector<std::size_t>> only,
+        Purpose purpose, bool countOnly = false);
     void readingFinished(const std::shared_ptr<Reading>& reading);
     void cancelReading();
     void showReading(bool reading);
@@ -183,8 +184,6 @@ private:
     std::vector<std::optional<ItemStatistic>> m_lastStatistics;
     bool m_plannerFollows = false; // Plan Length was pressed
     QString m_toggled; // the check box toggled last, in words, until said
-    // The one item whose persons could not be counted (fewer than three have it).
-    std::vector<std::size_t> m_countFailed;
 };
 
 // The one data window, created when none is open.
