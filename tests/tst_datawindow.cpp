@@ -219,6 +219,7 @@ private slots:
     void aFileChangedOnDiskIsSaidAndTheWindowKeepsWhatItShows();
     void aWorkbooksSheetIsChosenInTheWindow_data();
     void aWorkbooksSheetIsChosenInTheWindow();
+    void aSheetWithoutScoresLeavesTheSheetShown();
     void missingCodesAndScaleFieldsApply();
     void fieldsRefuseWhatIsNoList_data();
     void fieldsRefuseWhatIsNoList();
@@ -1719,6 +1720,32 @@ void TestDataWindow::oneItemFewPersonsAreCounted()
                  QStringLiteral("7 persons, 7 complete; 1 of 4 items chosen")),
         qPrintable(window->CountsTxt()->text()));
     QCOMPARE(catcher.messages(), QStringList());
+}
+
+// Notes first, scores second: the scores are shown; choosing the sheet of notes says why it
+// cannot be read, and the window keeps the scores and names their sheet again.
+void TestDataWindow::aSheetWithoutScoresLeavesTheSheetShown()
+{
+    auto* window = opened(QStringLiteral(QUENDLE_TEST_DATA "/second-sheet.xlsx"));
+    QVERIFY(window->hasData());
+    QComboBox* sheets = window->SheetBox();
+    QVERIFY(sheets->isVisible());
+    QCOMPARE(sheets->currentText(), QStringLiteral("Scores"));
+    QCOMPARE(sheets->currentIndex(), 1);
+    const QString alpha = cell(window->CoefficientsTbl(), 0, 1);
+    const QString counts = window->CountsTxt()->text();
+
+    ModalCatcher catcher;
+    sheets->setFocus();
+    QTest::keyClick(sheets, Qt::Key_Up);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 20000);
+    QTRY_COMPARE(catcher.messages().size(), 1);
+    QVERIFY2(catcher.messages().first().contains(QStringLiteral("second-sheet.xlsx")),
+        qPrintable(catcher.messages().first()));
+    QCOMPARE(sheets->currentText(), QStringLiteral("Scores"));
+    QCOMPARE(window->FileTxt()->text(), QStringLiteral("second-sheet.xlsx, sheet Scores"));
+    QCOMPARE(cell(window->CoefficientsTbl(), 0, 1), alpha);
+    QCOMPARE(window->CountsTxt()->text(), counts);
 }
 
 QTEST_MAIN(TestDataWindow)
