@@ -6,6 +6,7 @@
 #include "NumberText.h"
 #include "ProductTexts.h"
 #include "ProductVersion.h"
+#include "ScoreLists.h"
 #include "SpearmanBrown.h"
 #include "WholeItems.h"
 
@@ -72,38 +73,6 @@ const QString kReverseName = QStringLiteral("reverse");
 const QString kMissingName = QStringLiteral("missing");
 const QString kScaleName = QStringLiteral("scale");
 
-// A number as a data file writes it (a point, no thousands), read without the C locale.
-std::optional<double> plainNumber(const QString& text)
-{
-    std::string digits = text.trimmed().toStdString();
-    if (!digits.empty() && digits.front() == '+')
-        digits.erase(0, 1);
-    double number = 0;
-    const auto read = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (digits.empty() || read.ec != std::errc() || read.ptr != digits.data() + digits.size()
-        || !std::isfinite(number))
-        return std::nullopt;
-    return number;
-}
-
-// "1-5", "-2-2" or "1 to 5": the lowest and highest score.
-std::optional<std::pair<double, double>> scaleRange(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    qsizetype at = trimmed.indexOf(QLatin1String(" to "));
-    qsizetype length = 4;
-    if (at < 0) {
-        at = trimmed.indexOf(u'-', 1);
-        length = 1;
-    }
-    if (at < 0)
-        return std::nullopt;
-    const auto low = plainNumber(trimmed.left(at));
-    const auto high = plainNumber(trimmed.mid(at + length));
-    if (!low || !high || !(*low < *high))
-        return std::nullopt;
-    return std::make_pair(*low, *high);
-}
 const QString kSheetName = QStringLiteral("sheet");
 
 // A whole number of items from 1 to kMaxItems, written with digits only.
@@ -424,17 +393,15 @@ int CommandLine::data(QTextStream& out, QTextStream& err) const
         }
     }
     for (const QString& value : m_parser.values(kMissingName)) {
-        for (const QString& code : value.split(u',')) {
-            const std::optional<double> number = plainNumber(code);
-            if (!number)
-                return usageError(err,
-                    tr("--missing takes numbers separated by commas such as -9,99, not '%1'")
-                        .arg(value));
-            request.missingCodes.push_back(*number);
-        }
+        const std::optional<std::vector<double>> codes = ScoreLists::missingCodes(value);
+        if (!codes || codes->empty())
+            return usageError(err,
+                tr("--missing takes numbers separated by commas such as -9,99, not '%1'")
+                    .arg(value));
+        request.missingCodes.insert(request.missingCodes.end(), codes->begin(), codes->end());
     }
     if (m_parser.isSet(kScaleName)) {
-        request.scale = scaleRange(m_parser.value(kScaleName));
+        request.scale = ScoreLists::scaleRange(m_parser.value(kScaleName));
         if (!request.scale)
             return usageError(err,
                 tr("--scale takes the lowest and highest score such as 1-5, not '%1'")

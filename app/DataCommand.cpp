@@ -31,6 +31,9 @@ QString printable(const QString& text)
 ItemData printableNames(ItemData data)
 {
     data.file = ItemNames::printable(data.file);
+    data.sheet = ItemNames::printable(data.sheet);
+    for (QString& note : data.notes)
+        note = ItemNames::printable(note);
     for (ItemColumn& column : data.items)
         column.name = ItemNames::printable(column.name);
     for (QString& name : data.leftOut)
@@ -223,6 +226,17 @@ QString DataCommand::jsonText(const ItemData& data, const QStringList& names,
     json.beginObject();
     json.key("file");
     json.value(file);
+    // Of a workbook, the sheet read; what reading did that the person should know.
+    json.key("sheet");
+    if (data.sheet.isEmpty())
+        json.null();
+    else
+        json.value(data.sheet);
+    json.key("notes");
+    json.beginArray();
+    for (const QString& note : data.notes)
+        json.value(note);
+    json.endArray();
     json.key("persons");
     json.value(data.persons);
     json.key("complete");

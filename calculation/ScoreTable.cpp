@@ -707,7 +707,7 @@ bool ScoreTable::finish()
                     static_cast<long>(c + 1), 0, 0, m_stats[c].firstText);
         }
         if (!takeFirstPass()) {
-            if (m_gathered.size() < 2 && !canChooseMore())
+            if (m_gathered.size() < 2 && !canChooseMore() && !m_options.countOnly)
                 throw ScoreTableError(
                     Kind::TooFewItems, 0, 0, static_cast<long>(m_gathered.size()));
             return false;
@@ -725,7 +725,7 @@ bool ScoreTable::finish()
     m_shared = {median(lows), median(highs)};
     // Fewer than two items taken where columns left out could be chosen: the reading stands,
     // so that the person can choose them (the window's Include, --items).
-    if (m_gathered.size() < 2 && canChooseMore())
+    if ((m_gathered.size() < 2 && canChooseMore()) || m_options.countOnly)
         return true;
     if (m_gathered.size() < 2)
         throw ScoreTableError(Kind::TooFewItems, 0, 0, static_cast<long>(m_gathered.size()));

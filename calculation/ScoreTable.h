@@ -121,6 +121,9 @@ struct ScoreTableOptions
     std::vector<double> missingCodes;
     // Columns whose numbers the file shows as dates (a .sav file's date formats).
     std::vector<bool> dateColumns;
+    // Only the complete rows over the items gathered are wanted (a count, no analysis): one
+    // item, or fewer than three complete rows, stand.
+    bool countOnly = false;
 };
 
 class ScoreTable

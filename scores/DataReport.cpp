@@ -54,6 +54,8 @@ QStringList halfRow(const QString& name, const SplitHalf& half)
 DataReport::DataReport(
     const ItemData& data, const ItemChoice& choice, const ReliabilityReport& report)
     : m_file(data.file)
+    , m_sheet(data.sheet)
+    , m_readingNotes(data.notes)
     , m_persons(data.persons)
     , m_complete(report.complete)
     , m_itemCount(choice.columns.size())
@@ -333,6 +335,14 @@ QString DataReport::fileText(const QString& name) const
     return tr("File: %1").arg(name);
 }
 
+QString DataReport::sheetText() const
+{
+    if (m_sheet.isEmpty())
+        return {};
+    //: %1 is the name of the workbook's sheet read
+    return tr("Sheet: %1").arg(m_sheet);
+}
+
 QString DataReport::countsWithItemsText() const
 {
     //: The persons read, those with every item, and the items chosen
@@ -356,7 +366,11 @@ QStringList DataReport::choiceLines() const
     if (!m_reversed.isEmpty())
         //: The items scored in reverse
         lines << tr("Reversed: %1").arg(m_reversed.join(QStringLiteral(", ")));
-    // The scale of the items and the missing codes follow here, where known.
+    if (m_scale)
+        //: The items' lowest and highest score, as given for reversing
+        lines << tr("Scale: %1 to %2")
+                     .arg(QString::number(m_scale->first), QString::number(m_scale->second));
+    // The missing codes follow, where there are any.
     return lines;
 }
 
@@ -365,6 +379,9 @@ QString DataReport::plainText() const
     QStringList lines;
     lines << title();
     lines << fileText(m_file);
+    if (!m_sheet.isEmpty())
+        lines << sheetText();
+    lines << m_readingNotes;
     lines << countsWithItemsText();
     if (!m_leftOut.isEmpty())
         lines << m_leftOut;
@@ -382,6 +399,10 @@ CopiedTable DataReport::copied() const
 {
     CopiedTable copied;
     copied.addRow({tr("File"), m_file.isEmpty() ? tr("pasted cells") : m_file});
+    if (!m_sheet.isEmpty())
+        copied.addRow({tr("Sheet"), m_sheet});
+    for (const QString& note : m_readingNotes)
+        copied.addLine(note);
     copied.addLine(countsText());
     for (const QString& line : choiceLines())
         copied.addLine(line);

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 class QMimeData;
@@ -93,12 +95,18 @@ public:
     QString fileText(const QString& name) const;
     // "200 persons, 196 complete, 20 items"
     QString countsWithItemsText() const;
+    // Of a workbook, "Sheet: Scores"; else nothing.
+    QString sheetText() const;
+    // What reading did that the person should know (a title row passed over, an encoding).
+    const QStringList& readingNotes() const { return m_readingNotes; }
 
     // What Copy and Print say of the choice: the date the report was made (where set), the
     // items chosen of those read ("12 of 15 items chosen"), those left out by the person and
     // those reversed.
     QStringList choiceLines() const;
     void setDate(const QDateTime& when) { m_date = when; }
+    // The scale given for reversing (--scale, the window's field), said among the choice.
+    void setScale(const std::optional<std::pair<double, double>>& scale) { m_scale = scale; }
 
 private:
     // The text translated, or as written (source marked with QT_TR_NOOP).
@@ -106,6 +114,8 @@ private:
     CopiedTable copied() const;
 
     QString m_file;
+    QString m_sheet;
+    QStringList m_readingNotes;
     long m_persons = 0;
     long m_complete = 0;
     QString m_leftOut;
@@ -116,6 +126,7 @@ private:
     CellTable m_items;
     QStringList m_warnings;
     QDateTime m_date;
+    std::optional<std::pair<double, double>> m_scale;
     std::size_t m_itemsRead = 0;
     QStringList m_notChosen;
     QStringList m_reversed;

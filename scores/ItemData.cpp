@@ -365,6 +365,7 @@ ItemData readText(const std::function<ByteSource()>& open, std::uint64_t size, c
     ScoreTableOptions options;
     options.only = only;
     options.missingCodes = readOptions.missingCodes;
+    options.countOnly = readOptions.countOnly;
     const FileStamp stamp = file.isEmpty() ? FileStamp() : stampOf(file);
     for (int pass = 0; pass < 2; ++pass) {
         try {
@@ -454,6 +455,7 @@ ItemData readTableFile(const QString& path, const Place& basePlace,
     options.only = only;
     options.shortRows = true;
     options.missingCodes = readOptions.missingCodes;
+    options.countOnly = readOptions.countOnly;
     ItemReadOptions taken = readOptions;
     std::vector<std::pair<double, QString>> labelled;
     const FileStamp stamp = stampOf(path);
@@ -464,6 +466,7 @@ ItemData readTableFile(const QString& path, const Place& basePlace,
         std::unique_ptr<ScoreTable> table;
         TitleRows titles;
         QString sheet;
+        QStringList sheets;
         std::vector<std::optional<std::pair<double, double>>> scales;
         std::vector<std::vector<std::pair<double, QString>>> labels;
         QStringList itemLabels;
@@ -529,6 +532,7 @@ ItemData readTableFile(const QString& path, const Place& basePlace,
         };
         sink.carryOn = [&] { return guarded([&] { checkCancelled(control); }); };
         sink.sheetName = [&sheet](const QString& name) { sheet = name; };
+        sink.sheets = [&sheets](const QStringList& names) { sheets = names; };
         sink.sheet = control.sheet;
         sink.progress = [&](double fraction) {
             return guarded([&] {
@@ -587,6 +591,7 @@ ItemData readTableFile(const QString& path, const Place& basePlace,
                 data.labelledMissing = labelled;
                 data.stamp = stamp;
                 data.sheet = sheet;
+                data.sheets = sheets;
                 for (const auto& [at, title] : titles.titles()) {
                     //: A note: a row above the names, taken as a title and not read
                     data.notes << ItemData::tr("%1: '%2' is taken as a title and passed over.")

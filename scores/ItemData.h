@@ -45,6 +45,9 @@ struct LeftOutColumn
 struct ItemReadOptions
 {
     std::vector<double> missingCodes; // numbers that mean a missing answer (-9, 99)
+    // The persons complete over the items asked for are all that is wanted (one item chosen):
+    // one item, or fewer than three complete persons, are no fault.
+    bool countOnly = false;
 };
 
 // A file's size and time of change when it was read: reading it again notices a change.
@@ -61,6 +64,7 @@ struct ItemData
     QString file; // the path as given; empty for pasted cells
     FileStamp stamp; // of the file as read
     QString sheet; // of a workbook, the sheet read
+    QStringList sheets; // of a workbook, the names of all its sheets, in order
     QStringList notes; // what reading did that the person should know (a title row passed over)
     long persons = 0; // rows of scores
     long complete = 0; // rows with every item (of those asked for) present

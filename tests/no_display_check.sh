@@ -121,6 +121,8 @@ names = [item["name"] for item in report["item_statistics"]]
 assert names == ["say \"yes\"", "back\\slash", "tab\there", "été"], names
 assert report["left_out"] == [{"name": "id", "reason": "id"}], report["left_out"]
 assert report["persons"] == 8 and report["complete"] == 8 and report["items"] == 4, report
+assert list(report)[:3] == ["file", "sheet", "notes"], list(report)
+assert report["sheet"] is None and report["notes"] == [], report
 assert isinstance(report["alpha"], float) and len(report["alpha_ci"]) == 2, report
 assert "target" not in report'
 json_check "--data --json is valid JSON with the item names whole" "$read_names" \
@@ -148,6 +150,9 @@ same_as_csv='import json, sys
 csv, other = (json.load(open(path)) for path in sys.argv[1:3])
 for key in ("persons", "complete", "items", "left_out"):
     assert csv[key] == other[key], (key, csv[key], other[key])
+# A workbook names the sheet read; a text or statistics file none.
+workbook = sys.argv[3].endswith((".xlsx", ".ods"))
+assert (other["sheet"] is not None) == workbook, other["sheet"]
 for a, b in zip([csv["alpha"], *csv["alpha_ci"]], [other["alpha"], *other["alpha_ci"]]):
     assert abs(a - b) < 1e-12, (a, b)'
 env -i PATH=/usr/bin:/bin HOME="$HOME" "$program" --data "$data/scores.csv" --json >"$scratch/csv.json"
@@ -155,7 +160,7 @@ for name in scores-semicolon.csv scores.tsv scores.sav scores.xlsx scores.ods; d
     run_bare "$program" --data "$data/$name" --json
     printf '%s' "$stdout" >"$scratch/other.json"
     if [ "$status" -eq 0 ] && python3 -c "$same_as_csv" "$scratch/csv.json" "$scratch/other.json" \
-        2>"$scratch/json-error"; then
+        "$name" 2>"$scratch/json-error"; then
         pass "--data $name without a display: the CSV file's numbers"
     else
         fail "--data $name (status $status):"

@@ -50,6 +50,7 @@ private Q_SLOTS:
     void dataRefuses();
     void dataReadsTheSheetAsked_data();
     void dataReadsTheSheetAsked();
+    void dataNotesATitleRow();
 
     void dataReadsPeoplesFiles();
     void dataNamesUndeclaredCodes();
@@ -694,10 +695,13 @@ void TestCommandLine::dataJsonHasItsKeysInOrder()
     for (auto match = member.globalMatch(text); match.hasNext();)
         topLevel << match.next().captured(1);
     QCOMPARE(topLevel,
-        QStringList({"file", "persons", "complete", "items", "alpha", "alpha_ci",
+        QStringList({"file", "sheet", "notes", "persons", "complete", "items", "alpha", "alpha_ci",
             "alpha_standardized", "lambda2", "odd_even", "first_second", "item_statistics",
             "left_out", "missing_codes", "labelled_missing", "scale", "warnings", "target"}));
     QCOMPARE(report.value("file").toString(), path);
+    // A text file has no sheet, and nothing was noted in reading it.
+    QVERIFY(report.value("sheet").isNull());
+    QCOMPARE(report.value("notes"), QJsonValue(QJsonArray()));
     QCOMPARE(report.value("persons").toInteger(), 40);
     QCOMPARE(report.value("items").toInteger(), 6);
     QCOMPARE(report.value("alpha_ci").toArray().size(), 2);
@@ -1099,6 +1103,9 @@ void TestCommandLine::dataRefusesMissingAndScale_data()
         << QStringList{"--data", "FILE", "--missing", "9,,9"}
         << "quendle: --missing takes numbers separated by commas such as -9,99, not '9,,9'\n"
             + hint;
+    QTest::newRow("no code at all")
+        << QStringList{"--data", "FILE", "--missing", ""}
+        << "quendle: --missing takes numbers separated by commas such as -9,99, not ''\n" + hint;
     QTest::newRow("a scale upside down")
         << QStringList{"--data", "FILE", "--scale", "5-1"}
         << "quendle: --scale takes the lowest and highest score such as 1-5, not '5-1'\n" + hint;
@@ -1140,13 +1147,15 @@ void TestCommandLine::dataReadsTheSheetAsked_data()
     QTest::addColumn<QString>("sheet"); // none: the option not given
     QTest::addColumn<double>("alpha"); // R psych's alpha() of the sheet's scores
     QTest::addColumn<QString>("errors");
-    QTest::newRow("the first with scores") << QString() << 0.8963414634 << QString();
-    QTest::newRow("by name") << QStringLiteral("Scores") << 0.8509615385 << QString();
-    QTest::newRow("by number") << QStringLiteral("2") << 0.8509615385 << QString();
+    QTest::addColumn<QString>("read"); // the sheet read, as the JSON and the report name it
+    QTest::newRow("the first with scores") << QString() << 0.8963414634 << QString() << "First";
+    QTest::newRow("by name") << QStringLiteral("Scores") << 0.8509615385 << QString() << "Scores";
+    QTest::newRow("by number") << QStringLiteral("2") << 0.8509615385 << QString() << "Scores";
     QTest::newRow("no such sheet")
         << QStringLiteral("Results") << 0.0
         << "two-sheets.ods could not be read: it has no sheet Results; its sheets are: First, "
-           "Scores.\n";
+           "Scores.\n"
+        << QString();
 }
 
 void TestCommandLine::dataReadsTheSheetAsked()
@@ -1154,6 +1163,7 @@ void TestCommandLine::dataReadsTheSheetAsked()
     QFETCH(QString, sheet);
     QFETCH(double, alpha);
     QFETCH(QString, errors);
+    QFETCH(QString, read);
     QStringList arguments{"--data", QStringLiteral(QUENDLE_TEST_DATA "/two-sheets.ods"), "--json"};
     if (!sheet.isNull())
         arguments << "--sheet" << sheet;
@@ -1167,6 +1177,31 @@ void TestCommandLine::dataReadsTheSheetAsked()
     const QJsonObject json = QJsonDocument::fromJson(answer.output.toUtf8()).object();
     QCOMPARE(json.value("persons").toInt(), 4);
     QVERIFY2(std::abs(json.value("alpha").toDouble() - alpha) < 1e-9, qPrintable(answer.output));
+    QCOMPARE(json.value("sheet").toString(), read);
+    QCOMPARE(json.value("notes"), QJsonValue(QJsonArray()));
+    // The report names the sheet below the file.
+    arguments.removeAll(QStringLiteral("--json"));
+    const Answer plain = answerTo(arguments);
+    QCOMPARE(plain.status, 0);
+    QVERIFY2(plain.output.contains(QStringLiteral("two-sheets.ods\nSheet: ") + read + u'\n'),
+        qPrintable(plain.output));
+}
+
+// A title row passed over is noted in the JSON and in the report, below the sheet.
+void TestCommandLine::dataNotesATitleRow()
+{
+    const QString title = QStringLiteral(
+        "title-row.xlsx, row 1: 'Questionnaire of 2023' is taken as a title and passed over.");
+    const QString path = QStringLiteral(QUENDLE_TEST_DATA "/title-row.xlsx");
+    const Answer answer = answerTo({"--data", path, "--json"});
+    QCOMPARE(answer.status, 0);
+    const QJsonObject json = QJsonDocument::fromJson(answer.output.toUtf8()).object();
+    QCOMPARE(json.value("sheet").toString(), QStringLiteral("Scores"));
+    QCOMPARE(json.value("notes"), QJsonValue(QJsonArray({title})));
+    const Answer plain = answerTo({"--data", path});
+    QCOMPARE(plain.status, 0);
+    QVERIFY2(plain.output.contains(QStringLiteral("\nSheet: Scores\n") + title + u'\n'),
+        qPrintable(plain.output));
 }
 
 // Names as a person writes them: ranges over the file's columns in its order ("q1-q3",

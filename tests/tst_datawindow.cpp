@@ -18,6 +18,7 @@
 #include <QAbstractItemModel>
 #include <QAccessible>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QMimeData>
@@ -213,6 +214,18 @@ private slots:
     void oneItemIsCountedListwise();
     void savVariableLabelsShowBesideTheNames();
     void checkBoxesSayTheirStateToScreenReaders();
+    void sheetAndNotesShowBesideTheFile();
+    void aFileChangedOnDiskIsSaidAndTheWindowKeepsWhatItShows_data();
+    void aFileChangedOnDiskIsSaidAndTheWindowKeepsWhatItShows();
+    void aWorkbooksSheetIsChosenInTheWindow_data();
+    void aWorkbooksSheetIsChosenInTheWindow();
+    void aSheetWithoutScoresLeavesTheSheetShown();
+    void missingCodesAndScaleFieldsApply();
+    void fieldsRefuseWhatIsNoList_data();
+    void fieldsRefuseWhatIsNoList();
+    void leftOutColumnsSayWhyAndCanBeTickedBack();
+    void oneItemFewPersonsAreCounted_data();
+    void oneItemFewPersonsAreCounted();
 
 private:
     QString write(const QString& name, const QString& text)
@@ -631,6 +644,11 @@ void TestDataWindow::keyboardReachesAndTogglesTheTable()
     QCOMPARE(QApplication::focusWidget(), window->FileTxt());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), window->CountsTxt());
+    // The fields for missing codes and the scale, then the tables.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window->MissingFld());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window->ScaleFld());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), window->CoefficientsTbl());
 }
@@ -1383,6 +1401,351 @@ void TestDataWindow::checkBoxesSayTheirStateToScreenReaders()
     QCOMPARE(window->Announcer()->text(),
         QStringLiteral("q4, reverse, not checked; 5 items: alpha %1")
             .arg(four(expected(kClean, {0, 1, 2, 3, 4}).alpha)));
+}
+
+// The workbook's sheet read is named beside the file, and a title row passed over is noted;
+// Copy and Print say both.
+void TestDataWindow::sheetAndNotesShowBesideTheFile()
+{
+    const QString note = QStringLiteral(
+        "title-row.xlsx, row 1: 'Questionnaire of 2023' is taken as a title and passed over.");
+    auto* window = opened(QStringLiteral(QUENDLE_TEST_DATA "/title-row.xlsx"));
+    QVERIFY(window->hasData());
+    QCOMPARE(window->FileTxt()->text(), QStringLiteral("title-row.xlsx, sheet Scores"));
+    QCOMPARE(
+        window->FileTxt()->accessibleName(), QStringLiteral("File: title-row.xlsx, sheet Scores"));
+    QVERIFY2(window->CountsTxt()->text().split(u'\n').contains(note),
+        qPrintable(window->CountsTxt()->text()));
+
+    window->ItemsTbl()->setFocus();
+    QTest::keyClick(window->ItemsTbl(), Qt::Key_C, Qt::ControlModifier);
+    const QStringList copied = QGuiApplication::clipboard()->text().split(u'\n');
+    QVERIFY2(copied.contains(QStringLiteral("Sheet\tScores")), qPrintable(copied.join(u'\n')));
+    QVERIFY2(copied.contains(note), qPrintable(copied.join(u'\n')));
+
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("page.pdf"));
+    QVERIFY(window->printToPdf(pdf));
+    QString words;
+    onePageWords(pdf, words);
+    if (QTest::currentTestFailed() || words.isEmpty())
+        return;
+    QVERIFY2(words.contains(QStringLiteral("Sheet: Scores")), qPrintable(words));
+    QVERIFY2(words.contains(QStringLiteral("'Questionnaire of 2023' is taken as a title")),
+        qPrintable(words));
+
+    // A text file names no sheet.
+    window->openFile(write(QStringLiteral("clean.csv"), csvText(kClean)));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 20000);
+    QCOMPARE(window->FileTxt()->text(), QStringLiteral("clean.csv"));
+    QVERIFY(!window->CountsTxt()->text().contains(QStringLiteral("title")));
+}
+
+void TestDataWindow::aFileChangedOnDiskIsSaidAndTheWindowKeepsWhatItShows_data()
+{
+    QTest::addColumn<QString>("rewritten");
+    // The same names, other scores: only the file's size and time tell.
+    QTest::newRow("other scores") << "a,b,c,d\n5,4,4,5\n1,2,1,1\n2,1,2,1\n3,3,3,3\n";
+    // A column lost: the window must not read past the columns it has.
+    QTest::newRow("a column lost") << "a,b,c\n1,2,2\n2,,3\n3,4,3\n4,3,5\n5,5,4\n";
+}
+
+// A file rewritten between opening and unticking an item: the read for the new choice says
+// so, and the window keeps the scores and the choice it showed.
+void TestDataWindow::aFileChangedOnDiskIsSaidAndTheWindowKeepsWhatItShows()
+{
+    QFETCH(QString, rewritten);
+    // Incomplete persons: another choice is read again, listwise.
+    const QString path = write(QStringLiteral("changing.csv"), csvText(kMissingCells));
+    auto* window = opened(path);
+    const QString alpha = cell(window->CoefficientsTbl(), 0, 1);
+    QCOMPARE(alpha, four(expected(kMissingCells, {0, 1, 2, 3}).alpha));
+    const QString counts = window->CountsTxt()->text();
+    write(QStringLiteral("changing.csv"), rewritten);
+
+    ModalCatcher catcher;
+    toggle(window->ItemsTbl(), QStringLiteral("a"), 5);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 20000);
+    QTRY_COMPARE(catcher.messages().size(), 1);
+    QVERIFY2(catcher.messages().first().contains(
+                 QStringLiteral("changing.csv has changed since it was read")),
+        qPrintable(catcher.messages().first()));
+    QVERIFY(tk::findWindow<class DataWnd>() == window);
+    QCOMPARE(cell(window->CoefficientsTbl(), 0, 1), alpha);
+    QCOMPARE(window->CountsTxt()->text(), counts);
+    QCOMPARE(checkState(window->ItemsTbl(), QStringLiteral("a"), 5), Qt::Checked);
+    QCOMPARE(window->ItemsTbl()->model()->rowCount(), 4);
+}
+
+void TestDataWindow::aWorkbooksSheetIsChosenInTheWindow_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const char* suffix : {"xlsx", "ods", "xls"})
+        QTest::addRow("%s", suffix) << QStringLiteral("two-sheets.%1").arg(QLatin1String(suffix));
+}
+
+// A workbook with two sheets of scores offers both beside the file's name; choosing the
+// second by the keyboard reads it. A text file, or a workbook of one sheet, offers none.
+void TestDataWindow::aWorkbooksSheetIsChosenInTheWindow()
+{
+    QFETCH(QString, file);
+    auto* window = opened(QStringLiteral(QUENDLE_TEST_DATA "/") + file);
+    QVERIFY(window->hasData());
+    QComboBox* sheets = window->SheetBox();
+    QVERIFY(sheets->isVisible());
+    QCOMPARE(sheets->count(), 2);
+    QCOMPARE(sheets->itemText(0), QStringLiteral("First"));
+    QCOMPARE(sheets->itemText(1), QStringLiteral("Scores"));
+    QCOMPARE(sheets->currentText(), QStringLiteral("First"));
+    QCOMPARE(sheets->accessibleName(), QStringLiteral("Sheet"));
+    // R psych's alpha() of each sheet's scores.
+    QCOMPARE(cell(window->CoefficientsTbl(), 0, 1), QStringLiteral(".8963"));
+
+    // Tab from the file's name reaches the choice.
+    window->FileTxt()->setFocus();
+    QTest::keyClick(window->FileTxt(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), sheets);
+    QTest::keyClick(sheets, Qt::Key_Down);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 20000);
+    QTRY_COMPARE(cell(window->CoefficientsTbl(), 0, 1), QStringLiteral(".8510"));
+    QCOMPARE(window->FileTxt()->text(), file + QStringLiteral(", sheet Scores"));
+    QCOMPARE(sheets->currentText(), QStringLiteral("Scores"));
+    QVERIFY(window->report()->plainText().contains(QStringLiteral("\nSheet: Scores\n")));
+
+    // A sheet of one workbook and a text file offer no choice.
+    window->openFile(QStringLiteral(QUENDLE_TEST_DATA "/title-row.xlsx"));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 20000);
+    QVERIFY(window->FileTxt()->text().startsWith(QStringLiteral("title-row.xlsx")));
+    QVERIFY(!sheets->isVisible());
+    QVERIFY(!window->SheetLbl()->isVisible());
+    window->openFile(write(QStringLiteral("clean.csv"), csvText(kClean)));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 20000);
+    QCOMPARE(window->FileTxt()->text(), QStringLiteral("clean.csv"));
+    QVERIFY(!sheets->isVisible());
+}
+
+// Codes typed in the field are read as missing (the file read again, the choice kept); the
+// scale typed is the one items are reversed on. Copy names both.
+void TestDataWindow::missingCodesAndScaleFieldsApply()
+{
+    // kMissingCells with its empty cells written as codes.
+    QString text = QStringLiteral("a,b,c,d\n1,2,2,1\n2,-9,3,2\n3,4,3,4\n4,3,5,3\n5,5,4,5\n"
+                                  "2,99,2,-9\n4,4,3,3\n");
+    auto* window = opened(write(QStringLiteral("codes.csv"), text));
+    QVERIFY(window->hasData());
+    QVERIFY2(window->CountsTxt()->text().startsWith(QStringLiteral("7 persons, 7 complete")),
+        qPrintable(window->CountsTxt()->text()));
+    toggle(window->ItemsTbl(), QStringLiteral("d"), 6);
+    QCOMPARE(checkState(window->ItemsTbl(), QStringLiteral("d"), 6), Qt::Checked);
+
+    QCOMPARE(window->MissingFld()->accessibleName(), QStringLiteral("Missing codes"));
+    QCOMPARE(window->ScaleFld()->accessibleName(), QStringLiteral("Scale"));
+    window->MissingFld()->setFocus();
+    QTest::keyClicks(window->MissingFld(), QStringLiteral("-9, 99"));
+    QTest::keyClick(window->MissingFld(), Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 20000);
+    QTRY_VERIFY2(window->CountsTxt()->text().startsWith(QStringLiteral("7 persons, 5 complete")),
+        qPrintable(window->CountsTxt()->text()));
+    QVERIFY2(window->CountsTxt()->text().contains(QStringLiteral("Missing codes: -9, 99")),
+        qPrintable(window->CountsTxt()->text()));
+    // The choice stays: d still reversed.
+    QCOMPARE(checkState(window->ItemsTbl(), QStringLiteral("d"), 6), Qt::Checked);
+    QCOMPARE(cell(window->CoefficientsTbl(), 0, 1),
+        four(expected(kMissingCells, {0, 1, 2, 3}, {0, 0, 0, 1}).alpha));
+    QVERIFY(window->FieldMsgTxt()->text().isEmpty());
+
+    // d's mean over the five complete persons is 3.20: reversed over the scores met (1 to 5)
+    // 2.80, on a scale of 1 to 9 given, 6.80.
+    const int d = itemRow(window->ItemsTbl(), QStringLiteral("d"));
+    QCOMPARE(cell(window->ItemsTbl(), d, 1), QStringLiteral("2.80"));
+    window->ScaleFld()->setFocus();
+    QTest::keyClicks(window->ScaleFld(), QStringLiteral("1-9"));
+    QTest::keyClick(window->ScaleFld(), Qt::Key_Tab);
+    QCOMPARE(cell(window->ItemsTbl(), d, 1), QStringLiteral("6.80"));
+    // A scale moves no correlation.
+    QCOMPARE(cell(window->CoefficientsTbl(), 0, 1),
+        four(expected(kMissingCells, {0, 1, 2, 3}, {0, 0, 0, 1}).alpha));
+
+    window->ItemsTbl()->setFocus();
+    QTest::keyClick(window->ItemsTbl(), Qt::Key_C, Qt::ControlModifier);
+    const QStringList copied = QGuiApplication::clipboard()->text().split(u'\n');
+    QVERIFY2(copied.contains(QStringLiteral("Scale: 1 to 9")), qPrintable(copied.join(u'\n')));
+    QVERIFY2(
+        copied.contains(QStringLiteral("Missing codes: -9, 99")), qPrintable(copied.join(u'\n')));
+
+    // The field emptied: no codes, every person complete again.
+    window->MissingFld()->setFocus();
+    window->MissingFld()->selectAll();
+    QTest::keyClick(window->MissingFld(), Qt::Key_Backspace);
+    QTest::keyClick(window->MissingFld(), Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 20000);
+    QTRY_VERIFY2(window->CountsTxt()->text().startsWith(QStringLiteral("7 persons, 7 complete")),
+        qPrintable(window->CountsTxt()->text()));
+}
+
+void TestDataWindow::fieldsRefuseWhatIsNoList_data()
+{
+    QTest::addColumn<bool>("scale"); // else the missing codes
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    const QString codes = QStringLiteral("Missing codes are numbers separated by commas, such as "
+                                         "-9, 99.");
+    const QString range = QStringLiteral("The scale is the lowest and highest score, such as 1-5.");
+    QTest::newRow("a word among the codes") << false << "-9, x" << codes;
+    QTest::newRow("an empty code") << false << "9,,9" << codes;
+    QTest::newRow("a decimal comma") << false << "1,5;2" << codes;
+    QTest::newRow("a scale upside down") << true << "5-1" << range;
+    QTest::newRow("one number") << true << "5" << range;
+    QTest::newRow("a word") << true << "low-high" << range;
+}
+
+// A field's text that is no list is said beside the fields and to screen readers; nothing is
+// read again and what is shown stays.
+void TestDataWindow::fieldsRefuseWhatIsNoList()
+{
+    QFETCH(bool, scale);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    auto* window = opened(write(QStringLiteral("clean.csv"), csvText(kClean)));
+    const QString alpha = cell(window->CoefficientsTbl(), 0, 1);
+    tk::TextField* field = scale ? window->ScaleFld() : window->MissingFld();
+    field->setFocus();
+    QTest::keyClicks(field, typed);
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(window->FieldMsgTxt()->text(), message);
+    QCOMPARE(window->Announcer()->text(), message);
+    QVERIFY(!window->isReading());
+    QCOMPARE(cell(window->CoefficientsTbl(), 0, 1), alpha);
+    // Put right, the message goes.
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, scale ? QStringLiteral("1 to 5") : QStringLiteral("-9"));
+    QTest::keyClick(field, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 20000);
+    QVERIFY(window->FieldMsgTxt()->text().isEmpty());
+}
+
+// A column of numbers that does not look like an item is listed unticked with why, seen and
+// heard; each column's share missing shows; the person can tick a column left out back.
+void TestDataWindow::leftOutColumnsSayWhyAndCanBeTickedBack()
+{
+    const QString text = QStringLiteral("name,years,q1,q2,q3,q4\nAnn,12,1,2,2,1\nBen,14,2,,3,2\n"
+                                        "Cy,11,3,4,3,4\nDi,16,4,3,5,3\nEd,13,5,5,4,5\n"
+                                        "Flo,15,2,1,2,2\nGus,12,4,4,3,3\nHal,14,3,3,4,4\n");
+    auto* window = opened(write(QStringLiteral("people.csv"), text));
+    QVERIFY(window->hasData());
+    QTableView* items = window->ItemsTbl();
+    QCOMPARE(items->model()->rowCount(), 5); // the text column is not among them
+    const int years = itemRow(items, QStringLiteral("years"));
+    QVERIFY(years >= 0);
+    QCOMPARE(checkState(items, QStringLiteral("years"), 5), Qt::Unchecked);
+    const QString why = QStringLiteral("a range far from the items'");
+    QCOMPARE(
+        items->model()->headerData(8, Qt::Horizontal).toString(), QStringLiteral("Left out as"));
+    QCOMPARE(cell(items, years, 8), why);
+    QCOMPARE(items->model()->index(years, 0).data(Qt::AccessibleTextRole).toString(),
+        QStringLiteral("years, left out: ") + why);
+    QCOMPARE(items->model()->index(years, 0).data(Qt::ToolTipRole).toString(),
+        QStringLiteral("years, left out: ") + why);
+    QCOMPARE(cell(items, itemRow(items, QStringLiteral("q1")), 8), QString());
+    // The share missing: one of eight persons has no q2.
+    QCOMPARE(items->model()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("Missing %"));
+    QCOMPARE(cell(items, itemRow(items, QStringLiteral("q2")), 7), QStringLiteral("12.5"));
+    QCOMPARE(cell(items, itemRow(items, QStringLiteral("q1")), 7), QStringLiteral("0.0"));
+    QCOMPARE(items->model()
+                 ->index(itemRow(items, QStringLiteral("q2")), 7)
+                 .data(Qt::AccessibleTextRole)
+                 .toString(),
+        QStringLiteral("q2, missing % 12.5"));
+    // The text column is named in the counts' left-out line.
+    QVERIFY2(window->CountsTxt()->text().contains(QStringLiteral(
+                 "Left out (not item scores): name (text), years (a range far from the items')")),
+        qPrintable(window->CountsTxt()->text()));
+    QVERIFY2(window->CountsTxt()->text().contains(QStringLiteral("4 of 5 items chosen")),
+        qPrintable(window->CountsTxt()->text()));
+
+    // Ticked back, it is an item like the others.
+    toggle(items, QStringLiteral("years"), 5);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 20000);
+    QCOMPARE(checkState(items, QStringLiteral("years"), 5), Qt::Checked);
+    QVERIFY2(window->CountsTxt()->text().contains(QStringLiteral("5 of 5 items chosen")),
+        qPrintable(window->CountsTxt()->text()));
+    QVERIFY(window->report()->plainText().contains(QStringLiteral("\nyears ")));
+}
+
+void TestDataWindow::oneItemFewPersonsAreCounted_data()
+{
+    QTest::addColumn<QStringList>("e"); // the cells of a column few persons answered
+    QTest::addColumn<QString>("counts");
+    QTest::newRow("two persons") << QStringList{"40", "", "", "50", "", "", ""}
+                                 << "7 persons, 2 complete; 1 of 4 items chosen";
+    QTest::newRow("one person") << QStringList{"", "", "", "", "", "45", ""}
+                                << "7 persons, 1 complete; 1 of 4 items chosen";
+}
+
+// The one item chosen is counted however few persons answered it: fewer than three are no
+// fault, and the count is theirs, not none.
+void TestDataWindow::oneItemFewPersonsAreCounted()
+{
+    QFETCH(QStringList, e);
+    QFETCH(QString, counts);
+    // e lies far from the others' range, so it is left out at first and the rest open.
+    QString text = QStringLiteral("a,b,c,e\n");
+    const QStringList rows{"1,2,2", "2,2,3", "3,4,3", "4,3,5", "5,5,4", "2,1,2", "3,3,4"};
+    for (qsizetype r = 0; r < rows.size(); ++r)
+        text += rows[r] + u',' + e[r] + u'\n';
+    ModalCatcher catcher;
+    auto* window = opened(write(QStringLiteral("sparse.csv"), text));
+    QVERIFY(window->hasData());
+    QTableView* items = window->ItemsTbl();
+    QCOMPARE(checkState(items, QStringLiteral("e"), 5), Qt::Unchecked);
+    for (const char* name : {"a", "b", "c"})
+        toggle(items, QString::fromLatin1(name), 5);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 20000);
+    QVERIFY2(window->CountsTxt()->text().startsWith(
+                 QStringLiteral("7 persons, 7 complete; 0 of 4 items chosen")),
+        qPrintable(window->CountsTxt()->text()));
+    toggle(items, QStringLiteral("e"), 5);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 20000);
+    QCOMPARE(checkState(items, QStringLiteral("e"), 5), Qt::Checked);
+    QVERIFY2(
+        window->CountsTxt()->text().startsWith(counts), qPrintable(window->CountsTxt()->text()));
+    QVERIFY(window->report()->countsText().endsWith(counts.section(u';', 0, 0).section(u',', 1)));
+    QCOMPARE(catcher.messages(), QStringList());
+    // Back to a single item answered by all: every person counts again.
+    toggle(items, QStringLiteral("e"), 5);
+    toggle(items, QStringLiteral("a"), 5);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 20000);
+    QVERIFY2(window->CountsTxt()->text().startsWith(
+                 QStringLiteral("7 persons, 7 complete; 1 of 4 items chosen")),
+        qPrintable(window->CountsTxt()->text()));
+    QCOMPARE(catcher.messages(), QStringList());
+}
+
+// Notes first, scores second: the scores are shown; choosing the sheet of notes says why it
+// cannot be read, and the window keeps the scores and names their sheet again.
+void TestDataWindow::aSheetWithoutScoresLeavesTheSheetShown()
+{
+    auto* window = opened(QStringLiteral(QUENDLE_TEST_DATA "/second-sheet.xlsx"));
+    QVERIFY(window->hasData());
+    QComboBox* sheets = window->SheetBox();
+    QVERIFY(sheets->isVisible());
+    QCOMPARE(sheets->currentText(), QStringLiteral("Scores"));
+    QCOMPARE(sheets->currentIndex(), 1);
+    const QString alpha = cell(window->CoefficientsTbl(), 0, 1);
+    const QString counts = window->CountsTxt()->text();
+
+    ModalCatcher catcher;
+    sheets->setFocus();
+    QTest::keyClick(sheets, Qt::Key_Up);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 20000);
+    QTRY_COMPARE(catcher.messages().size(), 1);
+    QVERIFY2(catcher.messages().first().contains(QStringLiteral("second-sheet.xlsx")),
+        qPrintable(catcher.messages().first()));
+    QCOMPARE(sheets->currentText(), QStringLiteral("Scores"));
+    QCOMPARE(window->FileTxt()->text(), QStringLiteral("second-sheet.xlsx, sheet Scores"));
+    QCOMPARE(cell(window->CoefficientsTbl(), 0, 1), alpha);
+    QCOMPARE(window->CountsTxt()->text(), counts);
 }
 
 QTEST_MAIN(TestDataWindow)

@@ -55,6 +55,8 @@ private slots:
     void aColumnDecidedLateReadsInASecondPass();
     void pendingRowsOverflowGivesTheSameAsOnePass();
     void listwiseOverTheItemsAskedFor();
+    void aCountStandsWithOneItemOrFewPersons_data();
+    void aCountStandsWithOneItemOrFewPersons();
     void namesFromTheFirstRowOrNumbered();
     void cancelStopsTheReading_data();
     void cancelStopsTheReading();
@@ -657,6 +659,10 @@ void TestItemData::sheetsTitlesAndRepeatedRows()
     control.sheet = choice;
     const ItemData data = readItemData(file, {}, control);
     QCOMPARE(data.sheet, sheet);
+    // Every sheet is named, the one read among them.
+    QVERIFY2(data.sheets.contains(sheet), qPrintable(data.sheets.join(u',')));
+    if (file.contains(QLatin1String("two-sheets")))
+        QCOMPARE(data.sheets, QStringList({QStringLiteral("First"), QStringLiteral("Scores")}));
     QCOMPARE(data.notes, notes);
     QCOMPARE(itemNames(data),
         QStringList({QStringLiteral("q1"), QStringLiteral("q2"), QStringLiteral("q3")}));
@@ -872,6 +878,38 @@ void TestItemData::pendingRowsOverflowGivesTheSameAsOnePass()
         expectedMoments(
             {{NA, 1, 2}, {NA, 2, 2}, {NA, 3, 5}, {NA, 4, 1}, {NA, NA, 3}, {7, 2, 2}, {NA, 5, 4}},
             {1, 2}));
+}
+
+void TestItemData::aCountStandsWithOneItemOrFewPersons_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<std::vector<std::size_t>>("only");
+    QTest::addColumn<long>("complete");
+    // scores.csv: twelve persons, one each without q3, q4 and q5.
+    QTest::newRow("one item, all have it") << "scores.csv" << std::vector<std::size_t>{0} << 12L;
+    QTest::newRow("one item, one lacks it") << "scores.csv" << std::vector<std::size_t>{2} << 11L;
+    QTest::newRow("one item of a .sav") << "scores.sav" << std::vector<std::size_t>{3} << 11L;
+    QTest::newRow("two items, two persons complete")
+        << "FEW" << std::vector<std::size_t>{0, 1} << 2L;
+    QTest::newRow("one item, two persons have it") << "FEW" << std::vector<std::size_t>{1} << 2L;
+}
+
+// Counting the persons complete over the items asked for needs neither two items nor three
+// complete persons.
+void TestItemData::aCountStandsWithOneItemOrFewPersons()
+{
+    QFETCH(QString, file);
+    QFETCH(std::vector<std::size_t>, only);
+    QFETCH(long, complete);
+    const QString path = file == QLatin1String("FEW")
+        ? write(QStringLiteral("few.csv"), QByteArray("a,b\n1,2\n2,NA\n3,.\n4,5\n"))
+        : dataFile(qPrintable(file));
+    ItemReadOptions options;
+    options.countOnly = true;
+    const ItemData data = readItemData(path, only, {}, options);
+    QCOMPARE(data.complete, complete);
+    QCOMPARE(data.gathered, only);
+    QCOMPARE(data.moments.count(), complete);
 }
 
 void TestItemData::listwiseOverTheItemsAskedFor()

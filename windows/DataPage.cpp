@@ -65,8 +65,12 @@ void renderDataPage(const DataReport& report, QPainter& painter, const QRectF& p
     painter.setFont(tk::systemFont({.size = 18, .bold = true}));
     painter.drawText(QRectF(page.left(), y, page.width(), 28), Qt::AlignLeft, DataReport::title());
     y += 34;
-    QString head = report.fileText(QFileInfo(report.file()).fileName()) + u'\n'
-        + report.countsWithItemsText();
+    QString head = report.fileText(QFileInfo(report.file()).fileName());
+    if (!report.sheetText().isEmpty())
+        head += u'\n' + report.sheetText();
+    for (const QString& note : report.readingNotes())
+        head += u'\n' + note;
+    head += u'\n' + report.countsWithItemsText();
     for (const QString& line : report.choiceLines())
         head += u'\n' + line;
     if (!report.leftOutText().isEmpty())

@@ -15,9 +15,12 @@
 #include "PlannerWnd.h"
 #include "Printing.h"
 #include "PushButton.h"
+#include "ScoreLists.h"
+#include "TextField.h"
 #include "Timer.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -56,8 +59,8 @@ struct DataWnd::Reading
     std::optional<ItemData> data;
     QString error;
     bool wasCancelled = false;
-    // Read for the persons with one item only: a failure changes nothing shown.
-    bool countOnly = false;
+    // The same data read with other options: the choice stays where the items are the same.
+    bool keepChoice = false;
 };
 
 namespace {
@@ -71,6 +74,8 @@ enum ItemColumnIndex
     kIfDeletedCol,
     kIncludeCol,
     kReverseCol,
+    kMissingCol, // the share of persons without a score, as read
+    kWhyCol, // why a column is left out of the items, where it is
     kItemColumns,
 };
 
@@ -169,7 +174,8 @@ void setNumberCell(QStandardItem* item, const QString& row, const QString& colum
 QStringList itemSpokenColumns()
 {
     return {QString(), DataWnd::tr("mean"), DataWnd::tr("SD"), DataWnd::tr("item-rest r"),
-        DataWnd::tr("alpha if deleted"), DataWnd::tr("include"), DataWnd::tr("reverse")};
+        DataWnd::tr("alpha if deleted"), DataWnd::tr("include"), DataWnd::tr("reverse"),
+        DataWnd::tr("missing %"), DataWnd::tr("left out as")};
 }
 
 // A click anywhere in a check box's cell toggles it, not only on the small box; a click on
@@ -263,7 +269,28 @@ void DataWnd::Layout()
 
 void DataWnd::CreateControls()
 {
-    const std::array<tk::ControlSpec, 6> controls{{
+    const std::array<tk::ControlSpec, 11> controls{{
+        {"MissingFld", tk::TextFieldProperties{.geometry = {0, 0, 110, 22}, .font = {.size = 13}}},
+        {"ScaleFld", tk::TextFieldProperties{.geometry = {0, 0, 70, 22}, .font = {.size = 13}}},
+        {"MissingLbl",
+            tk::LabelProperties{.geometry = {0, 0, 110, 20},
+                .text = tr("Missing codes:"),
+                .font = {.size = 13},
+                .buddy = QStringLiteral("MissingFld"),
+                .buddyDescription = tr("Numbers that mean a missing answer, separated by "
+                                       "commas, such as -9, 99")}},
+        {"ScaleLbl",
+            tk::LabelProperties{.geometry = {0, 0, 50, 20},
+                .text = tr("Scale:"),
+                .font = {.size = 13},
+                .buddy = QStringLiteral("ScaleFld"),
+                .buddyDescription = tr("The items' lowest and highest score, for reversing, "
+                                       "such as 1-5; empty: over the chosen items")}},
+        {"FieldMsgTxt",
+            tk::LabelProperties{.geometry = {0, 0, 300, 20},
+                .font = {.size = 12},
+                .textColor = QColor(0xB0, 0x00, 0x00),
+                .multiline = true}},
         {"FileTxt",
             tk::LabelProperties{.geometry = {0, 0, 740, 20},
                 .text = tr("No item data open. Open a file (Ctrl+O), drop one here, or paste "
@@ -299,6 +326,15 @@ void DataWnd::CreateControls()
     progress->setObjectName(QStringLiteral("ReadProgress"));
     progress->setRange(0, 1000);
     progress->setAccessibleName(tr("Reading"));
+    auto* sheets = new QComboBox(content());
+    sheets->setObjectName(QStringLiteral("SheetBox"));
+    sheets->setAccessibleName(tr("Sheet"));
+    sheets->setAccessibleDescription(tr("The workbook's sheet shown; choosing another reads it"));
+    sheets->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    sheets->setFocusPolicy(Qt::StrongFocus);
+    auto* sheetLabel = new QLabel(tr("Sheet:"), content());
+    sheetLabel->setObjectName(QStringLiteral("SheetLbl"));
+    sheetLabel->setBuddy(sheets);
     auto* announcer = new tk::LiveRegion(content());
     announcer->setObjectName(QStringLiteral("Announcer"));
 
@@ -336,6 +372,7 @@ void DataWnd::CreateControls()
     });
 
     layOut();
+    showSheets();
     showReading(false);
     showReport();
     PlanBtn()->setEnabled(false);
@@ -352,8 +389,11 @@ void DataWnd::CreateControls()
         text->setFocusPolicy(Qt::StrongFocus);
         text->installEventFilter(this);
     }
-    setTabOrder(FileTxt(), CountsTxt());
-    setTabOrder(CountsTxt(), CancelBtn());
+    setTabOrder(FileTxt(), SheetBox());
+    setTabOrder(SheetBox(), CountsTxt());
+    setTabOrder(CountsTxt(), MissingFld());
+    setTabOrder(MissingFld(), ScaleFld());
+    setTabOrder(ScaleFld(), CancelBtn());
     setTabOrder(CancelBtn(), CoefficientsTbl());
     setTabOrder(CoefficientsTbl(), HalvesTbl());
     setTabOrder(HalvesTbl(), ItemsTbl());
@@ -361,6 +401,13 @@ void DataWnd::CreateControls()
     setTabOrder(WarningsTxt(), PlanBtn());
 
     CancelBtn()->setActionHandler([this] { CancelBtn_Action(); });
+    // Return or leaving a field applies it.
+    connect(MissingFld(), &QLineEdit::editingFinished, this,
+        [this] { tk::guarded([this] { MissingFld_Finished(); }); });
+    connect(ScaleFld(), &QLineEdit::editingFinished, this,
+        [this] { tk::guarded([this] { ScaleFld_Finished(); }); });
+    connect(SheetBox(), &QComboBox::activated, this,
+        [this](int index) { tk::guarded([&] { SheetBox_Activated(index); }); });
     PlanBtn()->setActionHandler([this] { PlanBtn_Action(); });
     connect(model, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
         tk::guarded([&] { ItemsTbl_ItemChanged(item->row(), item->column()); });
@@ -397,11 +444,30 @@ void DataWnd::layOut()
     ItemsTbl()->setMinimumSize(400, 160);
     ItemsTbl()->horizontalHeader()->setStretchLastSection(false);
 
+    auto* MissingLbl = control<tk::Label>(QStringLiteral("MissingLbl"));
+    auto* ScaleLbl = control<tk::Label>(QStringLiteral("ScaleLbl"));
+    // The sheet's choice beside the file's name.
+    auto* fileRow = new QHBoxLayout;
+    fileRow->setSpacing(8);
+    fileRow->addWidget(FileTxt(), 1);
+    fileRow->addWidget(SheetLbl());
+    fileRow->addWidget(SheetBox());
+
     auto* column = new QVBoxLayout;
     column->setContentsMargins(20, 12, 20, 14);
     column->setSpacing(6);
-    column->addWidget(FileTxt());
+    column->addLayout(fileRow);
     column->addWidget(CountsTxt());
+    auto* fields = new QHBoxLayout;
+    fields->setSpacing(6);
+    fields->addWidget(MissingLbl);
+    fields->addWidget(MissingFld());
+    fields->addSpacing(12);
+    fields->addWidget(ScaleLbl);
+    fields->addWidget(ScaleFld());
+    fields->addSpacing(12);
+    fields->addWidget(FieldMsgTxt(), 1);
+    column->addLayout(fields);
     column->addWidget(reading);
     column->addLayout(tables);
     column->addWidget(ItemsTbl(), 1);
@@ -446,6 +512,31 @@ tk::Label* DataWnd::FileTxt() const
 tk::Label* DataWnd::CountsTxt() const
 {
     return control<tk::Label>(QStringLiteral("CountsTxt"));
+}
+
+tk::TextField* DataWnd::MissingFld() const
+{
+    return control<tk::TextField>(QStringLiteral("MissingFld"));
+}
+
+tk::TextField* DataWnd::ScaleFld() const
+{
+    return control<tk::TextField>(QStringLiteral("ScaleFld"));
+}
+
+tk::Label* DataWnd::FieldMsgTxt() const
+{
+    return control<tk::Label>(QStringLiteral("FieldMsgTxt"));
+}
+
+QComboBox* DataWnd::SheetBox() const
+{
+    return control<QComboBox>(QStringLiteral("SheetBox"));
+}
+
+QLabel* DataWnd::SheetLbl() const
+{
+    return control<QLabel>(QStringLiteral("SheetLbl"));
 }
 
 QProgressBar* DataWnd::ReadProgress() const
@@ -524,12 +615,14 @@ tk::Timer* DataWnd::ProgressTimer() const
 void DataWnd::openFile(const QString& path)
 {
     lastFolder() = QFileInfo(path).absolutePath();
-    startReading({.path = path, .text = {}}, std::nullopt, Purpose::Open);
+    startReading({.path = path, .text = {}, .sheet = {}, .options = m_readOptions}, std::nullopt,
+        Purpose::Open);
 }
 
 void DataWnd::openText(const QString& text)
 {
-    startReading({.path = {}, .text = text}, std::nullopt, Purpose::Open);
+    startReading({.path = {}, .text = text, .sheet = {}, .options = m_readOptions}, std::nullopt,
+        Purpose::Open);
 }
 
 bool DataWnd::hasData() const
@@ -542,8 +635,8 @@ bool DataWnd::isReading() const
     return m_reading != nullptr;
 }
 
-void DataWnd::startReading(
-    const Source& source, std::optional<std::vector<std::size_t>> only, Purpose purpose)
+void DataWnd::startReading(const Source& source, std::optional<std::vector<std::size_t>> only,
+    Purpose purpose, bool countOnly)
 {
     // A newer read replaces one under way; the older one's outcome is not shown.
     cancelReading();
@@ -551,16 +644,24 @@ void DataWnd::startReading(
     reading->purpose = purpose;
     reading->source = source;
     m_reading = reading;
-    QThread* thread = QThread::create([reading, only = std::move(only)] {
+    // Read again for another choice, it must be the file as shown.
+    std::optional<FileStamp> unchanged;
+    if (purpose == Purpose::Rechoose && m_data && !source.path.isEmpty())
+        unchanged = m_data->stamp;
+    QThread* thread = QThread::create([reading, only = std::move(only), unchanged, countOnly] {
+        ItemReadOptions options = reading->source.options;
+        options.countOnly = countOnly;
         ReadControl control{
             .progress = [reading](double done) { reading->progress = done; },
             .cancelled = &reading->cancelled,
+            .sheet = reading->source.sheet,
+            .unchanged = unchanged,
         };
         try {
             if (!reading->source.path.isEmpty())
-                reading->data = readItemData(reading->source.path, only, control);
+                reading->data = readItemData(reading->source.path, only, control, options);
             else
-                reading->data = readItemText(reading->source.text, only, control);
+                reading->data = readItemText(reading->source.text, only, control, options);
         } catch (const ReadCancelled&) {
             reading->wasCancelled = true;
         } catch (const std::exception& error) {
@@ -621,9 +722,90 @@ void DataWnd::CancelBtn_Action()
         m_included = m_includedBefore;
         fillItemRows();
     }
+    showSheets();
     announce(tr("Reading cancelled"));
     if (!m_data)
         close();
+}
+
+void DataWnd::SheetBox_Activated(int index)
+{
+    if (!m_data || m_source.path.isEmpty() || index < 0)
+        return;
+    if (SheetBox()->itemText(index) == m_data->sheet)
+        return;
+    // By its number: a sheet's name may itself read as a number.
+    Source source = m_source;
+    source.sheet = QString::number(index + 1);
+    startReading(source, std::nullopt, Purpose::Open);
+}
+
+namespace {
+
+QString codesText(const std::vector<double>& codes)
+{
+    QStringList texts;
+    for (const double code : codes)
+        texts << QString::number(code);
+    return texts.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+void DataWnd::MissingFld_Finished()
+{
+    const std::optional<std::vector<double>> codes = ScoreLists::missingCodes(MissingFld()->text());
+    if (!codes) {
+        const QString message
+            = tr("Missing codes are numbers separated by commas, such as -9, 99.");
+        FieldMsgTxt()->setText(message);
+        announce(message);
+        return;
+    }
+    FieldMsgTxt()->clear();
+    if (*codes == m_readOptions.missingCodes)
+        return;
+    m_readOptions.missingCodes = *codes;
+    if (!m_data)
+        return;
+    // The codes change which cells are scores: the data is read again, the choice kept.
+    Source source = m_source;
+    source.options = m_readOptions;
+    startReading(source, std::nullopt, Purpose::Open);
+    m_reading->keepChoice = true;
+}
+
+void DataWnd::ScaleFld_Finished()
+{
+    const QString text = ScaleFld()->text();
+    std::optional<std::pair<double, double>> scale;
+    if (!text.trimmed().isEmpty()) {
+        scale = ScoreLists::scaleRange(text);
+        if (!scale) {
+            const QString message = tr("The scale is the lowest and highest score, such as 1-5.");
+            FieldMsgTxt()->setText(message);
+            announce(message);
+            return;
+        }
+    }
+    FieldMsgTxt()->clear();
+    if (scale == m_scale)
+        return;
+    m_scale = scale;
+    recompute();
+}
+
+void DataWnd::showSheets()
+{
+    const bool choice = m_data && m_data->sheets.size() > 1 && !m_source.path.isEmpty();
+    QComboBox* box = SheetBox();
+    box->clear();
+    if (choice) {
+        box->addItems(m_data->sheets);
+        box->setCurrentIndex(int(m_data->sheets.indexOf(m_data->sheet)));
+    }
+    box->setVisible(choice);
+    SheetLbl()->setVisible(choice);
 }
 
 void DataWnd::readingFinished(const std::shared_ptr<Reading>& reading)
@@ -633,16 +815,16 @@ void DataWnd::readingFinished(const std::shared_ptr<Reading>& reading)
         return;
     m_reading.reset();
     showReading(false);
-    if (!reading->wasCancelled && !reading->data && reading->countOnly) {
-        // Fewer than three persons have the item: counted as none, and not read again.
-        m_countFailed = chosenItems();
-        recompute();
-        return;
-    }
     if (reading->wasCancelled || !reading->data) {
         if (reading->purpose == Purpose::Rechoose) {
             m_included = m_includedBefore;
             fillItemRows();
+        }
+        // The sheet shown stays the one chosen, and the codes those read.
+        showSheets();
+        if (reading->keepChoice && m_data) {
+            m_readOptions = m_source.options;
+            MissingFld()->setText(codesText(m_readOptions.missingCodes));
         }
         if (!reading->error.isEmpty())
             tk::MsgBox(reading->error);
@@ -665,15 +847,21 @@ void DataWnd::readingFinished(const std::shared_ptr<Reading>& reading)
             return;
         }
     }
+    // Read again with other codes, the items chosen and reversed stay where the columns do.
+    bool keep
+        = reading->keepChoice && m_data && reading->data->items.size() == m_data->items.size();
+    for (std::size_t i = 0; keep && i < m_data->items.size(); ++i)
+        keep = reading->data->items[i].name == m_data->items[i].name;
     m_data = std::move(reading->data);
     if (reading->purpose == Purpose::Open) {
         m_source = reading->source;
-        // Columns of numbers that do not look like items come unticked.
-        m_included.clear();
-        for (const ItemColumn& item : m_data->items)
-            m_included.push_back(item.kind == ScoreColumnKind::Item);
-        m_reversed.assign(m_data->items.size(), false);
-        m_countFailed.clear();
+        if (!keep) {
+            // Columns of numbers that do not look like items come unticked.
+            m_included.clear();
+            for (const ItemColumn& item : m_data->items)
+                m_included.push_back(item.kind == ScoreColumnKind::Item);
+            m_reversed.assign(m_data->items.size(), false);
+        }
         showData();
         recompute();
         refreshMenuItems();
@@ -743,21 +931,17 @@ void DataWnd::recompute()
             columns.push_back(std::size_t(at - gathered.begin()));
     }
     // With incomplete persons, another choice has other complete persons: listwise over the
-    // chosen items means reading again. A single item is read as a pair of itself, since the
-    // moments take two columns at least; it gives the persons with that item.
-    const bool single = chosen.size() == 1;
-    const std::vector<std::size_t> asked
-        = single ? std::vector<std::size_t>{chosen[0], chosen[0]} : chosen;
-    const bool countFailed = single && m_countFailed == chosen;
-    if (!chosen.empty() && !countFailed
+    // chosen items means reading again. A single item is only counted: the persons with it,
+    // however few.
+    const std::vector<std::size_t>& asked = chosen;
+    if (!chosen.empty()
         && (!covered || (m_data->complete < m_data->persons && asked != gathered))) {
         m_includedBefore.clear();
         for (std::size_t i = 0; i < m_data->items.size(); ++i) {
             m_includedBefore.push_back(
                 std::find(gathered.begin(), gathered.end(), i) != gathered.end());
         }
-        startReading(m_source, asked, Purpose::Rechoose);
-        m_reading->countOnly = single;
+        startReading(m_source, asked, Purpose::Rechoose, chosen.size() == 1);
         return;
     }
     // The moments at hand answer: a read for an earlier choice is no longer wanted.
@@ -769,7 +953,7 @@ void DataWnd::recompute()
     m_choice.columns = columns;
     for (const std::size_t item : chosen) {
         m_choice.reversed.push_back(m_reversed[item]);
-        m_choice.scale.push_back(m_data->items[item].scale);
+        m_choice.scale.push_back(itemScale(m_data->items[item], m_scale));
     }
     if (chosen.size() < 2)
         m_report.reset();
@@ -780,28 +964,44 @@ void DataWnd::recompute()
 
 void DataWnd::showData()
 {
-    const QString file
+    QString file
         = m_source.path.isEmpty() ? tr("Pasted cells") : QFileInfo(m_source.path).fileName();
+    if (!m_data->sheet.isEmpty())
+        //: The data's file and the workbook's sheet read ("scores.xlsx, sheet Scores")
+        file = tr("%1, sheet %2").arg(file, m_data->sheet);
     FileTxt()->setText(file);
     FileTxt()->setToolTip(m_source.path);
+    showSheets();
     //: The name a screen reader hears for the line that names the data's file
     FileTxt()->setAccessibleName(tr("File: %1").arg(file));
     auto* model = static_cast<QStandardItemModel*>(ItemsTbl()->model());
     m_filling = true;
     model->clear();
     model->setHorizontalHeaderLabels({tr("Item"), tr("Mean"), tr("SD"), tr("Item-rest r"),
-        tr("Alpha if deleted"), tr("Include"), tr("Reverse")});
+        tr("Alpha if deleted"), tr("Include"), tr("Reverse"), tr("Missing %"), tr("Left out as")});
     model->setSortRole(kSortRole);
+    const QStringList spoken = itemSpokenColumns();
     for (std::size_t i = 0; i < m_data->items.size(); ++i) {
-        const QString name = m_data->items[i].name;
+        const ItemColumn& column = m_data->items[i];
+        const QString name = column.name;
         QList<QStandardItem*> row;
-        auto* nameCell = cellItem(name, name, true);
+        // A column that does not look like an item says why where its name is heard.
+        const QString why = column.kind == ScoreColumnKind::Item
+            ? QString()
+            : DataReport::leftOutReason(column.kind);
+        //: An item table's name cell as heard for a column left out: its name and why
+        //: ("age, left out: a range far from the items'")
+        const QString heard = why.isEmpty() ? name : tr("%1, left out: %2").arg(name, why);
+        auto* nameCell = cellItem(name, heard, true);
         nameCell->setData(qulonglong(i), kItemRole);
         // What the item asks, where the file says (a .sav variable's label).
-        if (const QString& label = m_data->items[i].label; !label.isEmpty()) {
+        if (const QString& label = column.label; !label.isEmpty()) {
             nameCell->setToolTip(label);
             nameCell->setData(label, Qt::AccessibleDescriptionRole);
         }
+        if (!why.isEmpty())
+            nameCell->setToolTip(
+                nameCell->toolTip().isEmpty() ? heard : heard + u'\n' + nameCell->toolTip());
         // The item column sorts in the file's order.
         nameCell->setData(double(i), kSortRole);
         row << nameCell;
@@ -815,6 +1015,18 @@ void DataWnd::showData()
                 Qt::AccessibleTextRole);
             row << check;
         }
+        const double missing
+            = m_data->persons > 0 ? double(column.missing) / double(m_data->persons) : 0.0;
+        auto* missingCell = cellItem(QString(), QString(), false);
+        setNumberCell(
+            missingCell, name, spoken[kMissingCol], DataReport::shareText(missing), missing);
+        row << missingCell;
+        auto* whyCell = cellItem(why, spokenDataCell(name, spoken[kWhyCol], why), false);
+        whyCell->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // Items first, then the columns left out by why.
+        whyCell->setData(
+            column.kind == ScoreColumnKind::Item ? 0.0 : double(column.kind) + 1, kSortRole);
+        row << whyCell;
         model->appendRow(row);
     }
     m_filling = false;
@@ -918,13 +1130,11 @@ std::optional<DataReport> DataWnd::report() const
         // No analysis with fewer than two items, but the persons with the chosen item (or,
         // with none chosen, every person) are counted as well.
         report.items = m_choice.columns.size();
-        const bool countFailed = !m_choice.columns.empty() && m_countFailed == chosenItems();
-        report.complete = m_choice.columns.empty() ? m_data->persons
-            : countFailed                          ? 0
-                                                   : m_data->complete;
+        report.complete = m_choice.columns.empty() ? m_data->persons : m_data->complete;
     }
     DataReport shown(*m_data, m_choice, report);
     shown.setDate(QDateTime::currentDateTime());
+    shown.setScale(m_scale);
     return shown;
 }
 
@@ -952,6 +1162,8 @@ void DataWnd::showReport()
         = tr("%1 persons, %2 complete; %n of %3 items chosen", nullptr, int(chosenItems().size()))
               .arg(QString::number(shown->persons()), QString::number(shown->complete()),
                   QString::number(m_data->items.size()));
+    for (const QString& note : shown->readingNotes())
+        counts += u'\n' + note;
     if (!shown->leftOutText().isEmpty())
         counts += u'\n' + shown->leftOutText();
     if (!shown->missingText().isEmpty())

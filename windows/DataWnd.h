@@ -14,6 +14,8 @@
 #include <optional>
 #include <vector>
 
+class QComboBox;
+class QLabel;
 class QMimeData;
 class QProgressBar;
 class QScrollArea;
@@ -24,6 +26,7 @@ namespace tk {
 class Label;
 class LiveRegion;
 class PushButton;
+class TextField;
 class Timer;
 } // namespace tk
 
@@ -41,6 +44,15 @@ public:
 
     tk::Label* FileTxt() const;
     tk::Label* CountsTxt() const;
+    // The numbers that mean a missing answer ("-9, 99"): a change reads the data again.
+    tk::TextField* MissingFld() const;
+    // The items' lowest and highest score for reversing ("1-5"); empty: over the chosen items.
+    tk::TextField* ScaleFld() const;
+    // What is wrong with the text of either field.
+    tk::Label* FieldMsgTxt() const;
+    // Of a workbook with more than one sheet, the sheet shown; choosing another reads it.
+    QComboBox* SheetBox() const;
+    QLabel* SheetLbl() const;
     QProgressBar* ReadProgress() const;
     tk::PushButton* CancelBtn() const;
     QTableView* CoefficientsTbl() const;
@@ -75,6 +87,9 @@ public:
     QString documentName() const;
 
     void CancelBtn_Action();
+    void SheetBox_Activated(int index);
+    void MissingFld_Finished();
+    void ScaleFld_Finished();
     void PlanBtn_Action();
     void OpenedTimer_Action();
     void ProgressTimer_Action();
@@ -115,10 +130,13 @@ private:
     {
         QString path;
         QString text; // pasted cells, where path is empty
+        QString sheet; // of a workbook, the one to read; empty: the first with scores
+        ItemReadOptions options; // the missing codes
     };
 
-    void startReading(
-        const Source& source, std::optional<std::vector<std::size_t>> only, Purpose purpose);
+    // countOnly: the persons complete over `only` are all that is wanted (one item chosen).
+    void startReading(const Source& source, std::optional<std::vector<std::size_t>> only,
+        Purpose purpose, bool countOnly = false);
     void readingFinished(const std::shared_ptr<Reading>& reading);
     void cancelReading();
     void showReading(bool reading);
@@ -134,6 +152,8 @@ private:
     // do not cover them.
     void recompute();
     void showData();
+    // The sheets of a workbook to choose from, the one read current; hidden for one sheet.
+    void showSheets();
     void showReport();
     void fillItemRows();
     void ItemsTbl_ItemChanged(int row, int column);
@@ -147,6 +167,9 @@ private:
 
     Source m_source;
     std::optional<ItemData> m_data;
+    // The missing codes and the scale as the fields last gave them.
+    ItemReadOptions m_readOptions;
+    std::optional<std::pair<double, double>> m_scale;
     std::vector<bool> m_included; // per item of the data
     std::vector<bool> m_reversed;
     // The choice a read under way was started for, and the one shown before it.
@@ -161,8 +184,6 @@ private:
     std::vector<std::optional<ItemStatistic>> m_lastStatistics;
     bool m_plannerFollows = false; // Plan Length was pressed
     QString m_toggled; // the check box toggled last, in words, until said
-    // The one item whose persons could not be counted (fewer than three have it).
-    std::vector<std::size_t> m_countFailed;
 };
 
 // The one data window, created when none is open.

@@ -88,6 +88,15 @@ QString helpText()
             "1-5), else the lowest and highest score over the chosen items. Reversing is advised "
             "only below an item-rest r of -.10; nearer zero the item is barely related to the "
             "rest, and perhaps no item of this scale.")),
+        //: Name the fields and options as they are named where they are shown.
+        translated(QT_TRANSLATE_NOOP("HelpText",
+            "In the data window, a workbook with more than one sheet offers its sheets beside "
+            "the file's name: choose one to read it (--sheet on the command line). The Missing "
+            "codes field takes the numbers that mean a missing answer (-9, 99), as --missing "
+            "does, and reads the data again; the Scale field takes the items' lowest and highest "
+            "score (1-5) for reversing, as --scale does. Return, or leaving the field, applies "
+            "it. The item table shows each column's share missing, and why a column is left "
+            "out.")),
         translated(QT_TRANSLATE_NOOP("HelpText",
             "The reasonableness of this modified reliability estimate depends on several "
             "assumptions. Review the following references to ensure appropriarte use.")),

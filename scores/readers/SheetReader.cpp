@@ -987,6 +987,8 @@ readers::TableRead readSheetFile(
                          .arg(sink.sheet, factory.names().join(QLatin1String(", ")));
             return readers::TableRead::Failed;
         }
+        if (sink.sheets)
+            sink.sheets(factory.names());
         return readers::TableRead::Done;
     } catch (const Stop&) {
         return readers::TableRead::Stopped;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -54,6 +55,8 @@ struct TableSink
     std::function<bool()> carryOn;
     // Of a workbook, the name of the sheet read, before its first row.
     std::function<void(const QString& name)> sheetName;
+    // Of a workbook, the names of all its sheets, in order, once they are known.
+    std::function<void(const QStringList& names)> sheets;
     // Of a workbook, the sheet to read: its name, or its number from 1. Empty: the first
     // sheet with a row of two scores or more (a sheet of notes before the data is passed
     // over), or else the first.

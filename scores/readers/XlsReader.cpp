@@ -137,6 +137,8 @@ readers::TableRead readXlsFile(const QString& path, const readers::TableSink& si
     }
     if (sink.sheetName)
         sink.sheetName(names.value(chosen));
+    if (sink.sheets)
+        sink.sheets(names);
     for (unsigned int row = 0; row < rows; ++row) {
         const std::vector<readers::TableCell> cells = rowAt(handle, row, columns);
         if (cells.empty())
