@@ -603,6 +603,20 @@ Rechnerfenster und die Itemwerte in FILE im Datenfenster.</translation>
         <extracomment>The items scored in reverse</extracomment>
         <translation>Umgepolt: %1</translation>
     </message>
+    <message>
+        <source>Sheet: %1</source>
+        <extracomment>%1 is the name of the workbook&apos;s sheet read</extracomment>
+        <translation>Tabellenblatt: %1</translation>
+    </message>
+    <message>
+        <source>Scale: %1 to %2</source>
+        <extracomment>The items&apos; lowest and highest score, as given for reversing</extracomment>
+        <translation>Skala: %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Tabellenblatt</translation>
+    </message>
 </context>
 <context>
     <name>DataWnd</name>
@@ -815,6 +829,68 @@ Rechnerfenster und die Itemwerte in FILE im Datenfenster.</translation>
         <extracomment>The check box just toggled and what the change gives (&quot;q4, reverse, checked; 5 items: alpha .8123&quot;)</extracomment>
         <translation>%1; %2</translation>
     </message>
+    <message>
+        <source>missing %</source>
+        <translation>fehlend %</translation>
+    </message>
+    <message>
+        <source>left out as</source>
+        <translation>ausgelassen als</translation>
+    </message>
+    <message>
+        <source>Missing codes:</source>
+        <translation>Codes für fehlende Werte:</translation>
+    </message>
+    <message>
+        <source>Numbers that mean a missing answer, separated by commas, such as -9, 99</source>
+        <translation>Zahlen, die eine fehlende Antwort bedeuten, durch Kommas getrennt, etwa -9, 99</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Skala:</translation>
+    </message>
+    <message>
+        <source>The items&apos; lowest and highest score, for reversing, such as 1-5; empty: over the chosen items</source>
+        <translation>Niedrigster und höchster Itemwert, zum Umpolen, etwa 1-5; leer: aus den gewählten Items</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Tabellenblatt</translation>
+    </message>
+    <message>
+        <source>The workbook&apos;s sheet shown; choosing another reads it</source>
+        <translation>Das angezeigte Tabellenblatt der Arbeitsmappe; wählen Sie ein anderes, um es einzulesen</translation>
+    </message>
+    <message>
+        <source>Sheet:</source>
+        <translation>Tabellenblatt:</translation>
+    </message>
+    <message>
+        <source>Missing codes are numbers separated by commas, such as -9, 99.</source>
+        <translation>Codes für fehlende Werte sind durch Kommas getrennte Zahlen, etwa -9, 99.</translation>
+    </message>
+    <message>
+        <source>The scale is the lowest and highest score, such as 1-5.</source>
+        <translation>Als Skala geben Sie den niedrigsten und höchsten Wert an, etwa 1-5.</translation>
+    </message>
+    <message>
+        <source>%1, sheet %2</source>
+        <extracomment>The data&apos;s file and the workbook&apos;s sheet read (&quot;scores.xlsx, sheet Scores&quot;)</extracomment>
+        <translation>%1, Tabellenblatt %2</translation>
+    </message>
+    <message>
+        <source>Missing %</source>
+        <translation>Fehlend %</translation>
+    </message>
+    <message>
+        <source>Left out as</source>
+        <translation>Ausgelassen als</translation>
+    </message>
+    <message>
+        <source>%1, left out: %2</source>
+        <extracomment>An item table&apos;s name cell as heard for a column left out: its name and why (&quot;age, left out: a range far from the items&apos;&quot;)</extracomment>
+        <translation>%1, ausgelassen: %2</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -885,6 +961,11 @@ k      = Verlängerungsfaktor der Testlänge (d. h. 2.0 ist doppelt, 0.5 halb us
         <source>A column is taken as an item only when it looks like one. Left out, each with the reason shown, are columns of mostly text, dates, IDs (a column named ID or Code, or ten or more distinct whole numbers), columns with finer decimals where most columns hold whole scores, columns whose scores lie far from the range most columns share (an age of 11 to 16 beside answers of 1 to 5), a total (each row the sum of other items), and columns named gender, sex, age or education. Tick Include to take one back (--items on the command line). Empty cells, NA, N/A, na, NaN, a lone . or -, #NULL!, #N/A and a spreadsheet&apos;s other error cells are missing, and so are the codes given as missing (--missing -9,99), a .sav file&apos;s missing values and the codes it labels outside the items&apos; scale (-9 &quot;refused&quot;); scores far outside the items&apos; range that nobody declared are named in a warning. The share of persons missing each item is shown, and a warning says how many persons are left out when they are more than a tenth. A reversed item is scored as the lowest plus the highest score less the score, on the scale of a .sav file&apos;s value labels, else the one given (--scale 1-5), else the lowest and highest score over the chosen items. Reversing is advised only below an item-rest r of -.10; nearer zero the item is barely related to the rest, and perhaps no item of this scale.</source>
         <extracomment>Name the options as they are; translate the examples&apos; words (refused) as you like.</extracomment>
         <translation>Eine Spalte wird nur dann als Item genommen, wenn sie wie eines aussieht. Ausgelassen werden, jeweils mit angezeigtem Grund: Spalten mit überwiegend Text, Datumsangaben, IDs (eine Spalte namens ID oder Code oder mit zehn oder mehr verschiedenen ganzen Zahlen), Spalten mit feineren Dezimalstellen, wo die meisten Spalten ganzzahlige Werte enthalten, Spalten, deren Werte weit von dem Bereich entfernt liegen, den die meisten Spalten teilen (ein Alter von 11 bis 16 neben Antworten von 1 bis 5), eine Summe (jede Zeile die Summe anderer Items) sowie Spalten namens Geschlecht, Alter, Bildung, gender, sex, age oder education. Mit einem Häkchen bei Einbeziehen nehmen Sie eine Spalte wieder auf (--items auf der Kommandozeile). Leere Zellen, NA, N/A, na, NaN, ein einzelner . oder -, #NULL!, #N/A und die übrigen Fehlerzellen einer Tabellenkalkulation gelten als fehlend, ebenso die als fehlend angegebenen Codes (--missing -9,99), die fehlenden Werte einer .sav-Datei und die Codes, die sie außerhalb der Itemskala mit Wertelabels versieht (-9 „verweigert“); Werte weit außerhalb des Itembereichs, die niemand als fehlend angegeben hat, werden in einer Warnung genannt. Für jedes Item wird der Anteil der Personen angezeigt, denen dort ein Wert fehlt, und eine Warnung nennt die Zahl der ausgeschlossenen Personen, wenn es mehr als ein Zehntel sind. Ein umgepoltes Item wird gewertet als niedrigster plus höchster Wert minus Wert, auf der Skala der Wertelabels einer .sav-Datei, sonst auf der angegebenen (--scale 1-5), sonst zwischen dem niedrigsten und höchsten Wert der gewählten Items. Umpolen wird nur bei einer Trennschärfe unter -.10 empfohlen; näher an null hängt das Item kaum mit den übrigen zusammen und gehört vielleicht gar nicht zu dieser Skala.</translation>
+    </message>
+    <message>
+        <source>In the data window, a workbook with more than one sheet offers its sheets beside the file&apos;s name: choose one to read it (--sheet on the command line). The Missing codes field takes the numbers that mean a missing answer (-9, 99), as --missing does, and reads the data again; the Scale field takes the items&apos; lowest and highest score (1-5) for reversing, as --scale does. Return, or leaving the field, applies it. The item table shows each column&apos;s share missing, and why a column is left out.</source>
+        <extracomment>Name the fields and options as they are named where they are shown.</extracomment>
+        <translation>Im Datenfenster bietet eine Arbeitsmappe mit mehr als einem Tabellenblatt ihre Blätter neben dem Dateinamen an: Wählen Sie eines, um es einzulesen (--sheet auf der Kommandozeile). Das Feld Codes für fehlende Werte nimmt wie --missing die Zahlen auf, die eine fehlende Antwort bedeuten (-9, 99), und liest die Daten erneut ein; das Feld Skala nimmt wie --scale den niedrigsten und höchsten Itemwert (1-5) zum Umpolen auf. Die Eingabetaste oder das Verlassen des Feldes wendet die Eingabe an. Die Itemtabelle zeigt für jede Spalte den Anteil fehlender Werte und warum eine Spalte ausgelassen wird.</translation>
     </message>
 </context>
 <context>

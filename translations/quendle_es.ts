@@ -603,6 +603,20 @@ puntuaciones de los ítems de FILE en la ventana de datos.</translation>
         <extracomment>The items scored in reverse</extracomment>
         <translation>Invertidos: %1</translation>
     </message>
+    <message>
+        <source>Sheet: %1</source>
+        <extracomment>%1 is the name of the workbook&apos;s sheet read</extracomment>
+        <translation>Hoja: %1</translation>
+    </message>
+    <message>
+        <source>Scale: %1 to %2</source>
+        <extracomment>The items&apos; lowest and highest score, as given for reversing</extracomment>
+        <translation>Escala: %1 a %2</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Hoja</translation>
+    </message>
 </context>
 <context>
     <name>DataWnd</name>
@@ -815,6 +829,68 @@ puntuaciones de los ítems de FILE en la ventana de datos.</translation>
         <extracomment>The check box just toggled and what the change gives (&quot;q4, reverse, checked; 5 items: alpha .8123&quot;)</extracomment>
         <translation>%1; %2</translation>
     </message>
+    <message>
+        <source>missing %</source>
+        <translation>perdidos %</translation>
+    </message>
+    <message>
+        <source>left out as</source>
+        <translation>omitida como</translation>
+    </message>
+    <message>
+        <source>Missing codes:</source>
+        <translation>Códigos de valores perdidos:</translation>
+    </message>
+    <message>
+        <source>Numbers that mean a missing answer, separated by commas, such as -9, 99</source>
+        <translation>Números que indican una respuesta faltante, separados por comas, como -9, 99</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Escala:</translation>
+    </message>
+    <message>
+        <source>The items&apos; lowest and highest score, for reversing, such as 1-5; empty: over the chosen items</source>
+        <translation>Puntuación mínima y máxima de los ítems, para invertir, como 1-5; vacío: según los ítems elegidos</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Hoja</translation>
+    </message>
+    <message>
+        <source>The workbook&apos;s sheet shown; choosing another reads it</source>
+        <translation>La hoja del libro que se muestra; al elegir otra, se lee esa</translation>
+    </message>
+    <message>
+        <source>Sheet:</source>
+        <translation>Hoja:</translation>
+    </message>
+    <message>
+        <source>Missing codes are numbers separated by commas, such as -9, 99.</source>
+        <translation>Los códigos de valores perdidos son números separados por comas, como -9, 99.</translation>
+    </message>
+    <message>
+        <source>The scale is the lowest and highest score, such as 1-5.</source>
+        <translation>La escala es la puntuación mínima y la máxima, como 1-5.</translation>
+    </message>
+    <message>
+        <source>%1, sheet %2</source>
+        <extracomment>The data&apos;s file and the workbook&apos;s sheet read (&quot;scores.xlsx, sheet Scores&quot;)</extracomment>
+        <translation>%1, hoja %2</translation>
+    </message>
+    <message>
+        <source>Missing %</source>
+        <translation>Perdidos %</translation>
+    </message>
+    <message>
+        <source>Left out as</source>
+        <translation>Omitida como</translation>
+    </message>
+    <message>
+        <source>%1, left out: %2</source>
+        <extracomment>An item table&apos;s name cell as heard for a column left out: its name and why (&quot;age, left out: a range far from the items&apos;&quot;)</extracomment>
+        <translation>%1, omitida: %2</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -885,6 +961,11 @@ k      = Cambio proporcional de la longitud del test (p. ej., 2.0 es el doble, 0
         <source>A column is taken as an item only when it looks like one. Left out, each with the reason shown, are columns of mostly text, dates, IDs (a column named ID or Code, or ten or more distinct whole numbers), columns with finer decimals where most columns hold whole scores, columns whose scores lie far from the range most columns share (an age of 11 to 16 beside answers of 1 to 5), a total (each row the sum of other items), and columns named gender, sex, age or education. Tick Include to take one back (--items on the command line). Empty cells, NA, N/A, na, NaN, a lone . or -, #NULL!, #N/A and a spreadsheet&apos;s other error cells are missing, and so are the codes given as missing (--missing -9,99), a .sav file&apos;s missing values and the codes it labels outside the items&apos; scale (-9 &quot;refused&quot;); scores far outside the items&apos; range that nobody declared are named in a warning. The share of persons missing each item is shown, and a warning says how many persons are left out when they are more than a tenth. A reversed item is scored as the lowest plus the highest score less the score, on the scale of a .sav file&apos;s value labels, else the one given (--scale 1-5), else the lowest and highest score over the chosen items. Reversing is advised only below an item-rest r of -.10; nearer zero the item is barely related to the rest, and perhaps no item of this scale.</source>
         <extracomment>Name the options as they are; translate the examples&apos; words (refused) as you like.</extracomment>
         <translation>Una columna se toma como ítem solo si lo parece. Se omiten, cada una con el motivo indicado, las columnas con texto en su mayoría, fechas, identificadores (una columna llamada ID o Code, o con diez o más números enteros distintos), las columnas con decimales más finos donde la mayoría de las columnas tienen puntuaciones enteras, las columnas cuyas puntuaciones quedan lejos del rango que comparten la mayoría (una edad de 11 a 16 junto a respuestas de 1 a 5), un total (cada fila, la suma de otros ítems) y las columnas llamadas sexo, edad, género, gender, sex, age o education. Marque Incluir para recuperar una (--items en la línea de comandos). Las celdas vacías, NA, N/A, na, NaN, un . o un - solos, #NULL!, #N/A y las demás celdas de error de una hoja de cálculo son valores perdidos, y también lo son los códigos indicados como perdidos (--missing -9,99), los valores perdidos de un archivo .sav y los códigos que este etiqueta fuera de la escala de los ítems (-9 «se negó»); las puntuaciones muy fuera del rango de los ítems que nadie ha declarado se nombran en un aviso. Se muestra la proporción de personas a las que les falta cada ítem, y un aviso indica cuántas personas quedan fuera cuando son más de una décima parte. Un ítem invertido se puntúa como la puntuación mínima más la máxima menos la puntuación, en la escala de las etiquetas de valor de un archivo .sav; si no, en la indicada (--scale 1-5); si no, entre la puntuación mínima y la máxima de los ítems elegidos. Solo se aconseja invertir por debajo de una r ítem-resto de -.10; más cerca de cero, el ítem apenas se relaciona con el resto, y quizá no sea un ítem de esta escala.</translation>
+    </message>
+    <message>
+        <source>In the data window, a workbook with more than one sheet offers its sheets beside the file&apos;s name: choose one to read it (--sheet on the command line). The Missing codes field takes the numbers that mean a missing answer (-9, 99), as --missing does, and reads the data again; the Scale field takes the items&apos; lowest and highest score (1-5) for reversing, as --scale does. Return, or leaving the field, applies it. The item table shows each column&apos;s share missing, and why a column is left out.</source>
+        <extracomment>Name the fields and options as they are named where they are shown.</extracomment>
+        <translation>En la ventana de datos, un libro de cálculo con más de una hoja ofrece sus hojas junto al nombre del archivo: elija una para leerla (--sheet en la línea de comandos). El campo Códigos de valores perdidos admite los números que indican una respuesta faltante (-9, 99), como --missing, y vuelve a leer los datos; el campo Escala admite la puntuación mínima y la máxima de los ítems (1-5) para invertir, como --scale. Intro, o salir del campo, aplica el valor. La tabla de ítems muestra la proporción de valores perdidos de cada columna y por qué se omite una columna.</translation>
     </message>
 </context>
 <context>

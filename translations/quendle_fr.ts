@@ -603,6 +603,20 @@ les scores d&apos;items de FILE dans la fenêtre des données.</translation>
         <extracomment>The items scored in reverse</extracomment>
         <translation>Inversés&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Sheet: %1</source>
+        <extracomment>%1 is the name of the workbook&apos;s sheet read</extracomment>
+        <translation>Feuille&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Scale: %1 to %2</source>
+        <extracomment>The items&apos; lowest and highest score, as given for reversing</extracomment>
+        <translation>Échelle&#xa0;: %1 à %2</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Feuille</translation>
+    </message>
 </context>
 <context>
     <name>DataWnd</name>
@@ -815,6 +829,68 @@ les scores d&apos;items de FILE dans la fenêtre des données.</translation>
         <extracomment>The check box just toggled and what the change gives (&quot;q4, reverse, checked; 5 items: alpha .8123&quot;)</extracomment>
         <translation>%1&#xa0;; %2</translation>
     </message>
+    <message>
+        <source>missing %</source>
+        <translation>manquants&#xa0;%</translation>
+    </message>
+    <message>
+        <source>left out as</source>
+        <translation>écartée comme</translation>
+    </message>
+    <message>
+        <source>Missing codes:</source>
+        <translation>Codes de valeurs manquantes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Numbers that mean a missing answer, separated by commas, such as -9, 99</source>
+        <translation>Nombres qui indiquent une réponse manquante, séparés par des virgules, comme -9, 99</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Échelle&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The items&apos; lowest and highest score, for reversing, such as 1-5; empty: over the chosen items</source>
+        <translation>Scores minimal et maximal des items, pour l&apos;inversion, comme 1-5&#xa0;; vide&#xa0;: d&apos;après les items choisis</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Feuille</translation>
+    </message>
+    <message>
+        <source>The workbook&apos;s sheet shown; choosing another reads it</source>
+        <translation>La feuille du classeur affichée&#xa0;; choisissez-en une autre pour la lire</translation>
+    </message>
+    <message>
+        <source>Sheet:</source>
+        <translation>Feuille&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Missing codes are numbers separated by commas, such as -9, 99.</source>
+        <translation>Les codes de valeurs manquantes sont des nombres séparés par des virgules, comme -9, 99.</translation>
+    </message>
+    <message>
+        <source>The scale is the lowest and highest score, such as 1-5.</source>
+        <translation>L&apos;échelle est le score minimal et le score maximal, comme 1-5.</translation>
+    </message>
+    <message>
+        <source>%1, sheet %2</source>
+        <extracomment>The data&apos;s file and the workbook&apos;s sheet read (&quot;scores.xlsx, sheet Scores&quot;)</extracomment>
+        <translation>%1, feuille %2</translation>
+    </message>
+    <message>
+        <source>Missing %</source>
+        <translation>Manquants&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Left out as</source>
+        <translation>Écartée comme</translation>
+    </message>
+    <message>
+        <source>%1, left out: %2</source>
+        <extracomment>An item table&apos;s name cell as heard for a column left out: its name and why (&quot;age, left out: a range far from the items&apos;&quot;)</extracomment>
+        <translation>%1, écartée&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -885,6 +961,11 @@ k      = Facteur d&apos;allongement du test (p. ex. 2.0&#xa0;: double, 0.5&#xa0;
         <source>A column is taken as an item only when it looks like one. Left out, each with the reason shown, are columns of mostly text, dates, IDs (a column named ID or Code, or ten or more distinct whole numbers), columns with finer decimals where most columns hold whole scores, columns whose scores lie far from the range most columns share (an age of 11 to 16 beside answers of 1 to 5), a total (each row the sum of other items), and columns named gender, sex, age or education. Tick Include to take one back (--items on the command line). Empty cells, NA, N/A, na, NaN, a lone . or -, #NULL!, #N/A and a spreadsheet&apos;s other error cells are missing, and so are the codes given as missing (--missing -9,99), a .sav file&apos;s missing values and the codes it labels outside the items&apos; scale (-9 &quot;refused&quot;); scores far outside the items&apos; range that nobody declared are named in a warning. The share of persons missing each item is shown, and a warning says how many persons are left out when they are more than a tenth. A reversed item is scored as the lowest plus the highest score less the score, on the scale of a .sav file&apos;s value labels, else the one given (--scale 1-5), else the lowest and highest score over the chosen items. Reversing is advised only below an item-rest r of -.10; nearer zero the item is barely related to the rest, and perhaps no item of this scale.</source>
         <extracomment>Name the options as they are; translate the examples&apos; words (refused) as you like.</extracomment>
         <translation>Une colonne n&apos;est prise comme item que si elle en a l&apos;air. Sont écartées, chacune avec la raison affichée, les colonnes surtout faites de texte, les dates, les identifiants (une colonne nommée ID ou Code, ou dix nombres entiers distincts ou plus), les colonnes à décimales plus fines là où la plupart des colonnes ont des scores entiers, les colonnes dont les scores sont loin de la plage commune à la plupart des colonnes (un âge de 11 à 16 à côté de réponses de 1 à 5), un total (chaque ligne étant la somme d&apos;autres items) et les colonnes nommées sexe, genre, âge, gender, sex, age ou education. Cochez Inclure pour en reprendre une (--items en ligne de commande). Les cellules vides, NA, N/A, na, NaN, un . ou un - seul, #NULL!, #N/A et les autres cellules d&apos;erreur d&apos;un tableur sont des valeurs manquantes, de même que les codes déclarés manquants (--missing -9,99), les valeurs manquantes d&apos;un fichier .sav et les codes qu&apos;il étiquette hors de l&apos;échelle des items (-9 «&#xa0;refus&#xa0;»)&#xa0;; les scores très en dehors de la plage des items que personne n&apos;a déclarés sont signalés par un avertissement. La part des personnes sans score à chaque item est affichée, et un avertissement indique combien de personnes sont écartées lorsqu&apos;elles sont plus d&apos;un dixième. Un item inversé est coté comme le score minimal plus le score maximal moins le score, sur l&apos;échelle des étiquettes de valeurs d&apos;un fichier .sav, sinon sur celle indiquée (--scale 1-5), sinon entre le score minimal et le score maximal des items choisis. L&apos;inversion n&apos;est conseillée qu&apos;en dessous d&apos;un r item-reste de -.10&#xa0;; plus près de zéro, l&apos;item est à peine lié au reste, et n&apos;appartient peut-être pas à cette échelle.</translation>
+    </message>
+    <message>
+        <source>In the data window, a workbook with more than one sheet offers its sheets beside the file&apos;s name: choose one to read it (--sheet on the command line). The Missing codes field takes the numbers that mean a missing answer (-9, 99), as --missing does, and reads the data again; the Scale field takes the items&apos; lowest and highest score (1-5) for reversing, as --scale does. Return, or leaving the field, applies it. The item table shows each column&apos;s share missing, and why a column is left out.</source>
+        <extracomment>Name the fields and options as they are named where they are shown.</extracomment>
+        <translation>Dans la fenêtre des données, un classeur de plus d&apos;une feuille propose ses feuilles à côté du nom du fichier&#xa0;: choisissez-en une pour la lire (--sheet en ligne de commande). Le champ Codes de valeurs manquantes prend les nombres qui indiquent une réponse manquante (-9, 99), comme --missing, et relit les données&#xa0;; le champ Échelle prend les scores minimal et maximal des items (1-5) pour l&apos;inversion, comme --scale. Entrée, ou la sortie du champ, applique la valeur. Le tableau des items affiche la part de valeurs manquantes de chaque colonne, et la raison pour laquelle une colonne est écartée.</translation>
     </message>
 </context>
 <context>

@@ -603,6 +603,20 @@ e, na janela de dados, os escores dos itens em FILE.</translation>
         <extracomment>The items scored in reverse</extracomment>
         <translation>Invertidos: %1</translation>
     </message>
+    <message>
+        <source>Sheet: %1</source>
+        <extracomment>%1 is the name of the workbook&apos;s sheet read</extracomment>
+        <translation>Planilha: %1</translation>
+    </message>
+    <message>
+        <source>Scale: %1 to %2</source>
+        <extracomment>The items&apos; lowest and highest score, as given for reversing</extracomment>
+        <translation>Escala: %1 a %2</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Planilha</translation>
+    </message>
 </context>
 <context>
     <name>DataWnd</name>
@@ -815,6 +829,68 @@ e, na janela de dados, os escores dos itens em FILE.</translation>
         <extracomment>The check box just toggled and what the change gives (&quot;q4, reverse, checked; 5 items: alpha .8123&quot;)</extracomment>
         <translation>%1; %2</translation>
     </message>
+    <message>
+        <source>missing %</source>
+        <translation>ausentes %</translation>
+    </message>
+    <message>
+        <source>left out as</source>
+        <translation>fora da análise como</translation>
+    </message>
+    <message>
+        <source>Missing codes:</source>
+        <translation>Códigos de valores ausentes:</translation>
+    </message>
+    <message>
+        <source>Numbers that mean a missing answer, separated by commas, such as -9, 99</source>
+        <translation>Números que indicam resposta ausente, separados por vírgulas, como -9, 99</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Escala:</translation>
+    </message>
+    <message>
+        <source>The items&apos; lowest and highest score, for reversing, such as 1-5; empty: over the chosen items</source>
+        <translation>Menor e maior escore dos itens, para a inversão, como 1-5; vazio: pelos itens escolhidos</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Planilha</translation>
+    </message>
+    <message>
+        <source>The workbook&apos;s sheet shown; choosing another reads it</source>
+        <translation>A planilha mostrada da pasta de trabalho; ao escolher outra, ela é lida</translation>
+    </message>
+    <message>
+        <source>Sheet:</source>
+        <translation>Planilha:</translation>
+    </message>
+    <message>
+        <source>Missing codes are numbers separated by commas, such as -9, 99.</source>
+        <translation>Os códigos de valores ausentes são números separados por vírgulas, como -9, 99.</translation>
+    </message>
+    <message>
+        <source>The scale is the lowest and highest score, such as 1-5.</source>
+        <translation>A escala é o menor e o maior escore, como 1-5.</translation>
+    </message>
+    <message>
+        <source>%1, sheet %2</source>
+        <extracomment>The data&apos;s file and the workbook&apos;s sheet read (&quot;scores.xlsx, sheet Scores&quot;)</extracomment>
+        <translation>%1, planilha %2</translation>
+    </message>
+    <message>
+        <source>Missing %</source>
+        <translation>Ausentes %</translation>
+    </message>
+    <message>
+        <source>Left out as</source>
+        <translation>Fora da análise como</translation>
+    </message>
+    <message>
+        <source>%1, left out: %2</source>
+        <extracomment>An item table&apos;s name cell as heard for a column left out: its name and why (&quot;age, left out: a range far from the items&apos;&quot;)</extracomment>
+        <translation>%1, fora da análise: %2</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -885,6 +961,11 @@ k      = Variação proporcional do comprimento do teste (isto é, 2.0 é o dobr
         <source>A column is taken as an item only when it looks like one. Left out, each with the reason shown, are columns of mostly text, dates, IDs (a column named ID or Code, or ten or more distinct whole numbers), columns with finer decimals where most columns hold whole scores, columns whose scores lie far from the range most columns share (an age of 11 to 16 beside answers of 1 to 5), a total (each row the sum of other items), and columns named gender, sex, age or education. Tick Include to take one back (--items on the command line). Empty cells, NA, N/A, na, NaN, a lone . or -, #NULL!, #N/A and a spreadsheet&apos;s other error cells are missing, and so are the codes given as missing (--missing -9,99), a .sav file&apos;s missing values and the codes it labels outside the items&apos; scale (-9 &quot;refused&quot;); scores far outside the items&apos; range that nobody declared are named in a warning. The share of persons missing each item is shown, and a warning says how many persons are left out when they are more than a tenth. A reversed item is scored as the lowest plus the highest score less the score, on the scale of a .sav file&apos;s value labels, else the one given (--scale 1-5), else the lowest and highest score over the chosen items. Reversing is advised only below an item-rest r of -.10; nearer zero the item is barely related to the rest, and perhaps no item of this scale.</source>
         <extracomment>Name the options as they are; translate the examples&apos; words (refused) as you like.</extracomment>
         <translation>Uma coluna só é tomada como item quando parece um. Ficam de fora, cada uma com o motivo mostrado, as colunas com texto na maior parte, datas, IDs (uma coluna chamada ID ou Code, ou com dez ou mais números inteiros distintos), as colunas com decimais mais finos onde a maioria das colunas tem escores inteiros, as colunas cujos escores ficam longe da faixa comum à maioria das colunas (uma idade de 11 a 16 ao lado de respostas de 1 a 5), um total (cada linha é a soma de outros itens) e as colunas chamadas sexo, idade, escolaridade, gender, sex, age ou education. Marque Incluir para trazer uma de volta (--items na linha de comando). Células vazias, NA, N/A, na, NaN, um . ou - sozinho, #NULL!, #N/A e as demais células de erro de uma planilha são valores ausentes, assim como os códigos informados como ausentes (--missing -9,99), os valores ausentes de um arquivo .sav e os códigos que ele rotula fora da escala dos itens (-9 “recusou”); escores muito fora da faixa dos itens que ninguém declarou são citados em um aviso. A proporção de pessoas sem escore em cada item é mostrada, e um aviso diz quantas pessoas ficam de fora quando são mais de um décimo. Um item invertido é pontuado como o menor escore mais o maior escore menos o escore, na escala dos rótulos de valores de um arquivo .sav; senão, na informada (--scale 1-5); senão, entre o menor e o maior escore dos itens escolhidos. A inversão só é recomendada abaixo de um r item-resto de -.10; mais perto de zero, o item quase não se relaciona com os demais, e talvez nem seja um item desta escala.</translation>
+    </message>
+    <message>
+        <source>In the data window, a workbook with more than one sheet offers its sheets beside the file&apos;s name: choose one to read it (--sheet on the command line). The Missing codes field takes the numbers that mean a missing answer (-9, 99), as --missing does, and reads the data again; the Scale field takes the items&apos; lowest and highest score (1-5) for reversing, as --scale does. Return, or leaving the field, applies it. The item table shows each column&apos;s share missing, and why a column is left out.</source>
+        <extracomment>Name the fields and options as they are named where they are shown.</extracomment>
+        <translation>Na janela de dados, uma pasta de trabalho com mais de uma planilha oferece suas planilhas ao lado do nome do arquivo: escolha uma para lê-la (--sheet na linha de comando). O campo Códigos de valores ausentes aceita os números que indicam resposta ausente (-9, 99), como faz --missing, e lê os dados novamente; o campo Escala aceita o menor e o maior escore dos itens (1-5) para a inversão, como faz --scale. Enter, ou sair do campo, aplica o valor. A tabela de itens mostra a proporção de valores ausentes de cada coluna e por que uma coluna fica fora da análise.</translation>
     </message>
 </context>
 <context>

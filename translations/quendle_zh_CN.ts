@@ -597,6 +597,20 @@ the item scores in FILE in the data window.</source>
         <extracomment>The items scored in reverse</extracomment>
         <translation>反向计分：%1</translation>
     </message>
+    <message>
+        <source>Sheet: %1</source>
+        <extracomment>%1 is the name of the workbook&apos;s sheet read</extracomment>
+        <translation>工作表：%1</translation>
+    </message>
+    <message>
+        <source>Scale: %1 to %2</source>
+        <extracomment>The items&apos; lowest and highest score, as given for reversing</extracomment>
+        <translation>量表：%1 至 %2</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>工作表</translation>
+    </message>
 </context>
 <context>
     <name>DataWnd</name>
@@ -805,6 +819,68 @@ the item scores in FILE in the data window.</source>
         <extracomment>The check box just toggled and what the change gives (&quot;q4, reverse, checked; 5 items: alpha .8123&quot;)</extracomment>
         <translation>%1；%2</translation>
     </message>
+    <message>
+        <source>missing %</source>
+        <translation>缺失 %</translation>
+    </message>
+    <message>
+        <source>left out as</source>
+        <translation>排除原因</translation>
+    </message>
+    <message>
+        <source>Missing codes:</source>
+        <translation>缺失值代码：</translation>
+    </message>
+    <message>
+        <source>Numbers that mean a missing answer, separated by commas, such as -9, 99</source>
+        <translation>表示缺失作答的数，以逗号分隔，如 -9, 99</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>量表：</translation>
+    </message>
+    <message>
+        <source>The items&apos; lowest and highest score, for reversing, such as 1-5; empty: over the chosen items</source>
+        <translation>题目的最低分和最高分，用于反向计分，如 1-5；留空：按所选题目的得分确定</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>工作表</translation>
+    </message>
+    <message>
+        <source>The workbook&apos;s sheet shown; choosing another reads it</source>
+        <translation>当前显示的工作簿工作表；选择其他工作表即读取该表</translation>
+    </message>
+    <message>
+        <source>Sheet:</source>
+        <translation>工作表：</translation>
+    </message>
+    <message>
+        <source>Missing codes are numbers separated by commas, such as -9, 99.</source>
+        <translation>缺失值代码应为以逗号分隔的数，如 -9, 99。</translation>
+    </message>
+    <message>
+        <source>The scale is the lowest and highest score, such as 1-5.</source>
+        <translation>量表应为最低分和最高分，如 1-5。</translation>
+    </message>
+    <message>
+        <source>%1, sheet %2</source>
+        <extracomment>The data&apos;s file and the workbook&apos;s sheet read (&quot;scores.xlsx, sheet Scores&quot;)</extracomment>
+        <translation>%1，工作表 %2</translation>
+    </message>
+    <message>
+        <source>Missing %</source>
+        <translation>缺失 %</translation>
+    </message>
+    <message>
+        <source>Left out as</source>
+        <translation>排除原因</translation>
+    </message>
+    <message>
+        <source>%1, left out: %2</source>
+        <extracomment>An item table&apos;s name cell as heard for a column left out: its name and why (&quot;age, left out: a range far from the items&apos;&quot;)</extracomment>
+        <translation>%1，已排除：%2</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -875,6 +951,11 @@ k      = 测验长度的变化比例（例如，2.0 表示加倍，0.5 表示减
         <source>A column is taken as an item only when it looks like one. Left out, each with the reason shown, are columns of mostly text, dates, IDs (a column named ID or Code, or ten or more distinct whole numbers), columns with finer decimals where most columns hold whole scores, columns whose scores lie far from the range most columns share (an age of 11 to 16 beside answers of 1 to 5), a total (each row the sum of other items), and columns named gender, sex, age or education. Tick Include to take one back (--items on the command line). Empty cells, NA, N/A, na, NaN, a lone . or -, #NULL!, #N/A and a spreadsheet&apos;s other error cells are missing, and so are the codes given as missing (--missing -9,99), a .sav file&apos;s missing values and the codes it labels outside the items&apos; scale (-9 &quot;refused&quot;); scores far outside the items&apos; range that nobody declared are named in a warning. The share of persons missing each item is shown, and a warning says how many persons are left out when they are more than a tenth. A reversed item is scored as the lowest plus the highest score less the score, on the scale of a .sav file&apos;s value labels, else the one given (--scale 1-5), else the lowest and highest score over the chosen items. Reversing is advised only below an item-rest r of -.10; nearer zero the item is barely related to the rest, and perhaps no item of this scale.</source>
         <extracomment>Name the options as they are; translate the examples&apos; words (refused) as you like.</extracomment>
         <translation>只有看起来像题目的列才会被当作题目。以下各列会被排除，并各自显示原因：大部分为文本的列、日期、编号（名为 ID 或 Code 的列，或含十个及以上不同整数的列）、在多数列为整数得分时含更精细小数的列、得分远离多数列共同范围的列（例如在 1 到 5 的作答旁出现 11 到 16 的年龄）、总分（每行为其他题目之和），以及名为性别、年龄、教育、gender、sex、age 或 education 的列。勾选“纳入”可重新纳入某列（命令行中用 --items）。空单元格、NA、N/A、na、NaN、单独的 . 或 -、#NULL!、#N/A 以及电子表格的其他错误单元格均视为缺失；指定为缺失的代码（--missing -9,99）、.sav 文件中的缺失值，以及该文件在题目量表范围之外加了值标签的代码（-9 “拒答”）也视为缺失；远在题目得分范围之外而未声明为缺失的得分会在警告中列出。界面会显示每个题目上缺失得分的人数比例；被排除的人数超过十分之一时，会有警告说明排除了多少人。反向计分题目的得分为最低分加最高分再减去原得分，量表依次取 .sav 文件值标签所定的量表、指定的量表（--scale 1-5）、所选题目中的最低分和最高分。仅当题目-剩余 r 低于 -.10 时才建议反向计分；更接近零时，该题目与其余题目几乎无关，也许并不属于本量表。</translation>
+    </message>
+    <message>
+        <source>In the data window, a workbook with more than one sheet offers its sheets beside the file&apos;s name: choose one to read it (--sheet on the command line). The Missing codes field takes the numbers that mean a missing answer (-9, 99), as --missing does, and reads the data again; the Scale field takes the items&apos; lowest and highest score (1-5) for reversing, as --scale does. Return, or leaving the field, applies it. The item table shows each column&apos;s share missing, and why a column is left out.</source>
+        <extracomment>Name the fields and options as they are named where they are shown.</extracomment>
+        <translation>在数据窗口中，含多个工作表的工作簿会在文件名旁列出其工作表：选择其中一个即可读取（命令行中用 --sheet）。“缺失值代码”字段接受表示缺失作答的数（-9, 99），与 --missing 相同，并会重新读取数据；“量表”字段接受题目的最低分和最高分（1-5），用于反向计分，与 --scale 相同。按回车键或离开该字段即可应用。题目表会显示每列的缺失比例，以及某列被排除的原因。</translation>
     </message>
 </context>
 <context>

@@ -272,15 +272,17 @@ void DataWnd::CreateControls()
     const std::array<tk::ControlSpec, 11> controls{{
         {"MissingFld", tk::TextFieldProperties{.geometry = {0, 0, 110, 22}, .font = {.size = 13}}},
         {"ScaleFld", tk::TextFieldProperties{.geometry = {0, 0, 70, 22}, .font = {.size = 13}}},
+        // The layout gives the labels their room; their geometry is only the widest caption
+        // they may take before a smaller type.
         {"MissingLbl",
-            tk::LabelProperties{.geometry = {0, 0, 110, 20},
+            tk::LabelProperties{.geometry = {0, 0, 300, 20},
                 .text = tr("Missing codes:"),
                 .font = {.size = 13},
                 .buddy = QStringLiteral("MissingFld"),
                 .buddyDescription = tr("Numbers that mean a missing answer, separated by "
                                        "commas, such as -9, 99")}},
         {"ScaleLbl",
-            tk::LabelProperties{.geometry = {0, 0, 50, 20},
+            tk::LabelProperties{.geometry = {0, 0, 150, 20},
                 .text = tr("Scale:"),
                 .font = {.size = 13},
                 .buddy = QStringLiteral("ScaleFld"),
