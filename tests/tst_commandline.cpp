@@ -14,13 +14,17 @@
 #include <QTest>
 #include <QTextStream>
 
+#include <atomic>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <limits>
+#include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 class TestCommandLine : public QObject
@@ -48,6 +52,7 @@ private Q_SLOTS:
     void dataPrintsTheReport();
     void dataRefuses_data();
     void dataRefuses();
+    void dataRefusesAPipeWithoutOpeningIt();
     void dataReadsTheSheetAsked_data();
     void dataReadsTheSheetAsked();
 
@@ -953,6 +958,36 @@ void TestCommandLine::dataRefuses()
     const Answer answer = answerTo(arguments);
     QCOMPARE(answer.errors, QString(errors).replace("FILE", path));
     QCOMPARE(answer.output, QString());
+    QCOMPARE(answer.status, 2);
+}
+
+// A pipe is refused before it is opened: opening it for reading waits for a writer. A writer
+// here opens it (which waits for a reader in turn): had the program opened it, the writer gets
+// through before the answer, and lets the program go on.
+void TestCommandLine::dataRefusesAPipeWithoutOpeningIt()
+{
+    const QString pipe = m_folder.filePath(QStringLiteral("pipe.csv"));
+    QFile::remove(pipe);
+    QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    std::atomic<bool> opened = false;
+    std::thread writer([&] {
+        const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY);
+        opened = fd >= 0;
+        if (fd >= 0)
+            ::close(fd);
+    });
+    const Answer answer = answerTo({"--data", pipe});
+    const bool openedByTheProgram = opened;
+    // Lets the writer go, if the program did not.
+    const int reader = ::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK);
+    writer.join();
+    if (reader >= 0)
+        ::close(reader);
+    QVERIFY2(!openedByTheProgram, "the pipe was opened");
+    QCOMPARE(answer.errors,
+        pipe
+            + QStringLiteral(
+                " is not a file of scores but a pipe or a device; such are not read.\n"));
     QCOMPARE(answer.status, 2);
 }
 
