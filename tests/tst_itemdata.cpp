@@ -539,6 +539,11 @@ void TestItemData::sheetFaultsAreNamedWhereTheyLie_data()
     QTest::newRow("a sheet claiming 3 GB packed") << dataFile("inflated-packed.xlsx") << QString()
         << "inflated-packed.xlsx could not be read: its part xl/worksheets/sheet1.xml claims "
            "3221225472 packed bytes, in a file of 5262: the file is damaged.";
+    // liborcus would take the style for a row's and crash.
+    QTest::newRow("a row's properties under a text style") << dataFile("mixed-style.ods")
+        << QString()
+        << "mixed-style.ods could not be read: its style 'ro1' holds properties of another kind "
+           "of style: the file is damaged.";
     QTest::newRow("no zip file") << write("bad.xlsx", "id,q1\n1,2\n") << QString()
         << "bad.xlsx could not be read: it is no workbook: a workbook is a zip file, and this is "
            "none or a damaged one.";
