@@ -24,7 +24,9 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 class TestCommandLine : public QObject
@@ -68,6 +70,7 @@ private Q_SLOTS:
     void dataPrintsNamesWithoutControlCharacters();
     void itemNamesResolveAgainstTheColumns_data();
     void itemNamesResolveAgainstTheColumns();
+    void aNameOfManyDashesTakesLittleMemory();
     void quietStreamsHoldBackWhatLibrariesWrite();
 
 private:
@@ -1386,6 +1389,36 @@ void TestCommandLine::itemNamesResolveAgainstTheColumns()
             columnsFound << int(column);
         QCOMPARE(columnsFound, found);
     }
+}
+
+// Each dash of a name is a place it could be cut into a range: 50,000 of them, each cut
+// copied, took 5 GB. Run in a process of its own whose memory is bounded at 512 MB.
+void TestCommandLine::aNameOfManyDashesTakesLittleMemory()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the address sanitizer reserves more address space than the bound");
+#endif
+    const QString name = QStringLiteral("q1") + QString(50000, u'-') + QStringLiteral("q2");
+    const QStringList columns{"q1", "q2", "q3"};
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        const rlimit bound{512L << 20, 512L << 20};
+        ::setrlimit(RLIMIT_AS, &bound);
+        int status = 1;
+        try {
+            const auto names = ItemNames::split("items", name, nullptr);
+            const ItemNames::Resolved resolved = ItemNames::resolve(*names, columns);
+            status = resolved.unknown == name && resolved.error.isEmpty() ? 0 : 2;
+        } catch (const std::bad_alloc&) {
+            status = 3;
+        }
+        ::_exit(status);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
 }
 
 QTEST_APPLESS_MAIN(TestCommandLine)
