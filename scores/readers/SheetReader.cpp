@@ -461,8 +461,16 @@ public:
         else if (attribute.name == "name")
             m_name = attribute.value;
     }
+    // The styles come before the body: the check ends there, so that a large sheet is not
+    // parsed once more.
+    struct BodyReached : std::exception
+    {
+    };
+
     void start_element(const orcus::sax_ns_parser_element& element)
     {
+        if (element.ns == m_officeNs && element.name == "body")
+            throw BodyReached();
         if (element.ns == m_styleNs) {
             if (element.name == "style") {
                 m_styles.push_back({std::string(m_family), std::string(m_name)});
@@ -487,10 +495,15 @@ public:
             m_styles.pop_back();
     }
 
-    void setNamespace(orcus::xmlns_id_t style) { m_styleNs = style; }
+    void setNamespaces(orcus::xmlns_id_t style, orcus::xmlns_id_t office)
+    {
+        m_styleNs = style;
+        m_officeNs = office;
+    }
 
 private:
     orcus::xmlns_id_t m_styleNs = nullptr;
+    orcus::xmlns_id_t m_officeNs = nullptr;
     std::string_view m_family, m_name;
     std::vector<std::pair<std::string, std::string>> m_styles; // open styles: family, name
 };
@@ -505,15 +518,18 @@ void checkOdsStyles(const std::string& path)
         return; // liborcus says what is amiss
     content.push_back(0); // as in scanOds
     static const char style[] = "urn:oasis:names:tc:opendocument:xmlns:style:1.0";
-    static const orcus::xmlns_id_t known[] = {style, nullptr};
+    static const char office[] = "urn:oasis:names:tc:opendocument:xmlns:office:1.0";
+    static const orcus::xmlns_id_t known[] = {style, office, nullptr};
     orcus::xmlns_repository repository;
     repository.add_predefined_values(known);
     orcus::xmlns_context context = repository.create_context();
     OdsStyleCheck check;
-    check.setNamespace(style);
+    check.setNamespaces(style, office);
     orcus::sax_ns_parser<OdsStyleCheck> parser(
         reinterpret_cast<const char*>(content.data()), content.size() - 1, context, check);
-    parser.parse();
+    try {
+        parser.parse();
+    } catch (const OdsStyleCheck::BodyReached&) { }
 }
 
 // A number as a workbook writes it: the whole text is a finite number (no locale).
