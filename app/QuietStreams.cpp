@@ -1,7 +1,6 @@
 #include "QuietStreams.h"
 
 #include <cstdio>
-#include <iostream>
 
 #ifdef _WIN32
 #include <io.h>
@@ -50,10 +49,11 @@ int quietDescriptor(std::FILE* stream)
 }
 #endif
 
+// The C++ standard streams write through these (synchronised with stdio, as by default), so
+// flushing stdio flushes them; <iostream> is not included, as its static object would set up
+// libstdc++'s streams at every start.
 void flushAll()
 {
-    std::cout.flush();
-    std::cerr.flush();
     std::fflush(stdout);
     std::fflush(stderr);
 }

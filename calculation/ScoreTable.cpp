@@ -723,6 +723,7 @@ bool ScoreTable::finish()
         highs.push_back(high);
     }
     m_shared = {median(lows), median(highs)};
+    checkSums();
     // Fewer than two items taken where columns left out could be chosen: the reading stands,
     // so that the person can choose them (the window's Include, --items).
     if ((m_gathered.size() < 2 && canChooseMore()) || m_options.countOnly)
@@ -732,4 +733,36 @@ bool ScoreTable::finish()
     if (m_moments.count() < 3)
         throw ScoreTableError(Kind::TooFewComplete, 0, 0, m_moments.count(), m_persons);
     return true;
+}
+
+// The analysis adds the items' scores into totals and squares their deviations, summed over
+// the persons: scores so large that these overflow (1e307) would give infinities and empty
+// coefficients in silence.
+void ScoreTable::checkSums() const
+{
+    const std::size_t k = m_moments.columns();
+    if (k == 0 || m_moments.count() == 0)
+        return;
+    // A total of k scores, reversed within the range, squared and summed over the persons
+    // and the k² pairs, stays finite below this.
+    const double bound = std::sqrt(std::numeric_limits<double>::max())
+        / (4 * double(k) * std::sqrt(double(std::max(m_moments.count(), 1L))));
+    std::size_t largest = 0;
+    double size = 0;
+    for (std::size_t i = 0; i < k; ++i) {
+        for (const double value : {m_moments.lowest(i), m_moments.highest(i)}) {
+            if (!(std::abs(value) <= size))
+                largest = i, size = std::abs(value);
+        }
+    }
+    if (size < bound)
+        return;
+    const double value = std::abs(m_moments.lowest(largest)) >= std::abs(m_moments.highest(largest))
+        ? m_moments.lowest(largest)
+        : m_moments.highest(largest);
+    char digits[32];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value);
+    throw ScoreTableError(ScoreTableError::Kind::TooLarge, 0,
+        static_cast<long>(m_items[m_gathered[largest]] + 1), 0, 0,
+        std::string(digits, written.ptr));
 }

@@ -54,6 +54,7 @@ struct ScoreTableError : std::runtime_error
         TooFewItems, // fewer than two items to gather (count)
         TooFewComplete, // fewer than three complete rows (count; expected: the persons)
         NoSuchItem, // an item asked for that the table lacks (count: its index)
+        TooLarge, // scores so large that their sums overflow (column; cell: the score)
     };
 
     ScoreTableError(Kind kind, long line = 0, long column = 0, long count = 0, long expected = 0,
@@ -178,6 +179,7 @@ private:
     void gather(const double* row);
     bool takeFirstPass();
     bool canChooseMore() const;
+    void checkSums() const;
 
     Options m_options;
     std::vector<std::string> m_names;

@@ -28,12 +28,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(names.has_value() || !error.isEmpty(), "a list is split or its fault is said",
         list.toStdString());
     if (names) {
-        for (const ItemName& name : *names)
-            require(!name.text.isEmpty(), "a name is never empty", list.toStdString());
+        for (const ItemName& name : *names) {
+            if (name.text.isEmpty())
+                require(false, "a name is never empty", list.toStdString());
+        }
         const ItemNames::Resolved resolved = ItemNames::resolve(*names, columns);
-        for (const std::size_t column : resolved.columns)
-            require(column < std::size_t(columns.size()), "a column found is one of the columns",
-                text.toStdString());
+        for (const std::size_t column : resolved.columns) {
+            if (column >= std::size_t(columns.size()))
+                require(false, "a column found is one of the columns", text.toStdString());
+        }
         if (resolved.unknown.isEmpty() && resolved.error.isEmpty())
             require(resolved.columns.size() >= names->size(), "each name gives a column at least",
                 text.toStdString());
@@ -43,8 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const QChar c : printed) {
             const char16_t code = c.unicode();
             const bool control = code < 0x20 || (code >= 0x7F && code <= 0x9F);
-            require(!control || (code == u'\n' && breaks == ItemNames::LineBreaks::Keep),
-                "a printed text holds no control character", printed.toStdString());
+            // The text for the report only where the rule breaks: made at each character, its
+            // copies filled the sanitizer's quarantine past the memory bound.
+            if (control && !(code == u'\n' && breaks == ItemNames::LineBreaks::Keep))
+                require(false, "a printed text holds no control character", printed.toStdString());
         }
     }
     return 0;

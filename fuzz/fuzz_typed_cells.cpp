@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,12 +77,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Rows input = rowsOf(data, size);
     ScoreTableOptions options;
     options.shortRows = size > 0 && data[0] & 1;
-    ScoreTable table(options);
+    std::optional<ScoreTable> read;
     try {
+        ScoreTable table(options);
         long line = 0;
         for (const auto& row : input.rows)
             table.addCells(row, ++line);
-        if (!table.finish()) {
+        if (table.finish()) {
+            read = std::move(table);
+        } else {
             // A second pass over the same rows with the kinds known.
             options.kinds = table.kinds();
             ScoreTable second(options);
@@ -90,24 +94,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 second.addCells(row, ++line);
             require(second.finish(), "a second pass decides");
             require(second.persons() == table.persons(), "both passes count the same persons");
-            return 0;
+            read = std::move(second);
         }
     } catch (const ScoreTableError& error) {
         require(error.line >= 0 && error.column >= 0, "a fault's place is no negative number");
         return 0;
     }
-    // A re-count: complete persons over the items, and their means.
-    const auto& items = table.items();
+    // A re-count: complete persons over the items gathered (not the columns left out, which
+    // items() also lists), and their means.
+    const ScoreTable& table = *read;
+    const auto& gathered = table.gathered();
     require(table.complete() <= table.persons(), "no more complete persons than persons");
     require(table.persons() <= long(input.rows.size()), "no more persons than rows");
-    std::vector<double> sums(items.size(), 0);
+    std::vector<double> sums(gathered.size(), 0);
     long complete = 0;
     const std::size_t first = input.rows.size() - static_cast<std::size_t>(table.persons());
     for (std::size_t r = first; r < input.rows.size(); ++r) {
         const auto& row = input.rows[r];
         std::vector<double> values;
         bool whole = true;
-        for (const std::size_t column : items) {
+        for (const std::size_t item : gathered) {
+            const std::size_t column = table.items()[item];
             double value = std::numeric_limits<double>::quiet_NaN();
             if (column < row.size()) {
                 const ScoreCell& cell = row[column];
@@ -126,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             sums[i] += values[i];
     }
     require(complete == table.complete(), "the complete persons as a re-count finds them");
-    for (std::size_t i = 0; i < items.size() && complete > 0; ++i) {
+    for (std::size_t i = 0; i < gathered.size() && complete > 0; ++i) {
         const double mean = sums[i] / double(complete);
         if (std::isfinite(mean) && std::abs(mean) < 1e12)
             require(std::abs(table.moments().mean(i) - mean) <= 1e-6 * (1 + std::abs(mean)),

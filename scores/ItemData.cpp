@@ -48,6 +48,19 @@ struct Place
         //: The place of a fault: the file, then the text's line
         return ItemData::tr("%1, line %2").arg(source, QString::number(line));
     }
+    // A column by its name where the file names its variables, else its letters or number.
+    QString columnName(long column) const
+    {
+        if (column >= 1 && static_cast<std::size_t>(column) <= names.size())
+            return QString::fromStdString(names[column - 1]);
+        QString name = QString::number(column);
+        if (letters) {
+            name.clear();
+            for (long n = column; n > 0; n = (n - 1) / 26)
+                name.prepend(QChar(u'A' + static_cast<char16_t>((n - 1) % 26)));
+        }
+        return name;
+    }
     QString at(long line, long column) const
     {
         if (column >= 1 && static_cast<std::size_t>(column) <= names.size()) {
@@ -67,12 +80,7 @@ struct Place
             return ItemData::tr("%1, line %2, variable %3")
                 .arg(source, QString::number(line), name);
         }
-        QString name = QString::number(column);
-        if (letters) {
-            name.clear();
-            for (long n = column; n > 0; n = (n - 1) / 26)
-                name.prepend(QChar(u'A' + static_cast<char16_t>((n - 1) % 26)));
-        }
+        const QString name = columnName(column);
         switch (lines) {
         case Lines::Rows:
             //: The place of a fault: the file, the row and the column (a number or letters)
@@ -156,6 +164,11 @@ void needQuantiles()
             "%1: complete persons (with a score on every item): %2 of %3; at least 3 are "
             "needed.")
                  .arg(place.source, QString::number(error.count), QString::number(error.expected)));
+    case Kind::TooLarge:
+        fail(ItemData::tr("%1: the score %2 in column %3 is too large: sums of such scores "
+                          "overflow.")
+                 .arg(place.source, QString::fromStdString(error.cell),
+                     place.columnName(error.column)));
     case Kind::NoSuchItem:
         break;
     }

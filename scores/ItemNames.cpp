@@ -5,21 +5,30 @@
 
 namespace {
 
-// The two ends of a name read as a range, at each place it could be cut.
-std::vector<std::pair<QString, QString>> rangeEnds(const QString& name)
+// The two ends of a name read as a range, at the places it can be cut where both ends are
+// columns; two at most, as a second already makes the name unclear. The ends are looked up
+// as views: a name of many dashes would otherwise make a copy of itself at each.
+std::vector<std::pair<QString, QString>> rangeEnds(const QString& name, const QStringList& columns)
 {
     std::vector<std::pair<QString, QString>> ends;
+    const QStringView whole(name);
     const auto cutAt = [&](qsizetype at, qsizetype length) {
-        const QString first = name.left(at).trimmed();
-        const QString last = name.mid(at + length).trimmed();
-        if (!first.isEmpty() && !last.isEmpty())
-            ends.emplace_back(first, last);
+        const QStringView first = whole.left(at).trimmed();
+        const QStringView last = whole.mid(at + length).trimmed();
+        if (!first.isEmpty() && !last.isEmpty() && columns.contains(first)
+            && columns.contains(last))
+            ends.emplace_back(first.toString(), last.toString());
+        return ends.size() < 2;
     };
-    for (qsizetype at = name.indexOf(u'-'); at >= 0; at = name.indexOf(u'-', at + 1))
-        cutAt(at, 1);
+    for (qsizetype at = name.indexOf(u'-'); at >= 0; at = name.indexOf(u'-', at + 1)) {
+        if (!cutAt(at, 1))
+            return ends;
+    }
     const QString to = QStringLiteral(" to ");
-    for (qsizetype at = name.indexOf(to); at >= 0; at = name.indexOf(to, at + 1))
-        cutAt(at, to.size());
+    for (qsizetype at = name.indexOf(to); at >= 0; at = name.indexOf(to, at + 1)) {
+        if (!cutAt(at, to.size()))
+            return ends;
+    }
     return ends;
 }
 
@@ -116,9 +125,7 @@ ItemNames::Resolved ItemNames::resolve(
         // A range: the cut whose two ends are both columns; more than one such cut is unclear.
         std::optional<std::pair<QString, QString>> range;
         if (!name.quoted) {
-            for (const auto& ends : rangeEnds(name.text)) {
-                if (!columns.contains(ends.first) || !columns.contains(ends.second))
-                    continue;
+            for (const auto& ends : rangeEnds(name.text, columns)) {
                 if (range) {
                     //: %1 is a range of items as given ("q1-q12")
                     resolved.error = tr("'%1' can be read as more than one range of items; "

@@ -14,13 +14,19 @@
 #include <QTest>
 #include <QTextStream>
 
+#include <atomic>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <limits>
+#include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 class TestCommandLine : public QObject
@@ -48,6 +54,7 @@ private Q_SLOTS:
     void dataPrintsTheReport();
     void dataRefuses_data();
     void dataRefuses();
+    void dataRefusesAPipeWithoutOpeningIt();
     void dataReadsTheSheetAsked_data();
     void dataReadsTheSheetAsked();
     void dataNotesATitleRow();
@@ -64,6 +71,7 @@ private Q_SLOTS:
     void dataPrintsNamesWithoutControlCharacters();
     void itemNamesResolveAgainstTheColumns_data();
     void itemNamesResolveAgainstTheColumns();
+    void aNameOfManyDashesTakesLittleMemory();
     void quietStreamsHoldBackWhatLibrariesWrite();
 
 private:
@@ -960,6 +968,36 @@ void TestCommandLine::dataRefuses()
     QCOMPARE(answer.status, 2);
 }
 
+// A pipe is refused before it is opened: opening it for reading waits for a writer. A writer
+// here opens it (which waits for a reader in turn): had the program opened it, the writer gets
+// through before the answer, and lets the program go on.
+void TestCommandLine::dataRefusesAPipeWithoutOpeningIt()
+{
+    const QString pipe = m_folder.filePath(QStringLiteral("pipe.csv"));
+    QFile::remove(pipe);
+    QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    std::atomic<bool> opened = false;
+    std::thread writer([&] {
+        const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY);
+        opened = fd >= 0;
+        if (fd >= 0)
+            ::close(fd);
+    });
+    const Answer answer = answerTo({"--data", pipe});
+    const bool openedByTheProgram = opened;
+    // Lets the writer go, if the program did not.
+    const int reader = ::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK);
+    writer.join();
+    if (reader >= 0)
+        ::close(reader);
+    QVERIFY2(!openedByTheProgram, "the pipe was opened");
+    QCOMPARE(answer.errors,
+        pipe
+            + QStringLiteral(
+                " is not a file of scores but a pipe or a device; such are not read.\n"));
+    QCOMPARE(answer.status, 2);
+}
+
 namespace {
 
 QString peopleFile()
@@ -1386,6 +1424,36 @@ void TestCommandLine::itemNamesResolveAgainstTheColumns()
             columnsFound << int(column);
         QCOMPARE(columnsFound, found);
     }
+}
+
+// Each dash of a name is a place it could be cut into a range: 50,000 of them, each cut
+// copied, took 5 GB. Run in a process of its own whose memory is bounded at 512 MB.
+void TestCommandLine::aNameOfManyDashesTakesLittleMemory()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the address sanitizer reserves more address space than the bound");
+#endif
+    const QString name = QStringLiteral("q1") + QString(50000, u'-') + QStringLiteral("q2");
+    const QStringList columns{"q1", "q2", "q3"};
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        const rlimit bound{512L << 20, 512L << 20};
+        ::setrlimit(RLIMIT_AS, &bound);
+        int status = 1;
+        try {
+            const auto names = ItemNames::split("items", name, nullptr);
+            const ItemNames::Resolved resolved = ItemNames::resolve(*names, columns);
+            status = resolved.unknown == name && resolved.error.isEmpty() ? 0 : 2;
+        } catch (const std::bad_alloc&) {
+            status = 3;
+        }
+        ::_exit(status);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
 }
 
 QTEST_APPLESS_MAIN(TestCommandLine)

@@ -467,6 +467,14 @@ void TestItemData::badInputIsNamedWhereItLies_data()
         << "data.csv: there is only 1 item; at least 2 are needed.";
     QTest::newRow("two complete persons") << "data.csv" << QByteArray("a,b\n1,2\n2,NA\n3,.\n4,5\n")
         << "data.csv: complete persons (with a score on every item): 2 of 4; at least 3 are needed.";
+    // Their totals and squares would be infinite: every coefficient empty, in silence.
+    QTest::newRow("scores whose sums overflow") << "data.csv"
+        << QByteArray("a,b,c\n1e307,2e307,1e307\n1e307,1e307,2e307\n2e307,1e307,1e307\n"
+                      "1e307,-3e307,2e307\n")
+        << "data.csv: the score -3e+307 in column 2 is too large: sums of such scores overflow.";
+    QTest::newRow("scores whose squares overflow") << "pasted.tsv"
+        << QByteArray("a\tb\n1\t2\n2\t1\n1e160\t1\n")
+        << "pasted.tsv: the score 1e+160 in column 1 is too large: sums of such scores overflow.";
     QTest::newRow("more than 1000 items") << "data.csv" << manyItems
         << "data.csv: there are 1001 items; at most 1000 can be read.";
     QTest::newRow("a PDF file") << "scores.pdf" << QByteArray("%PDF-1.4\n%\xE2\xE3\n1 0 obj\n")
@@ -533,6 +541,11 @@ void TestItemData::sheetFaultsAreNamedWhereTheyLie_data()
     QTest::newRow("a sheet claiming 3 GB packed") << dataFile("inflated-packed.xlsx") << QString()
         << "inflated-packed.xlsx could not be read: its part xl/worksheets/sheet1.xml claims "
            "3221225472 packed bytes, in a file of 5262: the file is damaged.";
+    // liborcus would take the style for a row's and crash.
+    QTest::newRow("a row's properties under a text style") << dataFile("mixed-style.ods")
+        << QString()
+        << "mixed-style.ods could not be read: its style 'ro1' holds properties of another kind "
+           "of style: the file is damaged.";
     QTest::newRow("no zip file") << write("bad.xlsx", "id,q1\n1,2\n") << QString()
         << "bad.xlsx could not be read: it is no workbook: a workbook is a zip file, and this is "
            "none or a damaged one.";

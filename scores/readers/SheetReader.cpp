@@ -442,6 +442,96 @@ void scanOds(const std::string& path, SheetExtras* extras)
     parser.parse();
 }
 
+// Styles of an .ods file's content.xml whose row or column properties sit under a style of
+// another family (or of none): liborcus takes such a style for the family's own and crashes.
+class OdsStyleCheck
+{
+public:
+    void doctype(const orcus::sax::doctype_declaration&) { }
+    void start_declaration(std::string_view) { }
+    void end_declaration(std::string_view) { }
+    void characters(std::string_view, bool) { }
+    void attribute(std::string_view, std::string_view) { }
+    void attribute(const orcus::sax_ns_parser_attribute& attribute)
+    {
+        if (attribute.ns != m_styleNs)
+            return;
+        if (attribute.name == "family")
+            m_family = attribute.value;
+        else if (attribute.name == "name")
+            m_name = attribute.value;
+    }
+    // The styles come before the body: the check ends there, so that a large sheet is not
+    // parsed once more.
+    struct BodyReached : std::exception
+    {
+    };
+
+    void start_element(const orcus::sax_ns_parser_element& element)
+    {
+        if (element.ns == m_officeNs && element.name == "body")
+            throw BodyReached();
+        if (element.ns == m_styleNs) {
+            if (element.name == "style") {
+                m_styles.push_back({std::string(m_family), std::string(m_name)});
+            } else if (!m_styles.empty()
+                && (element.name == "table-row-properties"
+                    || element.name == "table-column-properties")) {
+                const std::string_view family = element.name.substr(
+                    0, element.name.size() - std::string_view("-properties").size());
+                if (m_styles.back().first != family)
+                    fault(QCoreApplication::translate("readers::Tables",
+                        "its style '%1' holds properties of another kind of style: the file is "
+                        "damaged.")
+                              .arg(QString::fromStdString(m_styles.back().second)));
+            }
+        }
+        m_family = {};
+        m_name = {};
+    }
+    void end_element(const orcus::sax_ns_parser_element& element)
+    {
+        if (element.ns == m_styleNs && element.name == "style" && !m_styles.empty())
+            m_styles.pop_back();
+    }
+
+    void setNamespaces(orcus::xmlns_id_t style, orcus::xmlns_id_t office)
+    {
+        m_styleNs = style;
+        m_officeNs = office;
+    }
+
+private:
+    orcus::xmlns_id_t m_styleNs = nullptr;
+    orcus::xmlns_id_t m_officeNs = nullptr;
+    std::string_view m_family, m_name;
+    std::vector<std::pair<std::string, std::string>> m_styles; // open styles: family, name
+};
+
+void checkOdsStyles(const std::string& path)
+{
+    orcus::zip_archive_stream_fd stream(path.c_str());
+    orcus::zip_archive archive(&stream);
+    archive.load();
+    std::vector<unsigned char> content;
+    if (!archive.read_file_entry("content.xml", content))
+        return; // liborcus says what is amiss
+    content.push_back(0); // as in scanOds
+    static const char style[] = "urn:oasis:names:tc:opendocument:xmlns:style:1.0";
+    static const char office[] = "urn:oasis:names:tc:opendocument:xmlns:office:1.0";
+    static const orcus::xmlns_id_t known[] = {style, office, nullptr};
+    orcus::xmlns_repository repository;
+    repository.add_predefined_values(known);
+    orcus::xmlns_context context = repository.create_context();
+    OdsStyleCheck check;
+    check.setNamespaces(style, office);
+    orcus::sax_ns_parser<OdsStyleCheck> parser(
+        reinterpret_cast<const char*>(content.data()), content.size() - 1, context, check);
+    try {
+        parser.parse();
+    } catch (const OdsStyleCheck::BodyReached&) { }
+}
+
 // A number as a workbook writes it: the whole text is a finite number (no locale).
 bool isNumberText(std::string_view text)
 {
@@ -957,6 +1047,8 @@ readers::TableRead readSheetFile(
         const std::string file = QFile::encodeName(path).toStdString();
         checkPartSizes(file);
         const bool ods = kind == QLatin1String("ods");
+        if (ods)
+            checkOdsStyles(file);
         SheetExtras extras;
         extras.sink = &sink;
         {

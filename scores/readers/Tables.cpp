@@ -59,6 +59,9 @@ namespace {
 // The first bytes of a file, where its kind shows.
 QByteArray fileStart(const QString& path)
 {
+    // Opening a pipe waits for a writer; a device reads without end: neither is a table.
+    if (!QFileInfo(path).isFile())
+        return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};

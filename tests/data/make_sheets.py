@@ -10,7 +10,7 @@ import zipfile
 here = pathlib.Path(__file__).resolve().parent
 
 
-def ods(name, *sheets):
+def ods(name, *sheets, styles=""):
     tables = "".join(
         '<table:table table:name="%s">%s</table:table>' % (title, rows) for title, rows in sheets
     )
@@ -19,8 +19,11 @@ def ods(name, *sheets):
         '<office:document-content '
         'xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" '
         'xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" '
-        'xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" office:version="1.2">'
-        "<office:body><office:spreadsheet>" + tables + "</office:spreadsheet></office:body>"
+        'xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" '
+        + ('xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0" ' if styles else "")
+        + 'office:version="1.2">'
+        + ("<office:automatic-styles>%s</office:automatic-styles>" % styles if styles else "")
+        + "<office:body><office:spreadsheet>" + tables + "</office:spreadsheet></office:body>"
         "</office:document-content>"
     )
     manifest = (
@@ -89,6 +92,9 @@ ods("title-row.ods", ("Scores", row(["Questionnaire of 2023", None, None]) + row
 ods("two-sheets.ods", ("First", header + scores), ("Scores", header + row([1, 1, 2]) * 1
     + row([2, 3, 3]) + row([3, 2, 5]) + row([5, 5, 4])))
 
+# A row's properties under a text style, which liborcus takes for a row's style and crashes on.
+ods("mixed-style.ods", ("Sheet1", header + scores), styles='<style:style style:name="ro1" '
+    'style:family="text"><style:table-row-properties style:row-height="0.5cm"/></style:style>')
 
 def lie_about(source, target, part, size, field=24):
     """Copies a zip file, the named part's unpacked size (or the field at that offset of its
