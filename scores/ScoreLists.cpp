@@ -1,5 +1,7 @@
 #include "ScoreLists.h"
 
+#include <QStringList>
+
 #include <charconv>
 #include <cmath>
 #include <string>
