@@ -531,6 +531,13 @@ void TestItemData::sheetFaultsAreNamedWhereTheyLie_data()
     QTest::newRow("a row repeated 10^9 times") << dataFile("long-repeat.ods") << QString()
         << "long-repeat.ods could not be read: its rows repeat more often than a sheet has "
            "rows (1048576).";
+    // Broken XML, on which liborcus's parser asserts and ends the program, refused before.
+    QTest::newRow("a sheet's XML cut short") << dataFile("broken-xml.xlsx") << QString()
+        << "broken-xml.xlsx could not be read: its part xl/worksheets/sheet1.xml is damaged: it "
+           "does not unpack whole or as XML.";
+    QTest::newRow("a part damaged") << dataFile("damaged-part.xlsx") << QString()
+        << "damaged-part.xlsx could not be read: its part xl/styles.xml is damaged: it does not "
+           "unpack whole or as XML.";
     QTest::newRow("a sheet claiming 4 GB") << dataFile("inflated.xlsx") << QString()
         << "inflated.xlsx could not be read: its part xl/worksheets/sheet1.xml unpacks to "
            "4095 MB; at most 256 MB are read.";

@@ -1128,6 +1128,10 @@ k      = Verlängerungsfaktor der Testlänge (d. h. 2.0 ist doppelt, 0.5 halb us
         <extracomment>A note: the text file&apos;s encoding, which is not the usual one</extracomment>
         <translation>%1 ist kein UTF-8-Text und wurde als Windows-1252 (Westeuropäisch) gelesen: Prüfen Sie, ob die Namen richtig dargestellt werden.</translation>
     </message>
+    <message>
+        <source>%1: the score %2 in column %3 is too large: sums of such scores overflow.</source>
+        <translation>%1: Der Wert %2 in Spalte %3 ist zu groß: Summen solcher Werte laufen über.</translation>
+    </message>
 </context>
 <context>
     <name>ItemNames</name>
@@ -1680,6 +1684,14 @@ k      = Verlängerungsfaktor der Testlänge (d. h. 2.0 ist doppelt, 0.5 halb us
     <message>
         <source>its sheet has %1 rows of %2 columns, more than are read (%3 cells).</source>
         <translation>ihr Tabellenblatt hat %1 Zeilen mit %2 Spalten, mehr als gelesen werden (%3 Zellen).</translation>
+    </message>
+    <message>
+        <source>its style &apos;%1&apos; holds properties of another kind of style: the file is damaged.</source>
+        <translation>ihre Formatvorlage &apos;%1&apos; enthält Eigenschaften einer anderen Art von Formatvorlage: Die Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>its part %1 is damaged: it does not unpack whole or as XML.</source>
+        <translation>ihr Bestandteil %1 ist beschädigt: Er lässt sich nicht vollständig oder nicht als XML entpacken.</translation>
     </message>
 </context>
 <context>

@@ -1128,6 +1128,10 @@ k      = Cambio proporcional de la longitud del test (p. ej., 2.0 es el doble, 0
         <extracomment>A note: the text file&apos;s encoding, which is not the usual one</extracomment>
         <translation>%1 no es texto UTF-8; se leyó como Windows-1252 (Europa occidental): compruebe que sus nombres se lean bien.</translation>
     </message>
+    <message>
+        <source>%1: the score %2 in column %3 is too large: sums of such scores overflow.</source>
+        <translation>%1: la puntuación %2 de la columna %3 es demasiado grande: las sumas de tales puntuaciones se desbordan.</translation>
+    </message>
 </context>
 <context>
     <name>ItemNames</name>
@@ -1680,6 +1684,14 @@ k      = Cambio proporcional de la longitud del test (p. ej., 2.0 es el doble, 0
     <message>
         <source>its sheet has %1 rows of %2 columns, more than are read (%3 cells).</source>
         <translation>su hoja tiene %1 filas de %2 columnas, más de las que se leen (%3 celdas).</translation>
+    </message>
+    <message>
+        <source>its style &apos;%1&apos; holds properties of another kind of style: the file is damaged.</source>
+        <translation>su estilo &apos;%1&apos; contiene propiedades de otro tipo de estilo: el archivo está dañado.</translation>
+    </message>
+    <message>
+        <source>its part %1 is damaged: it does not unpack whole or as XML.</source>
+        <translation>su parte %1 está dañada: no se descomprime entera o no como XML.</translation>
     </message>
 </context>
 <context>

@@ -1128,6 +1128,10 @@ k      = Facteur d&apos;allongement du test (p. ex. 2.0&#xa0;: double, 0.5&#xa0;
         <extracomment>A note: the text file&apos;s encoding, which is not the usual one</extracomment>
         <translation>%1 n&apos;est pas un texte UTF-8&#xa0;; il a été lu comme Windows-1252 (Europe occidentale)&#xa0;: vérifiez que ses noms s&apos;affichent correctement.</translation>
     </message>
+    <message>
+        <source>%1: the score %2 in column %3 is too large: sums of such scores overflow.</source>
+        <translation>%1&#xa0;: le score %2 de la colonne %3 est trop grand&#xa0;: les sommes de tels scores débordent.</translation>
+    </message>
 </context>
 <context>
     <name>ItemNames</name>
@@ -1680,6 +1684,14 @@ k      = Facteur d&apos;allongement du test (p. ex. 2.0&#xa0;: double, 0.5&#xa0;
     <message>
         <source>its sheet has %1 rows of %2 columns, more than are read (%3 cells).</source>
         <translation>sa feuille a %1 lignes de %2 colonnes, plus que ce qui est lu (%3 cellules).</translation>
+    </message>
+    <message>
+        <source>its style &apos;%1&apos; holds properties of another kind of style: the file is damaged.</source>
+        <translation>son style «&#xa0;%1&#xa0;» contient des propriétés d&apos;un autre type de style&#xa0;: le fichier est endommagé.</translation>
+    </message>
+    <message>
+        <source>its part %1 is damaged: it does not unpack whole or as XML.</source>
+        <translation>sa partie %1 est endommagée&#xa0;: elle ne se décompresse pas entièrement ou pas en XML.</translation>
     </message>
 </context>
 <context>

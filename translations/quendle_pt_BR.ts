@@ -1128,6 +1128,10 @@ k      = Variação proporcional do comprimento do teste (isto é, 2.0 é o dobr
         <extracomment>A note: the text file&apos;s encoding, which is not the usual one</extracomment>
         <translation>%1 não é texto UTF-8; foi lido como Windows-1252 (Europa Ocidental): confira se os nomes aparecem corretamente.</translation>
     </message>
+    <message>
+        <source>%1: the score %2 in column %3 is too large: sums of such scores overflow.</source>
+        <translation>%1: o escore %2 na coluna %3 é grande demais: somas de tais escores estouram.</translation>
+    </message>
 </context>
 <context>
     <name>ItemNames</name>
@@ -1680,6 +1684,14 @@ k      = Variação proporcional do comprimento do teste (isto é, 2.0 é o dobr
     <message>
         <source>its sheet has %1 rows of %2 columns, more than are read (%3 cells).</source>
         <translation>sua planilha tem %1 linhas de %2 colunas, mais do que é lido (%3 células).</translation>
+    </message>
+    <message>
+        <source>its style &apos;%1&apos; holds properties of another kind of style: the file is damaged.</source>
+        <translation>seu estilo &apos;%1&apos; contém propriedades de outro tipo de estilo: o arquivo está danificado.</translation>
+    </message>
+    <message>
+        <source>its part %1 is damaged: it does not unpack whole or as XML.</source>
+        <translation>sua parte %1 está danificada: não se descompacta inteira ou não como XML.</translation>
     </message>
 </context>
 <context>

@@ -1117,6 +1117,10 @@ k      = 测验长度的变化比例（例如，2.0 表示加倍，0.5 表示减
         <extracomment>A note: the text file&apos;s encoding, which is not the usual one</extracomment>
         <translation>%1 不是 UTF-8 文本，已按 Windows-1252（西欧）编码读取：请检查其中的名称是否显示正确。</translation>
     </message>
+    <message>
+        <source>%1: the score %2 in column %3 is too large: sums of such scores overflow.</source>
+        <translation>%1：第 %3 列中的得分 %2 过大：此类得分之和会溢出。</translation>
+    </message>
 </context>
 <context>
     <name>ItemNames</name>
@@ -1657,6 +1661,14 @@ k      = 测验长度的变化比例（例如，2.0 表示加倍，0.5 表示减
     <message>
         <source>its sheet has %1 rows of %2 columns, more than are read (%3 cells).</source>
         <translation>其工作表有 %1 行 %2 列，超过读取上限（%3 个单元格）。</translation>
+    </message>
+    <message>
+        <source>its style &apos;%1&apos; holds properties of another kind of style: the file is damaged.</source>
+        <translation>其样式“%1”含有另一类样式的属性：文件已损坏。</translation>
+    </message>
+    <message>
+        <source>its part %1 is damaged: it does not unpack whole or as XML.</source>
+        <translation>其部件 %1 已损坏：无法完整解压，或不是有效的 XML。</translation>
     </message>
 </context>
 <context>

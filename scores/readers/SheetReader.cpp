@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QStringList>
+#include <QXmlStreamReader>
 
 #include <minizip/unzip.h>
 #include <orcus/orcus_ods.hpp>
@@ -695,9 +696,50 @@ void scanXlsx(const std::string& path, SheetExtras* extras)
     }
 }
 
+// Whether the zip's current part unpacks whole, its checksum right, and, where it is XML, is
+// well formed: liborcus's parser asserts, and so ends the program, on some broken XML (it reads
+// past the end of the text), so a damaged part is refused before liborcus reads it.
+bool partIsSound(unzFile zip, const QString& part, const readers::TableSink* sink, unsigned& chunks)
+{
+    if (unzOpenCurrentFile(zip) != UNZ_OK)
+        return false;
+    const bool xml = part.endsWith(QLatin1String(".xml")) || part.endsWith(QLatin1String(".rels"));
+    QXmlStreamReader reader;
+    std::vector<char> buffer(std::size_t(1) << 16);
+    bool sound = true;
+    for (;;) {
+        // A cancel is heard every 4 MiB unpacked.
+        if ((++chunks & 63) == 0 && sink && sink->carryOn && !sink->carryOn()) {
+            unzCloseCurrentFile(zip);
+            throw Stop();
+        }
+        const int got = unzReadCurrentFile(zip, buffer.data(), unsigned(buffer.size()));
+        if (got < 0) {
+            sound = false;
+            break;
+        }
+        if (got == 0)
+            break;
+        if (!xml)
+            continue;
+        reader.addData(QByteArray(buffer.data(), got));
+        while (!reader.atEnd())
+            reader.readNext();
+        if (reader.hasError() && reader.error() != QXmlStreamReader::PrematureEndOfDocumentError) {
+            sound = false;
+            break;
+        }
+    }
+    // The checksum is compared when the part is closed after its last byte.
+    const bool whole = unzCloseCurrentFile(zip) == UNZ_OK;
+    return sound && whole
+        && (!xml || !reader.hasError() || reader.tokenType() == QXmlStreamReader::EndDocument);
+}
+
 // Each part of the zip file no larger than reading allows, and no larger than its packed
 // bytes can unpack to: liborcus takes the size a part claims and sets that much memory aside.
-void checkPartSizes(const std::string& path)
+// Each part whole and, where XML, well formed.
+void checkParts(const std::string& path, const readers::TableSink* sink)
 {
     const auto fileSize
         = static_cast<std::uint64_t>(QFileInfo(QFile::decodeName(path.c_str())).size());
@@ -709,6 +751,7 @@ void checkPartSizes(const std::string& path)
     if (!zip)
         fault(damaged);
     const auto close = qScopeGuard([zip] { unzClose(zip); });
+    unsigned chunks = 0;
     int at = unzGoToFirstFile(zip);
     for (; at == UNZ_OK; at = unzGoToNextFile(zip)) {
         unz_file_info64 info;
@@ -733,6 +776,10 @@ void checkPartSizes(const std::string& path)
                 "damaged.")
                       .arg(part, QString::number(info.uncompressed_size),
                           QString::number(info.compressed_size)));
+        if (!partIsSound(zip, part, sink, chunks))
+            fault(QCoreApplication::translate(
+                "readers::Tables", "its part %1 is damaged: it does not unpack whole or as XML.")
+                      .arg(part));
     }
     if (at != UNZ_END_OF_LIST_OF_FILE)
         fault(damaged);
@@ -1045,7 +1092,7 @@ readers::TableRead readSheetFile(
 {
     try {
         const std::string file = QFile::encodeName(path).toStdString();
-        checkPartSizes(file);
+        checkParts(file, &sink);
         const bool ods = kind == QLatin1String("ods");
         if (ods)
             checkOdsStyles(file);

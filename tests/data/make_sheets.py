@@ -136,3 +136,17 @@ def with_value(source, target, cell, value):
 # Numbers whose text is none, in LibreOffice's .xlsx.
 with_value("scores.xlsx", "bad-number.xlsx", "C5", "12abc")
 with_value("scores.xlsx", "huge-number.xlsx", "B6", "1e999")
+
+
+def cut_part(source, target, part):
+    """Copies an .xlsx file, the named part cut in the middle (its checksum right): XML that
+    ends in the middle of an element, on which liborcus's parser reads past the text."""
+    with zipfile.ZipFile(here / source) as old, zipfile.ZipFile(here / target, "w") as new:
+        for info in old.infolist():
+            data = old.read(info.filename)
+            if info.filename == part:
+                data = data[: len(data) // 2]
+            new.writestr(info, data, compress_type=zipfile.ZIP_DEFLATED)
+
+
+cut_part("scores.xlsx", "broken-xml.xlsx", "xl/worksheets/sheet1.xml")
