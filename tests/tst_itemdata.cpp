@@ -75,6 +75,7 @@ private slots:
     void oneItemBesideColumnsLeftOutStands();
     void listwiseWarningPastATenth_data();
     void listwiseWarningPastATenth();
+    void itemMeansRoundHalfUpOnTheirDecimals();
 
 private:
     QString write(const QString& name, const QByteArray& content);
@@ -1380,6 +1381,27 @@ void TestItemData::listwiseWarningPastATenth()
     const QStringList warnings
         = DataReport::dataWarnings(data, complete, DataReport::Words::Source);
     QCOMPARE(warnings, warning.isEmpty() ? QStringList() : QStringList{warning});
+}
+
+// An item mean of 1.075 (43 over 40) lies just below it as a double: the report rounds
+// the decimal the scores give, half up, not the binary value.
+void TestItemData::itemMeansRoundHalfUpOnTheirDecimals()
+{
+    QString text = QStringLiteral("q1\tq2\n");
+    for (int person = 0; person < 40; ++person)
+        text += person < 3 ? QStringLiteral("2\t2\n")
+                           : QStringLiteral("1\t%1\n").arg(person % 2 + 1);
+    const ItemData data = readItemText(text);
+    ItemChoice choice;
+    for (std::size_t i = 0; i < data.gathered.size(); ++i) {
+        choice.columns.push_back(i);
+        choice.reversed.push_back(false);
+        choice.scale.push_back(std::nullopt);
+    }
+    const ReliabilityReport report = analyseReliability(data.moments, choice);
+    const DataReport shown(data, choice, report);
+    QCOMPARE(shown.items().at(1).at(0), QStringLiteral("q1"));
+    QCOMPARE(shown.items().at(1).at(1), QStringLiteral("1.08"));
 }
 
 QTEST_GUILESS_MAIN(TestItemData)
