@@ -46,8 +46,8 @@ void checkNumber(const QString& text)
         const std::optional<double> expected = cReadingOf(trimmed, false);
         if (expected && std::isfinite(*expected)) {
             require(number.has_value(), "a plain decimal is taken", trimmed);
-            require(*number == *expected, "a plain decimal reads as the C library reads it",
-                trimmed);
+            require(
+                *number == *expected, "a plain decimal reads as the C library reads it", trimmed);
         }
     }
 }
@@ -70,11 +70,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             checkNumber(part);
             each = each && ScoreLists::plainNumber(part).has_value();
         }
-        require(codes.has_value() == each, "a list is taken when each part is a number",
-            whole);
+        require(codes.has_value() == each, "a list is taken when each part is a number", whole);
         if (codes)
-            require(codes->size() == std::size_t(parts.size()), "one code a part",
-                whole);
+            require(codes->size() == std::size_t(parts.size()), "one code a part", whole);
     }
 
     if (const auto scale = ScoreLists::scaleRange(text)) {
