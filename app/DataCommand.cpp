@@ -153,24 +153,23 @@ int DataCommand::run(QTextStream& out, QTextStream& err) const
                     .arg(allNames[qsizetype(item)]));
     }
 
-    // Missing cells are left out listwise over the chosen items only: where a cell was
-    // missing, the moments of fewer items may take in more persons, so they are read again.
-    if (!asked.empty() && data.complete < data.persons) {
-        if (const int status = read(asked))
+    // Missing cells are left out listwise over the chosen items only, and a column left out
+    // that --items takes was not gathered: then the file is read again for those items.
+    const std::vector<std::size_t> chosenItems = asked.empty() ? data.gathered : asked;
+    std::optional<std::vector<std::size_t>> columns = gatheredColumns(data, chosenItems);
+    if (!columns) {
+        if (const int status = read(chosenItems))
             return status;
+        columns = gatheredColumns(data, chosenItems);
+        if (!columns)
+            return fail(err, tr("%1: an item was not read").arg(file));
     }
     // The chosen items as columns of the moments gathered, in the order asked for.
     ItemChoice choice;
+    choice.columns = *columns;
     QStringList chosenNames;
-    std::vector<std::size_t> chosenItems;
-    for (std::size_t i = 0; i < (asked.empty() ? data.gathered.size() : asked.size()); ++i) {
-        const std::size_t item = asked.empty() ? data.gathered[i] : asked[i];
-        const auto column = std::find(data.gathered.begin(), data.gathered.end(), item);
-        if (column == data.gathered.end())
-            return fail(err, tr("%1: an item was not read").arg(file));
-        choice.columns.push_back(std::size_t(column - data.gathered.begin()));
+    for (const std::size_t item : chosenItems) {
         chosenNames << data.items[item].name;
-        chosenItems.push_back(item);
         choice.reversed.push_back(
             std::find(reversed.begin(), reversed.end(), item) != reversed.end());
         choice.scale.push_back(itemScale(data.items[item], m_request.scale));

@@ -712,6 +712,22 @@ ItemData readItemText(const QString& text, const std::optional<std::vector<std::
         open, static_cast<std::uint64_t>(bytes->size()), place, QString(), only, control, options);
 }
 
+std::optional<std::vector<std::size_t>> gatheredColumns(
+    const ItemData& data, const std::vector<std::size_t>& chosen)
+{
+    const std::vector<std::size_t>& gathered = data.gathered;
+    if (data.complete < data.persons && chosen != gathered)
+        return std::nullopt;
+    std::vector<std::size_t> columns;
+    for (const std::size_t item : chosen) {
+        const auto at = std::find(gathered.begin(), gathered.end(), item);
+        if (at == gathered.end())
+            return std::nullopt;
+        columns.push_back(std::size_t(at - gathered.begin()));
+    }
+    return columns;
+}
+
 std::optional<std::pair<double, double>> itemScale(
     const ItemColumn& item, const std::optional<std::pair<double, double>>& given)
 {

@@ -122,6 +122,13 @@ ItemData readItemData(const QString& path, const std::optional<std::vector<std::
 ItemData readItemText(const QString& text, const std::optional<std::vector<std::size_t>>& only = {},
     const ReadControl& control = {}, const ItemReadOptions& options = {});
 
+// The chosen items (indexes into items) as columns of the moments gathered, in the chosen
+// order; nothing where those moments cannot answer for them: an item was not gathered, or
+// persons were left out listwise over other items. Then the file is read again with the
+// chosen items as `only`.
+std::optional<std::vector<std::size_t>> gatheredColumns(
+    const ItemData& data, const std::vector<std::size_t>& chosen);
+
 // The scale to reverse an item on: the file's own (a .sav file's value labels), else the one
 // given (--scale, the window's field); none leaves the lowest and highest score over the
 // chosen items.

@@ -1101,6 +1101,22 @@ void TestCommandLine::dataItemsTakeALeftOutColumn()
     QVERIFY(report.value("left_out")
                 .toArray()
                 .contains(QJsonObject{{"name", "age"}, {"reason", "range"}}));
+
+    // With no cell missing, the column left out was never gathered: it is read for the items.
+    const QString complete = m_folder.filePath(QStringLiteral("complete.csv"));
+    QFile file(complete);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("ID,age,q1,q2,q3\n1,11,1,2,1\n2,12,2,2,3\n3,13,3,4,3\n4,14,4,4,5\n5,15,5,5,4\n"
+               "6,16,1,1,2\n7,11,2,3,2\n8,12,3,3,3\n9,13,4,5,4\n10,14,5,4,5\n11,15,2,2,1\n"
+               "12,16,3,3,4\n");
+    file.close();
+    const QJsonObject taken = jsonAnswer({"--data", complete, "--items", "q1,age", "--json"});
+    QVERIFY(!taken.isEmpty());
+    QCOMPARE(taken.value("complete").toInteger(), 12);
+    const QJsonArray takenItems = taken.value("item_statistics").toArray();
+    QCOMPARE(takenItems.size(), 2);
+    QCOMPARE(takenItems[1].toObject().value("name").toString(), QStringLiteral("age"));
+    QVERIFY(std::abs(takenItems[1].toObject().value("mean").toDouble() - 13.5) < 1e-12);
 }
 
 // Reversal on the scale given, not on the scores seen (here 2 to 5).

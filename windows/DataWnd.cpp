@@ -924,26 +924,16 @@ void DataWnd::recompute()
         return;
     const std::vector<std::size_t> chosen = chosenItems();
     const std::vector<std::size_t>& gathered = m_data->gathered;
-    std::vector<std::size_t> columns;
-    bool covered = true;
-    for (const std::size_t item : chosen) {
-        const auto at = std::find(gathered.begin(), gathered.end(), item);
-        covered = covered && at != gathered.end();
-        if (at != gathered.end())
-            columns.push_back(std::size_t(at - gathered.begin()));
-    }
-    // With incomplete persons, another choice has other complete persons: listwise over the
-    // chosen items means reading again. A single item is only counted: the persons with it,
-    // however few.
-    const std::vector<std::size_t>& asked = chosen;
-    if (!chosen.empty()
-        && (!covered || (m_data->complete < m_data->persons && asked != gathered))) {
+    const std::optional<std::vector<std::size_t>> columns = gatheredColumns(*m_data, chosen);
+    // Listwise over the chosen items may mean reading again. A single item is only counted:
+    // the persons with it, however few.
+    if (!chosen.empty() && !columns) {
         m_includedBefore.clear();
         for (std::size_t i = 0; i < m_data->items.size(); ++i) {
             m_includedBefore.push_back(
                 std::find(gathered.begin(), gathered.end(), i) != gathered.end());
         }
-        startReading(m_source, asked, Purpose::Rechoose, chosen.size() == 1);
+        startReading(m_source, chosen, Purpose::Rechoose, chosen.size() == 1);
         return;
     }
     // The moments at hand answer: a read for an earlier choice is no longer wanted.
@@ -952,7 +942,7 @@ void DataWnd::recompute()
         showReading(false);
     }
     m_choice = {};
-    m_choice.columns = columns;
+    m_choice.columns = columns.value_or(std::vector<std::size_t>());
     for (const std::size_t item : chosen) {
         m_choice.reversed.push_back(m_reversed[item]);
         m_choice.scale.push_back(itemScale(m_data->items[item], m_scale));
