@@ -254,19 +254,31 @@ private:
     std::pair<row_t, col_t> m_at;
 };
 
-class FormulaFactory : public iface::import_factory
+// What the factories of both passes share: the workbook's strings and the resolver of the
+// addresses in its formulas.
+class BookFactory : public iface::import_factory
 {
 public:
-    explicit FormulaFactory(SheetExtras* extras)
-        : m_extras(extras)
-    { }
-
     iface::import_shared_strings* get_shared_strings() override { return &m_strings; }
     iface::import_reference_resolver* get_reference_resolver(
         orcus::spreadsheet::formula_ref_context_t) override
     {
         return &m_resolver;
     }
+    void finalize() override { }
+
+protected:
+    SharedStrings m_strings;
+    AddressResolver m_resolver;
+};
+
+class FormulaFactory : public BookFactory
+{
+public:
+    explicit FormulaFactory(SheetExtras* extras)
+        : m_extras(extras)
+    { }
+
     iface::import_sheet* append_sheet(
         orcus::spreadsheet::sheet_t index, std::string_view name) override
     {
@@ -293,12 +305,9 @@ public:
             ? m_sheets[static_cast<std::size_t>(index)].get()
             : nullptr;
     }
-    void finalize() override { }
 
 private:
     SheetExtras* m_extras;
-    SharedStrings m_strings;
-    AddressResolver m_resolver;
     std::vector<std::string> m_names;
     std::vector<std::unique_ptr<FormulaSheet>> m_sheets;
 };
@@ -851,7 +860,7 @@ private:
 
 // Which sheet is read: the one asked for, or the first with a row of two numbers or more.
 // Rows of a sheet not yet known to be that one wait (so many cells at most).
-class SheetFactory : public iface::import_factory
+class SheetFactory : public BookFactory
 {
 public:
     static constexpr std::size_t kMaxWaitingCells = 1 << 16;
@@ -861,12 +870,6 @@ public:
         , m_extras(extras)
     { }
 
-    iface::import_shared_strings* get_shared_strings() override { return &m_strings; }
-    iface::import_reference_resolver* get_reference_resolver(
-        orcus::spreadsheet::formula_ref_context_t) override
-    {
-        return &m_resolver;
-    }
     iface::import_sheet* append_sheet(
         orcus::spreadsheet::sheet_t index, std::string_view name) override
     {
@@ -903,7 +906,6 @@ public:
             ? m_sheets[static_cast<std::size_t>(index)].get()
             : nullptr;
     }
-    void finalize() override { }
 
     // A sheet's cells begin: the one before has had its last.
     void entering(std::size_t index)
@@ -999,8 +1001,6 @@ private:
 
     const readers::TableSink* m_sink;
     SheetExtras* m_extras;
-    SharedStrings m_strings;
-    AddressResolver m_resolver;
     std::vector<std::unique_ptr<RowSheet>> m_sheets;
     QStringList m_names;
     int m_chosen = -1;
