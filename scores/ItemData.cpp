@@ -192,54 +192,70 @@ void checkUnchanged(const QString& path, const FileStamp& stamp, const Place& pl
                  .arg(place.source));
 }
 
-// Rows above a workbook's names that hold one text cell only (a title, a note): passed over
-// when a row of several cells follows, and noted.
+// Rows above a workbook's names (titles, notes, even spread over several cells, as people
+// write them at the top of a sheet): the rows wait until the first with two numbers or more;
+// the last row before it that is all text, of two cells or more, holds the names, and the rows
+// above it are passed over and noted.
 class TitleRows
 {
 public:
-    // False: the row waits, as a title perhaps. Else the rows to read, in order, are those
-    // held (see held()) and then this one.
+    // False: the row waits. Else the rows to read, in order, are those released (see
+    // release()) and then this one.
     bool take(const std::vector<readers::TableCell>& row, long number)
     {
         if (m_done)
             return true;
-        int filled = 0;
-        bool text = false;
-        for (const readers::TableCell& cell : row) {
-            if (cell.kind != readers::TableCell::Kind::Empty
-                && !(
-                    cell.kind == readers::TableCell::Kind::Text && cell.text.trimmed().isEmpty())) {
-                ++filled;
-                text = cell.kind == readers::TableCell::Kind::Text;
-            }
-        }
-        // A few rows of titles and notes; more such rows are a column of the table.
-        if (filled <= 1 && (filled == 0 || text) && m_held.size() < 20) {
+        int numbers = 0;
+        for (const readers::TableCell& cell : row)
+            numbers += cell.kind == readers::TableCell::Kind::Number;
+        // A few rows of titles and notes; more such rows are the table itself.
+        if (numbers < 2 && m_held.size() < 20) {
             m_held.emplace_back(row, number);
             return false;
         }
-        m_done = true;
-        if (filled >= 2) {
-            for (const auto& [cells, at] : m_held) {
-                for (const readers::TableCell& cell : cells) {
-                    if (cell.kind == readers::TableCell::Kind::Text
-                        && !cell.text.trimmed().isEmpty())
-                        m_titles.emplace_back(at, cell.text.trimmed());
-                }
-            }
-            m_held.clear();
-        }
+        decide();
         return true;
     }
     // The rows held and not titles, to be read before the row at hand (or at the end).
     std::vector<std::pair<std::vector<readers::TableCell>, long>> release()
     {
-        m_done = true;
+        decide();
         return std::exchange(m_held, {});
     }
     const std::vector<std::pair<long, QString>>& titles() const { return m_titles; }
 
 private:
+    static bool isNames(const std::vector<readers::TableCell>& row)
+    {
+        int texts = 0;
+        for (const readers::TableCell& cell : row) {
+            if (cell.kind == readers::TableCell::Kind::Number)
+                return false;
+            texts += cell.kind == readers::TableCell::Kind::Text && !cell.text.trimmed().isEmpty();
+        }
+        return texts >= 2;
+    }
+    void decide()
+    {
+        if (m_done)
+            return;
+        m_done = true;
+        auto names = m_held.end();
+        for (auto at = m_held.begin(); at != m_held.end(); ++at) {
+            if (isNames(at->first))
+                names = at;
+        }
+        if (names == m_held.end())
+            return;
+        for (auto at = m_held.begin(); at != names; ++at) {
+            for (const readers::TableCell& cell : at->first) {
+                if (cell.kind == readers::TableCell::Kind::Text && !cell.text.trimmed().isEmpty())
+                    m_titles.emplace_back(at->second, cell.text.trimmed());
+            }
+        }
+        m_held.erase(m_held.begin(), names);
+    }
+
     bool m_done = false;
     std::vector<std::pair<std::vector<readers::TableCell>, long>> m_held;
     std::vector<std::pair<long, QString>> m_titles;

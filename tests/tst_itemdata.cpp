@@ -664,6 +664,16 @@ void TestItemData::sheetsTitlesAndRepeatedRows_data()
             << dataFile(qPrintable(name("two-sheets"))) << "2"
             << "Scores" << QStringList() << second;
     }
+    // Titles and notes spread over several cells, then an empty row, above the names.
+    QStringList spread{
+        QStringLiteral("title-cells.xlsx, row 1: 'Reading survey 2023' is taken as a "
+                       "title and passed over.")};
+    for (const char* title : {"Class 7b", "answers as", "the pupils", "gave them"})
+        spread << QStringLiteral("title-cells.xlsx, row 2: '%1' is taken as a title and passed "
+                                 "over.")
+                      .arg(QLatin1String(title));
+    QTest::newRow("a title over several cells")
+        << dataFile("title-cells.xlsx") << QString() << "title-cells" << spread << scores;
     QTest::newRow("a row repeated three times")
         << dataFile("repeated-row.ods") << QString() << "Sheet1" << QStringList()
         << std::vector<std::vector<double>>{{1, 2, 3}, {2, 3, 3}, {2, 3, 3}, {2, 3, 3}, {5, 4, 4}};

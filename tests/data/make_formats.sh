@@ -73,6 +73,21 @@ done
 ssconvert --export-type=Gnumeric_OpenCalc:odf "$out"/sum.csv sum-gnumeric.ods 2>/dev/null
 ssconvert --export-type=Gnumeric_Excel:xlsx2 "$out"/sum.csv sum-gnumeric.xlsx 2>/dev/null
 
+# A title spread over cells above the names, as people write one, saved by LibreOffice.
+cat >"$out"/title-cells.csv <<'CSV'
+Reading survey 2023,,,
+Class 7b,answers as,the pupils,gave them
+,,,
+ID,q1,q2,q3
+P1,4,3,5
+P2,3,3,2
+P3,5,4,4
+P4,2,1,2
+CSV
+soffice --headless -env:UserInstallation=file://"$out"/profile --convert-to xlsx \
+    --outdir "$out" "$out"/title-cells.csv >/dev/null 2>&1
+mv "$out"/title-cells.xlsx title-cells.xlsx
+
 # Written by make_sheets.py, then saved by LibreOffice as .xlsx.
 python3 make_sheets.py
 for name in second-sheet title-row two-sheets; do
