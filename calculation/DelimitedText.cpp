@@ -1,6 +1,7 @@
 #include "DelimitedText.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <utility>
 
@@ -58,14 +59,32 @@ char DelimitedText::separator()
         return m_separator;
     if (!m_started)
         start();
-    // The first line's separators outside quoted fields. As the rows read them, a quote opens
-    // a quoted field only at the field's start (after any separator that may be the one) and
-    // a doubled quote inside stays inside; a quote within a plain field (5" screen) is text.
+    // The separators outside quoted fields on each of the first lines. As the rows read them,
+    // a quote opens a quoted field only at the field's start (after any separator that may be
+    // the one) and a doubled quote inside stays inside; a quote within a plain field (5"
+    // screen) is text. More than the first line is looked at, since a title line above the
+    // names ("Survey, spring 2024") may hold another separator, or none.
+    static constexpr char kCandidates[] = {'\t', ';', ','}; // preferred in this order on a tie
+    static constexpr std::size_t kLines = 20;
+    static constexpr std::size_t kLookAhead = std::size_t(1) << 20; // past the first line
+    std::vector<std::array<long, 3>> lines;
+    std::array<long, 3> line{};
     bool quoted = false, closing = false, fieldStart = true, content = false;
-    bool tab = false, semicolon = false;
     std::size_t p = m_next;
+    std::size_t firstLineEnd = 0;
+    const auto endLine = [&] {
+        lines.push_back(line);
+        line = {};
+        content = false;
+        if (lines.size() == 1)
+            firstLineEnd = p - m_next;
+    };
     for (;;) {
         if (p == m_end) {
+            // Enough once the first line is whole; a long first line is a row like others.
+            if (!lines.empty()
+                && (p - m_next > firstLineEnd + kLookAhead || p - m_begin > kMaxRowBytes / 2))
+                break;
             const std::size_t held = p - m_begin;
             if (!fill())
                 break;
@@ -90,20 +109,44 @@ char DelimitedText::separator()
             content = true;
             fieldStart = false;
         } else if (c == '\t' || c == ';' || c == ',') {
-            tab = tab || c == '\t';
-            semicolon = semicolon || c == ';';
+            ++line[c == '\t' ? 0 : c == ';' ? 1 : 2];
             content = true;
             fieldStart = true;
         } else if (c == '\n' || c == '\r') {
-            if (content)
-                break;
+            if (content) {
+                endLine();
+                if (lines.size() == kLines)
+                    break;
+            }
             fieldStart = true;
         } else {
             content = true;
             fieldStart = false;
         }
     }
-    m_separator = tab ? '\t' : semicolon ? ';' : ',';
+    if (content)
+        lines.push_back(line);
+    // The separator that gives the most lines the same number of fields (more than one).
+    m_separator = ',';
+    long best = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+        std::vector<long> counts;
+        for (const auto& each : lines) {
+            if (each[i] > 0)
+                counts.push_back(each[i]);
+        }
+        std::sort(counts.begin(), counts.end());
+        long most = 0;
+        for (std::size_t a = 0, b = 0; a < counts.size(); a = b) {
+            while (b < counts.size() && counts[b] == counts[a])
+                ++b;
+            most = std::max(most, long(b - a));
+        }
+        if (most > best) {
+            best = most;
+            m_separator = kCandidates[i];
+        }
+    }
     // The bytes the row scan must look at; all others only pass.
     m_special.fill(false);
     for (const char c : {'\0', '"', '\n', '\r', m_separator})

@@ -10,9 +10,10 @@
 
 // Rows of comma-, semicolon- or tab-separated text, read from a source of bytes a chunk at a
 // time: only the row at hand is held, so a file of any length takes the memory of its longest
-// row. The separator is that of the first line: a tab if it has one, else a semicolon if it
-// has one, else a comma (outside quotes). Fields follow RFC 4180: a quoted field may hold
-// separators, line breaks and doubled quotes. Lines end in LF or CRLF (or a lone CR); a UTF-8
+// row. The separator is the one of tab, semicolon and comma (outside quotes) that gives the
+// most of the first twenty lines the same number of fields, preferred in that order on a tie,
+// so a title line above the names does not decide it. Fields follow RFC 4180: a quoted field may
+// hold separators, line breaks and doubled quotes. Lines end in LF or CRLF (or a lone CR); a UTF-8
 // byte-order mark is passed over. Lines with nothing on them are no rows.
 
 // Fills buffer with up to size bytes and returns how many; 0 at the end.

@@ -4,6 +4,7 @@
 #include "DelimitedText.h"
 #include "Modules.h"
 #include "ScoreTable.h"
+#include "TableEdges.h"
 #include "Tables.h"
 
 #include <QCoreApplication>
@@ -192,74 +193,125 @@ void checkUnchanged(const QString& path, const FileStamp& stamp, const Place& pl
                  .arg(place.source));
 }
 
-// Rows above a workbook's names (titles, notes, even spread over several cells, as people
-// write them at the top of a sheet): the rows wait until the first with two numbers or more;
-// the last row before it that is all text, of two cells or more, holds the names, and the rows
-// above it are passed over and noted.
-class TitleRows
+// A workbook's rows as the reader hands them, for what is written around the table.
+struct CellRowTraits
 {
-public:
-    // False: the row waits. Else the rows to read, in order, are those released (see
-    // release()) and then this one.
-    bool take(const std::vector<readers::TableCell>& row, long number)
-    {
-        if (m_done)
-            return true;
-        int numbers = 0;
-        for (const readers::TableCell& cell : row)
-            numbers += cell.kind == readers::TableCell::Kind::Number;
-        // A few rows of titles and notes; more such rows are the table itself.
-        if (numbers < 2 && m_held.size() < 20) {
-            m_held.emplace_back(row, number);
-            return false;
-        }
-        decide();
-        return true;
-    }
-    // The rows held and not titles, to be read before the row at hand (or at the end).
-    std::vector<std::pair<std::vector<readers::TableCell>, long>> release()
-    {
-        decide();
-        return std::exchange(m_held, {});
-    }
-    const std::vector<std::pair<long, QString>>& titles() const { return m_titles; }
+    using View = std::vector<readers::TableCell>;
+    using Row = View;
 
-private:
-    static bool isNames(const std::vector<readers::TableCell>& row)
+    static Row copy(const View& row) { return row; }
+    static RowShape shape(const View& row)
     {
-        int texts = 0;
+        RowShape shape;
         for (const readers::TableCell& cell : row) {
-            if (cell.kind == readers::TableCell::Kind::Number)
-                return false;
-            texts += cell.kind == readers::TableCell::Kind::Text && !cell.text.trimmed().isEmpty();
-        }
-        return texts >= 2;
-    }
-    void decide()
-    {
-        if (m_done)
-            return;
-        m_done = true;
-        auto names = m_held.end();
-        for (auto at = m_held.begin(); at != m_held.end(); ++at) {
-            if (isNames(at->first))
-                names = at;
-        }
-        if (names == m_held.end())
-            return;
-        for (auto at = m_held.begin(); at != names; ++at) {
-            for (const readers::TableCell& cell : at->first) {
-                if (cell.kind == readers::TableCell::Kind::Text && !cell.text.trimmed().isEmpty())
-                    m_titles.emplace_back(at->second, cell.text.trimmed());
+            if (cell.kind == readers::TableCell::Kind::Number) {
+                ++shape.numbers;
+            } else if (cell.kind == readers::TableCell::Kind::Text) {
+                const std::string text = cell.text.toStdString();
+                double number = 0;
+                const ScoreCell::Kind kind = ScoreTable::classify(text, false, number);
+                shape.numbers += kind == ScoreCell::Kind::Number;
+                if (kind == ScoreCell::Kind::Text) {
+                    ++shape.texts;
+                    shape.textCells.push_back(cell.text.trimmed());
+                }
             }
         }
-        m_held.erase(m_held.begin(), names);
+        return shape;
     }
-
-    bool m_done = false;
-    std::vector<std::pair<std::vector<readers::TableCell>, long>> m_held;
-    std::vector<std::pair<long, QString>> m_titles;
+    static std::optional<std::vector<QString>> note(const View& row)
+    {
+        std::vector<QString> texts;
+        for (const readers::TableCell& cell : row) {
+            if (cell.kind == readers::TableCell::Kind::Number)
+                return std::nullopt;
+            if (cell.kind != readers::TableCell::Kind::Text)
+                continue;
+            double number = 0;
+            const ScoreCell::Kind kind
+                = ScoreTable::classify(cell.text.toStdString(), false, number);
+            if (kind == ScoreCell::Kind::Number)
+                return std::nullopt;
+            if (kind == ScoreCell::Kind::Text)
+                texts.push_back(cell.text.trimmed());
+        }
+        return texts;
+    }
 };
+
+// A text file's row: its fields, each with the line where it begins.
+struct TextRow
+{
+    std::vector<std::string> fields;
+    std::vector<long> lines;
+};
+
+struct TextRowView
+{
+    const std::vector<std::string_view>& fields;
+    const std::vector<long>& lines;
+    bool decimalComma = false;
+};
+
+struct TextRowTraits
+{
+    using View = TextRowView;
+    using Row = TextRow;
+
+    static Row copy(const View& row)
+    {
+        return {std::vector<std::string>(row.fields.begin(), row.fields.end()),
+            std::vector<long>(row.lines.begin(),
+                row.lines.begin()
+                    + static_cast<std::ptrdiff_t>(std::min(row.lines.size(), row.fields.size())))};
+    }
+    static RowShape shape(const View& row)
+    {
+        RowShape shape;
+        for (const std::string_view field : row.fields) {
+            double number = 0;
+            const ScoreCell::Kind kind = ScoreTable::classify(field, row.decimalComma, number);
+            shape.numbers += kind == ScoreCell::Kind::Number;
+            if (kind == ScoreCell::Kind::Text) {
+                ++shape.texts;
+                shape.textCells.push_back(
+                    QString::fromUtf8(field.data(), qsizetype(field.size())).trimmed());
+            }
+        }
+        return shape;
+    }
+    // Most rows are told at their first number, among their first few fields.
+    static std::optional<std::vector<QString>> note(const View& row)
+    {
+        std::vector<QString> texts;
+        for (const std::string_view field : row.fields) {
+            double number = 0;
+            const ScoreCell::Kind kind = ScoreTable::classify(field, row.decimalComma, number);
+            if (kind == ScoreCell::Kind::Number)
+                return std::nullopt;
+            if (kind == ScoreCell::Kind::Text)
+                texts.push_back(QString::fromUtf8(field.data(), qsizetype(field.size())).trimmed());
+        }
+        return texts;
+    }
+};
+
+// The notes on what was passed over around the table.
+void noteEdges(QStringList& notes, const Place& place,
+    const std::vector<std::pair<long, QString>>& titles,
+    const std::vector<std::pair<long, QString>>& below)
+{
+    for (const auto& [at, title] : titles) {
+        //: A note: a row above the names, taken as a title and not read
+        notes << ItemData::tr("%1: '%2' is taken as a title and passed over.")
+                     .arg(place.at(at), title);
+    }
+    for (const auto& [at, note] : below) {
+        //: A note: a row below the scores with one text cell (a source, a footnote), not read
+        notes << ItemData::tr("%1: '%2' is taken as a note below the table and passed over.")
+                     .arg(place.at(at), note);
+    }
+}
 
 void checkCancelled(const ReadControl& control)
 {
@@ -415,12 +467,26 @@ ItemData readText(const std::function<ByteSource()>& open, std::uint64_t size, c
                     : decodingSource(std::move(counted), encoding));
             options.decimalComma = text.decimalComma();
             ScoreTable table(options);
+            TableEdges<TextRowTraits> edges;
             std::vector<std::string_view> fields;
-            while (text.next(fields))
+            std::vector<std::string_view> heldFields;
+            const auto addHeld = [&](const std::vector<std::pair<TextRow, long>>& rows) {
+                for (const auto& [row, at] : rows) {
+                    heldFields.assign(row.fields.begin(), row.fields.end());
+                    table.addFields(heldFields, row.lines);
+                }
+            };
+            while (text.next(fields)) {
+                if (!edges.take({fields, text.fieldLines(), options.decimalComma}, text.rowLine()))
+                    continue;
+                addHeld(edges.release());
                 table.addFields(fields, text.fieldLines());
+            }
+            addHeld(edges.finish());
             if (table.finish()) {
                 ItemData data = result(table, file, {}, readOptions);
                 data.stamp = stamp;
+                noteEdges(data.notes, place, edges.titles(), edges.notes());
                 return data;
             }
             options.kinds = table.kinds();
@@ -493,7 +559,7 @@ ItemData readTableFile(const QString& path, const Place& basePlace,
         if (pass > 0)
             checkUnchanged(path, stamp, place);
         std::unique_ptr<ScoreTable> table;
-        TitleRows titles;
+        TableEdges<CellRowTraits> edges;
         QString sheet;
         QStringList sheets;
         std::vector<std::optional<std::pair<double, double>>> scales;
@@ -552,9 +618,9 @@ ItemData readTableFile(const QString& path, const Place& basePlace,
         sink.row = [&](const std::vector<readers::TableCell>& row, long number) {
             return guarded([&] {
                 checkCancelled(control);
-                if (place.lines == Place::Lines::Rows && !titles.take(row, number))
+                if (place.lines == Place::Lines::Rows && !edges.take(row, number))
                     return;
-                for (const auto& [held, at] : titles.release())
+                for (const auto& [held, at] : edges.release())
                     addRow(held, at);
                 addRow(row, number);
             });
@@ -577,7 +643,7 @@ ItemData readTableFile(const QString& path, const Place& basePlace,
                 std::rethrow_exception(failure);
             if (outcome == readers::TableRead::Failed)
                 fail(ItemData::tr("%1 could not be read: %2").arg(place.source, why));
-            for (const auto& [held, at] : titles.release())
+            for (const auto& [held, at] : edges.finish())
                 addRow(held, at);
             if (!table)
                 table = std::make_unique<ScoreTable>(options);
@@ -621,11 +687,7 @@ ItemData readTableFile(const QString& path, const Place& basePlace,
                 data.stamp = stamp;
                 data.sheet = sheet;
                 data.sheets = sheets;
-                for (const auto& [at, title] : titles.titles()) {
-                    //: A note: a row above the names, taken as a title and not read
-                    data.notes << ItemData::tr("%1: '%2' is taken as a title and passed over.")
-                                      .arg(place.at(at), title);
-                }
+                noteEdges(data.notes, place, edges.titles(), edges.notes());
                 return data;
             }
             options.kinds = table->kinds();

@@ -340,6 +340,11 @@ void TestItemData::separatorIsDetected_data()
     QTest::newRow("after empty lines") << QByteArray("\n\n1;2\n") << QStringLiteral(";") << 2;
     QTest::newRow("doubled quotes in a quoted name")
         << QByteArray("\"Frage \"\"1\"\"\";q2\n") << QStringLiteral(";") << 2;
+    // A title line above the names decides nothing: the most lines of one width do.
+    QTest::newRow("a title line with a comma")
+        << QByteArray("Survey, spring 2023\nq1;q2;q3\n1;2;3\n") << QStringLiteral(";") << 1;
+    QTest::newRow("a title row as Excel saves it")
+        << QByteArray("Umfrage;;\nq1;q2;q3\n1,5;2;3\n2;3,5;1\n") << QStringLiteral(";") << 3;
     QTest::newRow("a quote within a plain name")
         << QByteArray("Frage 5\" lang;q2;q3\n1;2;3\n") << QStringLiteral(";") << 3;
 }
@@ -674,6 +679,36 @@ void TestItemData::sheetsTitlesAndRepeatedRows_data()
                       .arg(QLatin1String(title));
     QTest::newRow("a title over several cells")
         << dataFile("title-cells.xlsx") << QString() << "title-cells" << spread << scores;
+    // In CSV: a title as Gnumeric and Excel save one (its row as wide as the table), and a
+    // title line written by hand whose comma is not the separator.
+    QTest::newRow("a title row, csv")
+        << dataFile("title-row.csv") << QString() << QString()
+        << QStringList{QStringLiteral(
+               "title-row.csv, line 1: 'Questionnaire of 2023' is taken as a title and passed "
+               "over.")}
+        << scores;
+    QTest::newRow("a title line, semicolons")
+        << dataFile("title-line.csv") << QString() << QString()
+        << QStringList{QStringLiteral("title-line.csv, line 1: 'Fragebogen, Frühjahr 2023' is "
+                                      "taken as a title and passed over.")}
+        << scores;
+    // A source and a footnote below the scores, after an empty row (which is no person).
+    for (const char* file : {"notes-below.csv", "notes-below.xlsx"}) {
+        const QString name = QLatin1String(file);
+        const QString at
+            = name.endsWith(QLatin1String("csv")) ? QStringLiteral("line") : QStringLiteral("row");
+        QTest::newRow(file)
+            << dataFile(file) << QString()
+            << (name.endsWith(QLatin1String("csv")) ? QString() : QStringLiteral("notes-below.csv"))
+            << QStringList{QStringLiteral("%1, %2 7: 'Source: reading survey, class "
+                                          "7b' is taken as a note below the "
+                                          "table and passed over.")
+                               .arg(name, at),
+                   QStringLiteral("%1, %2 8: 'q2 was read aloud' is taken as a "
+                                  "note below the table and passed over.")
+                       .arg(name, at)}
+            << scores;
+    }
     QTest::newRow("a row repeated three times")
         << dataFile("repeated-row.ods") << QString() << "Sheet1" << QStringList()
         << std::vector<std::vector<double>>{{1, 2, 3}, {2, 3, 3}, {2, 3, 3}, {2, 3, 3}, {5, 4, 4}};
@@ -690,8 +725,11 @@ void TestItemData::sheetsTitlesAndRepeatedRows()
     control.sheet = choice;
     const ItemData data = readItemData(file, {}, control);
     QCOMPARE(data.sheet, sheet);
-    // Every sheet is named, the one read among them.
-    QVERIFY2(data.sheets.contains(sheet), qPrintable(data.sheets.join(u',')));
+    // Every sheet is named, the one read among them (a text file has none).
+    if (sheet.isEmpty())
+        QVERIFY(data.sheets.isEmpty());
+    else
+        QVERIFY2(data.sheets.contains(sheet), qPrintable(data.sheets.join(u',')));
     if (file.contains(QLatin1String("two-sheets")))
         QCOMPARE(data.sheets, QStringList({QStringLiteral("First"), QStringLiteral("Scores")}));
     QCOMPARE(data.notes, notes);
