@@ -12,6 +12,12 @@ class CheckTable : public QTableView
 
 public:
     explicit CheckTable(QWidget* parent = nullptr);
+
+protected:
+    // A box ticked or cleared is told to screen readers as its cell's state change: they keep
+    // the states they were told, and would say the old one on Where Am I.
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+        const QList<int>& roles = QList<int>()) override;
 };
 
 } // namespace tk

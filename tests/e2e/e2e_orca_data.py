@@ -2,7 +2,7 @@
 passed, and its result is spoken as it opens ("items20.csv: ... persons, 20 items, alpha ...,
 95 % interval ... to ...; ... warnings"), with the alpha and interval that
 `quendle --data FILE --json` gives. In the item table, a check box says its state, and Space
-says the item, its new state and the new alpha."""
+says the item, its new state and the new alpha; Where Am I then still finds that cell."""
 
 import json
 import os
@@ -60,6 +60,14 @@ def body(session, checks):
     said = reader.settle(step, 1.0)
     checks.check("... and the box is heard not checked",
                  any(re.search(r"\bnot checked\b", u) for u in said), said)
+    # Where Am I (KP_Enter in Orca's desktop layout) after the toggle still finds the same cell:
+    # the row's item and its include box, not checked.
+    step = reader.keys("+KP_Enter")
+    said = reader.wait_for(lambda said: any("include" in u for u in said), step, 10)
+    said = reader.settle(step, 1.0)
+    checks.check("Where Am I keeps the cell after a toggle",
+                 any(re.search(r"\bnot checked\b", u) for u in said)
+                 and any(first in u for u in said), said)
     program.stop()
 
 
