@@ -1038,6 +1038,10 @@ void TestItemData::cancelStopsTheReading_data()
     QTest::newRow(".xlsx") << dataFile("scores.xlsx");
     // Parsed in a thread of liborcus's own, which must stop too.
     QTest::newRow("long .ods") << dataFile("long-text.ods");
+    // Every other reader asks as well.
+    for (const char* name :
+        {"scores.xls", "scores.dta", "scores.zsav", "scores.sas7bdat", "scores.xpt"})
+        QTest::newRow(name) << dataFile(name);
 }
 
 void TestItemData::cancelStopsTheReading()
@@ -1053,7 +1057,8 @@ void TestItemData::cancelStopsTheReading()
                             cancelled = true;
                         },
         &cancelled};
-    if (file.endsWith(QLatin1String(".xlsx")) || file.endsWith(QLatin1String(".ods")))
+    if (file.endsWith(QLatin1String(".xlsx")) || file.endsWith(QLatin1String(".ods"))
+        || file.endsWith(QLatin1String(".xls")))
         return; // a spreadsheet tells no share read
     QVERIFY_THROWS_EXCEPTION(ReadCancelled, readItemData(file, {}, control));
     QCOMPARE(seen.size(), std::size_t(1));
