@@ -314,11 +314,15 @@ void ScoreTable::count(std::size_t column, long line)
     }
     ++stats.numbers;
     if (!stats.countsFull) {
-        // A value met before changes nothing but its count: nearly every cell of an item.
-        const auto at = std::find_if(stats.counts.begin(), stats.counts.end(),
-            [value](const std::pair<double, long>& each) { return each.first == value; });
-        if (at != stats.counts.end()) {
-            ++at->second;
+        // A value met before changes nothing but its count. The search looks at every value held
+        // without stopping early: which of a few values a person gave is a coin toss the processor
+        // cannot foresee, and a wrong guess per cell cost more than the comparisons.
+        const std::size_t held = stats.counts.size();
+        std::size_t found = held;
+        for (std::size_t i = 0; i < held; ++i)
+            found = stats.counts[i].first == value ? i : found;
+        if (found != held) {
+            ++stats.counts[found].second;
             stats.repeats = true;
             return;
         }
@@ -397,6 +401,7 @@ void ScoreTable::addRow(long line)
         if (m_kinds.size() != m_width)
             m_kinds.resize(m_width, ColumnKind::Undecided);
         m_stats.assign(m_width, ScoreColumnStats());
+        m_smallScores.assign(m_width * kSmallScores, 0);
         m_seen.assign(m_width, {});
         if (m_options.kinds) {
             decide();
@@ -415,9 +420,22 @@ void ScoreTable::addRow(long line)
         }
     }
     ++m_persons;
+    const bool noCodes = m_options.missingCodes.empty();
     for (std::size_t i = 0; i < n; ++i) {
         if (m_cellKinds[i] == ScoreCell::Kind::Missing)
             continue;
+        // Nearly every cell of an item is a small whole score: counted here, folded into the
+        // column's statistics at the end (foldSmallScores()).
+        if (m_cellKinds[i] == ScoreCell::Kind::Number && noCodes) {
+            const double value = m_values[i];
+            if (value >= 0 && value < double(kSmallScores)) {
+                const auto whole = static_cast<std::size_t>(value);
+                if (double(whole) == value) {
+                    ++m_smallScores[i * kSmallScores + whole];
+                    continue;
+                }
+            }
+        }
         if (m_options.kinds && m_kinds[i] == ColumnKind::Empty) {
             // Only a second pass meets a column the first found empty; it has no cells.
             throw ScoreTableError(
@@ -689,9 +707,56 @@ bool ScoreTable::canChooseMore() const
     return !m_options.only && m_items.size() >= 2;
 }
 
+// The small whole scores counted apart, taken into each column's statistics as count() would
+// have taken them one by one.
+void ScoreTable::foldSmallScores()
+{
+    for (std::size_t column = 0; column < m_stats.size(); ++column) {
+        ScoreColumnStats& stats = m_stats[column];
+        long* counted = m_smallScores.data() + column * kSmallScores;
+        for (std::size_t score = 0; score < kSmallScores; ++score) {
+            const long cells = std::exchange(counted[score], 0);
+            if (cells == 0)
+                continue;
+            const double value = double(score);
+            stats.lowest = stats.numbers == 0 ? value : std::min(stats.lowest, value);
+            stats.highest = stats.numbers == 0 ? value : std::max(stats.highest, value);
+            stats.numbers += cells;
+            stats.repeats = stats.repeats || cells > 1;
+            if (stats.countsFull) {
+                // Apart from the scores counted one by one, which lie outside this range.
+                std::unordered_set<double>& seen = m_seen[column];
+                if (!stats.repeats && stats.whole && seen.size() < kDistinctLooked)
+                    seen.insert(value);
+                continue;
+            }
+            const auto at = std::find_if(stats.counts.begin(), stats.counts.end(),
+                [value](const std::pair<double, long>& each) { return each.first == value; });
+            if (at != stats.counts.end()) {
+                at->second += cells;
+                stats.repeats = true;
+            } else if (stats.counts.size() < ScoreColumnStats::kCountedValues) {
+                stats.counts.emplace_back(value, cells);
+            } else {
+                stats.countsFull = true;
+                if (!stats.repeats) {
+                    for (const auto& [each, n] : stats.counts)
+                        m_seen[column].insert(each);
+                    m_seen[column].insert(value);
+                }
+                stats.counts.clear();
+                stats.counts.shrink_to_fit();
+            }
+        }
+        if (stats.repeats && !m_seen[column].empty())
+            std::unordered_set<double>().swap(m_seen[column]);
+    }
+}
+
 bool ScoreTable::finish()
 {
     using Kind = ScoreTableError::Kind;
+    foldSmallScores();
     if (!m_started || (m_persons == 0 && m_names.empty()))
         throw ScoreTableError(Kind::Empty);
     if (m_persons == 0)

@@ -173,6 +173,7 @@ private:
     void addRow(long line);
     void takeHeader();
     void count(std::size_t column, long line);
+    void foldSmallScores();
     void decideKinds();
     bool isTotal(std::size_t column, const std::vector<std::size_t>& items) const;
     void decide();
@@ -188,6 +189,10 @@ private:
     std::vector<std::size_t> m_gathered;
     std::vector<ScoreColumnStats> m_stats;
     std::vector<std::unordered_set<double>> m_seen; // for repeats, while few enough
+    // The cells holding each whole score from 0 to kSmallScores - 1, per column: nearly every
+    // cell of an item, counted without a look at the column's statistics.
+    static constexpr std::size_t kSmallScores = 16;
+    std::vector<long> m_smallScores;
     std::pair<double, double> m_shared{0, 0};
     std::size_t m_width = 0;
     bool m_started = false;

@@ -58,6 +58,8 @@ private slots:
     void aCountStandsWithOneItemOrFewPersons_data();
     void aCountStandsWithOneItemOrFewPersons();
     void namesFromTheFirstRowOrNumbered();
+    void columnStatisticsOverAllScores_data();
+    void columnStatisticsOverAllScores();
     void cancelStopsTheReading_data();
     void cancelStopsTheReading();
     void pastedCellsFromASpreadsheet();
@@ -1025,6 +1027,64 @@ void TestItemData::namesFromTheFirstRowOrNumbered()
     // Names are taken without the spaces around them, quoted or not.
     data = readItemData(write(QStringLiteral("spaced.csv"), " a ,\" b, c \"\n1,2\n2,3\n4,4\n"));
     QCOMPARE(itemNames(data), QStringList({QStringLiteral("a"), QStringLiteral("b, c")}));
+}
+
+// What the first pass learns of a column, whatever the mix of small whole scores (counted
+// apart) and other numbers.
+void TestItemData::columnStatisticsOverAllScores_data()
+{
+    QTest::addColumn<QStringList>("scores"); // of one column, in order
+    QTest::addColumn<int>("numbers");
+    QTest::addColumn<double>("lowest");
+    QTest::addColumn<double>("highest");
+    QTest::addColumn<bool>("repeats");
+    QTest::addColumn<bool>("full"); // more distinct numbers than are counted
+    QTest::addColumn<int>("distinct"); // counted, when not full
+
+    QStringList ids;
+    for (int i = 100; i >= 1; --i)
+        ids << QString::number(i);
+    QTest::newRow("IDs 100 down to 1") << ids << 100 << 1.0 << 100.0 << false << true << 0;
+    QTest::newRow("... one small ID twice")
+        << (QStringList(ids) << QStringLiteral("7")) << 101 << 1.0 << 100.0 << true << true << 0;
+    QTest::newRow("... one large ID twice")
+        << (QStringList(ids) << QStringLiteral("70")) << 101 << 1.0 << 100.0 << true << true << 0;
+    QTest::newRow("answers with codes")
+        << QStringList{"3", "-9", "4", "99", "2.5", "3", "NA", "15", "16"} << 8 << -9.0 << 99.0
+        << true << false << 7;
+    QTest::newRow("small scores once each")
+        << QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"} << 10 << 0.0 << 9.0
+        << false << false << 10;
+}
+
+void TestItemData::columnStatisticsOverAllScores()
+{
+    QFETCH(QStringList, scores);
+    QFETCH(int, numbers);
+    QFETCH(double, lowest);
+    QFETCH(double, highest);
+    QFETCH(bool, repeats);
+    QFETCH(bool, full);
+    QFETCH(int, distinct);
+    ScoreTable table;
+    std::vector<std::string> texts{"x", "y"};
+    for (int i = 0; i < scores.size(); ++i) {
+        texts.push_back(scores[i].toStdString());
+        texts.push_back(std::to_string(i % 5 + 1));
+    }
+    for (std::size_t i = 0; i < texts.size(); i += 2) {
+        const std::vector<std::string_view> fields{texts[i], texts[i + 1]};
+        table.addFields(fields, {long(i / 2 + 1), long(i / 2 + 1)});
+    }
+    table.finish();
+    const ScoreColumnStats& stats = table.stats()[0];
+    QCOMPARE(stats.numbers, long(numbers));
+    QCOMPARE(stats.lowest, lowest);
+    QCOMPARE(stats.highest, highest);
+    QCOMPARE(stats.repeats, repeats);
+    QCOMPARE(stats.countsFull, full);
+    if (!full)
+        QCOMPARE(int(stats.counts.size()), distinct);
 }
 
 void TestItemData::cancelStopsTheReading_data()
