@@ -20,8 +20,11 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDropEvent>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QMimeData>
+#include <QPointer>
 #include <QProcess>
 #include <QProgressBar>
 #include <QScopeGuard>
@@ -201,6 +204,8 @@ private slots:
     void badFileShowsItsMessageAndKeepsWhatWasShown();
     void badFileInAFreshWindowLeavesNoWindow();
     void slowReadShowsProgressAndCancels();
+    void closingWhileReadingLetsTheWindowGo_data();
+    void closingWhileReadingLetsTheWindowGo();
     void planLengthReachesThePlanner();
     void planLengthWaitsForAlphaTheFieldCanHold();
     void menuItemsFollowTheData();
@@ -930,6 +935,35 @@ void TestDataWindow::slowReadShowsProgressAndCancels()
     // The cancelled read leaves nothing behind that shows later.
     QTest::qWait(200);
     QCOMPARE(window->FileTxt()->text(), QStringLiteral("clean.csv"));
+}
+
+void TestDataWindow::closingWhileReadingLetsTheWindowGo_data()
+{
+    QTest::addColumn<QString>("file");
+    // One of each reader; the .ods is parsed on a thread of liborcus's own, which must stop too.
+    for (const char* name :
+        {"long-text.ods", "scores.xlsx", "scores.xls", "scores.sav", "scores.dta", "title-row.csv"})
+        QTest::newRow(name) << QStringLiteral(QUENDLE_TEST_DATA "/") + QLatin1String(name);
+}
+
+// Closing the window while it reads stops the reading: the window goes, and nothing waits on
+// a reader that does not listen (a hang fails the test by its time limit).
+void TestDataWindow::closingWhileReadingLetsTheWindowGo()
+{
+    QFETCH(QString, file);
+    auto* window = opened(write(QStringLiteral("clean.csv"), csvText(kClean)));
+    window->openFile(file);
+    QVERIFY(window->isReading());
+    const QPointer<class DataWnd> held = window;
+    QElapsedTimer clock;
+    clock.start();
+    window->close();
+    // Deleted once the reading thread has been waited for.
+    QTRY_VERIFY(held.isNull());
+    QVERIFY(!tk::findWindow<class DataWnd>());
+    qInfo("closed while reading %s in %lld ms", qPrintable(QFileInfo(file).fileName()),
+        clock.elapsed());
+    QVERIFY(::ControlWnd()->isVisible());
 }
 
 void TestDataWindow::planLengthReachesThePlanner()
