@@ -1,4 +1,5 @@
 #include "CoMoments.h"
+#include "HistogramBins.h"
 #include "ItemsWithInterval.h"
 #include "Reliability.h"
 #include "quantiles/FQuantile.h"
@@ -208,6 +209,9 @@ private slots:
 
     void adviceByItemRestR_data();
     void adviceByItemRestR();
+
+    void histogramBins_data();
+    void histogramBins();
 };
 
 // Means, covariances and extremes against their two-pass formulas on a hand-sized table.
@@ -843,6 +847,58 @@ void TestReliability::noIntervalWithoutQuantiles()
     QVERIFY(with.alphaInterval);
     QCOMPARE(without.alpha, with.alpha);
     QCOMPARE(without.lambda2, with.lambda2);
+}
+
+// The bars of a histogram of the totals: "total:persons" in, "from to to:persons" out.
+void TestReliability::histogramBins_data()
+{
+    QTest::addColumn<QString>("totals");
+    QTest::addColumn<int>("most");
+    QTest::addColumn<QString>("bars");
+
+    QTest::newRow("one bar per whole total, gaps shown")
+        << "5:3 3:1 4:2 7:1" << 20 << "3 to 3:1, 4 to 4:2, 5 to 5:3, 6 to 6:0, 7 to 7:1";
+    QStringList fifty;
+    for (int total = 0; total <= 50; ++total)
+        fifty << QStringLiteral("%1:1").arg(total);
+    QTest::newRow("51 totals in bars of 5")
+        << fifty.join(u' ') << 20
+        << "0 to 4:5, 5 to 9:5, 10 to 14:5, 15 to 19:5, 20 to 24:5, 25 to 29:5, 30 to 34:5, "
+           "35 to 39:5, 40 to 44:5, 45 to 49:5, 50 to 54:1";
+    QTest::newRow("bars of 2 where they fit")
+        << fifty.join(u' ') << 26
+        << "0 to 1:2, 2 to 3:2, 4 to 5:2, 6 to 7:2, 8 to 9:2, 10 to 11:2, 12 to 13:2, "
+           "14 to 15:2, 16 to 17:2, 18 to 19:2, 20 to 21:2, 22 to 23:2, 24 to 25:2, "
+           "26 to 27:2, 28 to 29:2, 30 to 31:2, 32 to 33:2, 34 to 35:2, 36 to 37:2, "
+           "38 to 39:2, 40 to 41:2, 42 to 43:2, 44 to 45:2, 46 to 47:2, 48 to 49:2, 50 to 51:1";
+    QTest::newRow("negative totals (reversed items)")
+        << "-3:1 -1:4 2:1" << 20
+        << "-3 to -3:1, -2 to -2:0, -1 to -1:4, 0 to 0:0, 1 to 1:0, 2 to 2:1";
+    QTest::newRow("one total") << "12:40" << 20 << "12 to 12:40";
+    QTest::newRow("halves, no finer than they are")
+        << "1.5:1 2:2 4.5:1" << 20
+        << "1.5 to 2:1, 2 to 2.5:2, 2.5 to 3:0, 3 to 3.5:0, 3.5 to 4:0, 4 to 4.5:0, 4.5 to 5:1";
+    QTest::newRow("tenths, each in its own bar")
+        << "0.1:1 0.2:1 0.3:1" << 20 << "0.1 to 0.2:1, 0.2 to 0.3:1, 0.3 to 0.4:1";
+    QTest::newRow("nothing") << "" << 20 << "";
+}
+
+void TestReliability::histogramBins()
+{
+    QFETCH(QString, totals);
+    QFETCH(int, most);
+    QFETCH(QString, bars);
+    std::vector<std::pair<double, long>> counts;
+    for (const QString& each : totals.split(u' ', Qt::SkipEmptyParts)) {
+        const QStringList parts = each.split(u':');
+        counts.emplace_back(parts[0].toDouble(), parts[1].toLong());
+    }
+    QStringList shown;
+    for (const HistogramBin& bin : ::histogramBins(counts, std::size_t(most)))
+        shown << QStringLiteral("%1 to %2:%3")
+                     .arg(QString::number(bin.from, 'g', 10), QString::number(bin.to, 'g', 10))
+                     .arg(bin.count);
+    QCOMPARE(shown.join(QStringLiteral(", ")), bars);
 }
 
 #include "tst_reliability.moc"
