@@ -5,6 +5,7 @@
 #include "Reliability.h"
 #include "ScoreTable.h"
 #include "Tables.h"
+#include "TotalsHistogram.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,6 +59,7 @@ private slots:
     void aCountStandsWithOneItemOrFewPersons_data();
     void aCountStandsWithOneItemOrFewPersons();
     void namesFromTheFirstRowOrNumbered();
+    void totalsHistogramInWords();
     void columnStatisticsOverAllScores_data();
     void columnStatisticsOverAllScores();
     void cancelStopsTheReading_data();
@@ -1027,6 +1029,30 @@ void TestItemData::namesFromTheFirstRowOrNumbered()
     // Names are taken without the spaces around them, quoted or not.
     data = readItemData(write(QStringLiteral("spaced.csv"), " a ,\" b, c \"\n1,2\n2,3\n4,4\n"));
     QCOMPARE(itemNames(data), QStringList({QStringLiteral("a"), QStringLiteral("b, c")}));
+}
+
+// The histogram of the totals as the window labels its bars and says them to a screen reader.
+void TestItemData::totalsHistogramInWords()
+{
+    const TotalsHistogram few({{5, 3}, {3, 1}, {4, 2}, {7, 1}});
+    QCOMPARE(few.labels(), QStringList({"3", "4", "5", "6", "7"}));
+    QCOMPARE(few.description(),
+        QStringLiteral("7 persons' total scores, 3 to 7: 3: 1 person; 4: 2 persons; 5: 3 persons; "
+                       "6: 0 persons; 7: 1 person."));
+    std::vector<std::pair<double, long>> many;
+    for (int total = 0; total <= 50; ++total)
+        many.emplace_back(total, total == 50 ? 1 : 2);
+    const TotalsHistogram wide(many);
+    QCOMPARE(wide.labels().size(), 11);
+    QCOMPARE(wide.labels().front(), QStringLiteral("0–4"));
+    QCOMPARE(wide.labels().back(), QStringLiteral("50–54"));
+    QVERIFY(wide.description().startsWith(
+        QStringLiteral("101 persons' total scores, 0 to 50: 0–4: 10 persons; 5–9: 10 persons;")));
+    QVERIFY(wide.description().endsWith(QStringLiteral("; 50–54: 1 person.")));
+    const TotalsHistogram halves({{1.5, 1}, {2, 1}});
+    QCOMPARE(halves.labels(), QStringList({"1.50–2.00", "2.00–2.50"}));
+    QVERIFY(TotalsHistogram().isEmpty());
+    QCOMPARE(TotalsHistogram().description(), QString());
 }
 
 // What the first pass learns of a column, whatever the mix of small whole scores (counted
