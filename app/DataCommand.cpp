@@ -51,6 +51,38 @@ void writeOptional(JsonWriter& json, std::optional<long> number)
         json.null();
 }
 
+void writeInterval(JsonWriter& json, const std::optional<std::pair<double, double>>& interval)
+{
+    if (!interval) {
+        json.null();
+        return;
+    }
+    json.beginArray();
+    json.value(interval->first);
+    json.value(interval->second);
+    json.endArray();
+}
+
+// Why omega is missing, as scripts read it.
+const char* omegaFaultKey(OmegaFault fault)
+{
+    switch (fault) {
+    case OmegaFault::None:
+        break;
+    case OmegaFault::Unavailable:
+        return "unavailable";
+    case OmegaFault::TooFewItems:
+        return "too_few_items";
+    case OmegaFault::NotPositiveDefinite:
+        return "singular";
+    case OmegaFault::NotConverged:
+        return "not_converged";
+    case OmegaFault::Heywood:
+        return "heywood";
+    }
+    return nullptr;
+}
+
 void writeSplitHalf(JsonWriter& json, const SplitHalf& half)
 {
     json.beginObject();
@@ -245,18 +277,50 @@ QString DataCommand::jsonText(const ItemData& data, const QStringList& names,
     json.key("alpha");
     json.value(report.alpha);
     json.key("alpha_ci");
-    if (report.alphaInterval) {
-        json.beginArray();
-        json.value(report.alphaInterval->first);
-        json.value(report.alphaInterval->second);
-        json.endArray();
-    } else {
-        json.null();
-    }
+    writeInterval(json, report.alphaInterval);
+    // Every item scored 0 or 1: alpha is KR-20.
+    json.key("kr20");
+    json.value(report.dichotomous);
     json.key("alpha_standardized");
     json.value(report.alphaStandardized);
     json.key("lambda2");
     json.value(report.lambda2);
+    json.key("omega");
+    json.value(report.omega);
+    json.key("omega_ci");
+    writeInterval(json, report.omegaInterval);
+    json.key("omega_fault");
+    if (const char* fault = omegaFaultKey(report.omegaFault))
+        json.value(QString::fromLatin1(fault));
+    else
+        json.null();
+    // Reading keeps no rows: the total's lowest and highest are not known.
+    json.key("total");
+    json.beginObject();
+    json.key("mean");
+    json.value(report.totalMean);
+    json.key("sd");
+    json.value(report.totalSd);
+    json.key("min");
+    json.null();
+    json.key("max");
+    json.null();
+    json.endObject();
+    json.key("sem");
+    json.value(report.sem);
+    json.key("inter_item_r");
+    if (report.interItemR) {
+        json.beginObject();
+        json.key("mean");
+        json.value(report.interItemR->mean);
+        json.key("min");
+        json.value(report.interItemR->lowest);
+        json.key("max");
+        json.value(report.interItemR->highest);
+        json.endObject();
+    } else {
+        json.null();
+    }
     json.key("odd_even");
     writeSplitHalf(json, report.oddEven);
     json.key("first_second");
@@ -276,11 +340,27 @@ QString DataCommand::jsonText(const ItemData& data, const QStringList& names,
         json.value(item.itemRestR);
         json.key("alpha_if_deleted");
         json.value(item.alphaIfDeleted);
+        if (item.difficulty) {
+            json.key("difficulty");
+            json.value(*item.difficulty);
+        }
         // The share of persons without a score on the item.
         json.key("missing");
         json.value(i < chosen.size() && data.persons > 0
                 ? double(data.items[chosen[i]].missing) / double(data.persons)
                 : 0.0);
+        json.endObject();
+    }
+    json.endArray();
+    // The items dropped one after another while alpha rises, with alpha after each.
+    json.key("drop_sequence");
+    json.beginArray();
+    for (const DropStep& step : report.dropSequence) {
+        json.beginObject();
+        json.key("item");
+        json.value(names.value(qsizetype(step.item)));
+        json.key("alpha");
+        json.value(step.alpha);
         json.endObject();
     }
     json.endArray();
