@@ -118,13 +118,16 @@ int DataCommand::run(QTextStream& out, QTextStream& err) const
     ReadControl control;
     control.sheet = m_request.sheet;
     // The reader's message names the file and where in it; it stands alone.
-    const auto read = [&](const std::optional<std::vector<std::size_t>>& only) -> int {
+    const auto read = [&](const std::optional<std::vector<std::size_t>>& only,
+                          std::optional<TotalChoice> totals = std::nullopt) -> int {
         try {
             // Spreadsheets' libraries may write warnings of their own on either stream.
             std::optional<QuietStreams> quiet;
             if (readers::isTableFile(file))
                 quiet.emplace();
-            data = readItemData(file, only, control, ItemReadOptions{m_request.missingCodes});
+            ItemReadOptions options{m_request.missingCodes};
+            options.totals = std::move(totals);
+            data = readItemData(file, only, control, options);
             return 0;
         } catch (const ItemDataError& error) {
             err << printable(QString::fromUtf8(error.what())) << '\n';
@@ -198,14 +201,27 @@ int DataCommand::run(QTextStream& out, QTextStream& err) const
     }
     // The chosen items as columns of the moments gathered, in the order asked for.
     ItemChoice choice;
+    std::vector<bool> reversedChosen;
+    for (const std::size_t item : chosenItems)
+        reversedChosen.push_back(
+            std::find(reversed.begin(), reversed.end(), item) != reversed.end());
+    // The persons' totals, honouring reversal, come from reading: the first pass over the file
+    // gives them only for all its items unreversed.
+    if (!totalsFor(data, chosenItems, reversedChosen) && chosenItems.size() >= 2) {
+        if (const int status = read(chosenItems, TotalChoice{chosenItems, reversedChosen}))
+            return status;
+        columns = gatheredColumns(data, chosenItems);
+        if (!columns)
+            return fail(err, tr("%1: an item was not read").arg(file));
+    }
     choice.columns = *columns;
+    choice.totals = totalsFor(data, chosenItems, reversedChosen);
     QStringList chosenNames;
     for (const std::size_t item : chosenItems) {
         chosenNames << data.items[item].name;
-        choice.reversed.push_back(
-            std::find(reversed.begin(), reversed.end(), item) != reversed.end());
         choice.scale.push_back(itemScale(data.items[item], m_request.scale));
     }
+    choice.reversed = reversedChosen;
     if (choice.columns.size() < 2 && m_request.items.empty()) {
         // Columns of numbers left out could be the items: say which, and how to take them.
         QStringList numbers;
@@ -294,7 +310,6 @@ QString DataCommand::jsonText(const ItemData& data, const QStringList& names,
         json.value(QString::fromLatin1(fault));
     else
         json.null();
-    // Reading keeps no rows: the total's lowest and highest are not known.
     json.key("total");
     json.beginObject();
     json.key("mean");
@@ -302,9 +317,9 @@ QString DataCommand::jsonText(const ItemData& data, const QStringList& names,
     json.key("sd");
     json.value(report.totalSd);
     json.key("min");
-    json.null();
+    json.value(report.totalLowest);
     json.key("max");
-    json.null();
+    json.value(report.totalHighest);
     json.endObject();
     json.key("sem");
     json.value(report.sem);

@@ -16,6 +16,7 @@ std::atomic<OmegaFit> g_omegaFit{nullptr};
 struct Scored
 {
     std::size_t k = 0;
+    double reversalOffset = 0; // what reversal adds to every total: lowest + highest each
     std::vector<double> mean;
     std::vector<double> cov;
     double at(std::size_t i, std::size_t j) const { return cov[i * k + j]; }
@@ -47,7 +48,9 @@ Scored scoredItems(const CoMoments& moments, const ItemChoice& choice)
             continue;
         }
         const auto& known = i < choice.scale.size() ? choice.scale[i] : std::nullopt;
-        s.mean[i] = known ? known->first + known->second - m : lowest + highest - m;
+        const double mirror = known ? known->first + known->second : lowest + highest;
+        s.mean[i] = mirror - m;
+        s.reversalOffset += mirror;
     }
     s.cov.resize(k * k);
     for (std::size_t i = 0; i < k; ++i) {
@@ -279,6 +282,14 @@ ReliabilityReport analyseReliability(const CoMoments& moments, const ItemChoice&
         report.totalSd = std::sqrt(std::max(0.0, totalVariance));
         if (report.alpha && *report.alpha >= 0 && *report.alpha <= 1)
             report.sem = *report.totalSd * std::sqrt(1 - *report.alpha);
+    }
+
+    // Reading gathered the totals with each reversed item counted as minus its score.
+    if (choice.totals && choice.totals->count() > 0) {
+        report.totalLowest = choice.totals->lowest() + s.reversalOffset;
+        report.totalHighest = choice.totals->highest() + s.reversalOffset;
+        for (const auto& [total, persons] : choice.totals->counts())
+            report.totalCounts.emplace_back(total + s.reversalOffset, persons);
     }
 
     // The correlations between items, where every item varies.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoMoments.h"
+#include "TotalScores.h"
 
 #include <optional>
 #include <string>
@@ -23,6 +24,8 @@ struct ItemChoice
     // labels); a reversed item scores (lowest + highest) - score. Where not known, lowest and
     // highest are those observed over all chosen items.
     std::vector<std::optional<std::pair<double, double>>> scale; // empty means none known
+    // The persons' totals over these items reversed so, where reading gathered them.
+    const TotalScores* totals = nullptr;
 };
 
 struct SplitHalf
@@ -102,6 +105,11 @@ struct ReliabilityReport
     std::optional<InterItemR> interItemR; // none where an item does not vary
     double totalMean = 0; // of the sum of the chosen items, after reversal
     std::optional<double> totalSd; // n - 1
+    // The lowest and highest total and the persons with each total, where the choice
+    // carries the totals (counts empty where there were too many different totals).
+    std::optional<double> totalLowest;
+    std::optional<double> totalHighest;
+    std::vector<std::pair<double, long>> totalCounts;
     std::optional<double> sem; // totalSd * sqrt(1 - alpha), where alpha lies in [0, 1]
     bool dichotomous = false; // every chosen item scores 0 or 1: alpha is KR-20
     std::vector<DropStep> dropSequence; // empty where dropping no item raises alpha

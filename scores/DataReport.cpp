@@ -112,12 +112,13 @@ DataReport::DataReport(
     };
     m_omegaNote = omegaFaultText(report.omegaFault);
 
-    // The persons' totals are not kept (reading keeps no rows), so the total's lowest and
-    // highest are not known here.
+    // The total's lowest and highest where reading gathered them for this choice.
+    const auto scoreOrNone
+        = [](const std::optional<double>& value) { return value ? scoreText(*value) : kUndefined; };
     m_summary = {
         {tr("Summary"), tr("Mean"), tr("SD"), tr("Lowest"), tr("Highest")},
-        {tr("Total score"), scoreText(report.totalMean),
-            report.totalSd ? scoreText(*report.totalSd) : kUndefined},
+        {tr("Total score"), scoreText(report.totalMean), scoreOrNone(report.totalSd),
+            scoreOrNone(report.totalLowest), scoreOrNone(report.totalHighest)},
     };
     if (report.interItemR) {
         m_summary.push_back({tr("Inter-item r"), reliabilityText(report.interItemR->mean),

@@ -64,7 +64,8 @@ public:
     const CellTable& coefficients() const { return m_coefficients; }
     // Why omega is missing, or nothing.
     const QString& omegaNote() const { return m_omegaNote; }
-    // The total score (mean, SD) and the correlations between items (mean, lowest, highest).
+    // The total score (mean, SD, lowest, highest: "–" where reading did not gather them for
+    // this choice) and the correlations between items (mean, lowest, highest).
     const CellTable& summary() const { return m_summary; }
     // "SEM: 2.45 (SD × √(1 − alpha))", or nothing where alpha lies outside 0 to 1.
     const QString& semText() const { return m_sem; }

@@ -898,7 +898,7 @@ void TestCommandLine::dataGivesWhatRGivesBeyondAlpha_data()
     QTest::addColumn<QJsonValue>("omega"); // null: none
     QTest::addColumn<QJsonValue>("omegaCi");
     QTest::addColumn<QJsonValue>("omegaFault");
-    QTest::addColumn<QList<double>>("total"); // mean, sd, sem
+    QTest::addColumn<QList<double>>("total"); // mean, sd, sem, min, max
     QTest::addColumn<QList<double>>("interItemR"); // mean, min, max
     QTest::addColumn<bool>("kr20");
     QTest::addColumn<QList<double>>("difficulty"); // empty: none
@@ -908,20 +908,20 @@ void TestCommandLine::dataGivesWhatRGivesBeyondAlpha_data()
         << QStringList{"--items", "A1-A5", "--reverse", "A1"}
         << QStringLiteral("bfi_agreeableness.csv") << QJsonValue(0.7121289655)
         << QJsonValue(QJsonArray{0.6951793183, 0.7290786127}) << QJsonValue()
-        << QList<double>{23.2174234, 4.502704653, 2.450746099}
+        << QList<double>{23.2174234, 4.502704653, 2.450746099, 5, 30}
         << QList<double>{0.3324807165, 0.1483926623, 0.505176204} << false << QList<double>{}
         << QJsonArray{QJsonObject{{"item", "A1"}, {"alpha", 0.7179720566}},
                QJsonObject{{"item", "A4"}, {"alpha", 0.7191604866}}};
     QTest::newRow("psych lsat6, KR-20")
         << QStringList{} << QStringLiteral("lsat6.csv") << QJsonValue(0.3067501447)
         << QJsonValue(QJsonArray{0.2368427033, 0.3766575862}) << QJsonValue()
-        << QList<double>{3.819, 1.035041212, 0.8690666124}
+        << QList<double>{3.819, 1.035041212, 0.8690666124, 0, 5}
         << QList<double>{0.07655092246, 0.02378821071, 0.1147887484} << true
         << QList<double>{0.924, 0.709, 0.553, 0.763, 0.87} << QJsonArray{};
     QTest::newRow("a Heywood case: no omega")
         << QStringList{} << QStringLiteral("heywood.csv") << QJsonValue() << QJsonValue()
         << QJsonValue(QStringLiteral("heywood"))
-        << QList<double>{9.000666667, 2.684102518, 0.9491726847}
+        << QList<double>{9.000666667, 2.684102518, 0.9491726847, 1.84, 15.39}
         << QList<double>{0.6998909632, 0.4996576543, 0.800118098} << false << QList<double>{}
         << QJsonArray{QJsonObject{{"item", "c"}, {"alpha", 0.8889616828}}};
 }
@@ -961,6 +961,8 @@ void TestCommandLine::dataGivesWhatRGivesBeyondAlpha()
     QVERIFY(close(totals.value("mean"), total[0], 1e-7));
     QVERIFY(close(totals.value("sd"), total[1], 1e-8));
     QVERIFY(close(report.value("sem"), total[2], 1e-8));
+    QVERIFY(close(totals.value("min"), total[3], 1e-9));
+    QVERIFY(close(totals.value("max"), total[4], 1e-9));
     const QJsonObject r = report.value("inter_item_r").toObject();
     QVERIFY(close(r.value("mean"), interItemR[0], 1e-9));
     QVERIFY(close(r.value("min"), interItemR[1], 1e-9));
@@ -994,8 +996,8 @@ void TestCommandLine::dataPrintsWhatRGivesBeyondAlpha_data()
     QTest::newRow("psych bfi agreeableness, A1 reversed")
         << QStringList{bfi, "--items", "A1-A5", "--reverse", "A1"}
         << QStringList{"McDonald's omega    .7121       .6952       .7291",
-               "Total score   23.22  4.50", "Inter-item r  .3325         .1484    .5052",
-               "SEM: 2.45 (SD × √(1 − alpha))",
+               "Total score   23.22  4.50    5.00    30.00",
+               "Inter-item r  .3325         .1484    .5052", "SEM: 2.45 (SD × √(1 − alpha))",
                "Dropping in turn raises alpha: A1 (.7180), A4 (.7192)"};
     QTest::newRow("psych lsat6, KR-20")
         << QStringList{QStringLiteral(QUENDLE_TEST_DATA "/lsat6.csv")}

@@ -70,6 +70,8 @@ private slots:
     void peopleFilesReadAsRGivesThem_data();
     void peopleFilesReadAsRGivesThem();
     void bfiAgreeablenessAsRGivesIt();
+    void totalsAsRGivesThem_data();
+    void totalsAsRGivesThem();
     void undeclaredCodesAreNamed();
     void manyDistinctNumbersAreAnId();
     void oneItemBesideColumnsLeftOutStands();
@@ -1298,6 +1300,107 @@ void TestItemData::bfiAgreeablenessAsRGivesIt()
     QVERIFY(std::abs(report.itemStatistics[0].mean - 4.587670727) < 1e-8);
     QVERIFY(std::abs(*report.itemStatistics[0].itemRestR - 0.3114013006) < 1e-9);
     QVERIFY(std::abs(*report.itemStatistics[4].itemRestR - 0.4872408676) < 1e-9);
+}
+
+// The persons' lowest and highest total and how many have each, honouring reversal, as R
+// gives them (range() and table() of rowSums() over na.omit(), a reversed item as lowest plus
+// highest minus it): from the first pass over the file where all its columns of numbers are
+// the items, unreversed, else from a reading that asks for them.
+void TestItemData::totalsAsRGivesThem_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("ask"); // read again asking for the totals of these items
+    QTest::addColumn<QStringList>("items"); // empty: those read
+    QTest::addColumn<QStringList>("reversed");
+    QTest::addColumn<double>("lowest"); // NaN: none
+    QTest::addColumn<double>("highest");
+    QTest::addColumn<QList<double>>("counts"); // total, persons, total, persons, ...
+
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("psych lsat6, the first pass")
+        << dataFile("lsat6.csv") << false << QStringList{} << QStringList{} << 0.0 << 5.0
+        << QList<double>{0, 3, 1, 20, 2, 85, 3, 237, 4, 357, 5, 298};
+    QTest::newRow("scores.csv, the first pass past a missing cell")
+        << dataFile("scores.csv") << false << QStringList{} << QStringList{} << 7.0 << 23.0
+        << QList<double>{7, 1, 11.5, 1, 13, 1, 17, 2, 18.5, 1, 20.5, 1, 22.5, 1, 23, 1};
+    // The ID, gender, education and age are columns of numbers too: the first pass's sums
+    // take them in, so they give no totals.
+    QTest::newRow("psych bfi, not asked")
+        << dataFile("bfi_agreeableness.csv") << false << QStringList{} << QStringList{} << none
+        << none << QList<double>{};
+    QTest::newRow("psych bfi, A1 reversed")
+        << dataFile("bfi_agreeableness.csv") << true << QStringList{"A1", "A2", "A3", "A4", "A5"}
+        << QStringList{"A1"} << 5.0 << 30.0
+        << QList<double>{5, 1, 6, 2, 7, 1, 8, 5, 20, 175, 24, 251, 29, 153, 30, 137};
+    QTest::newRow("items20, q07 reversed") << dataFile("items20.csv") << true << QStringList{}
+                                           << QStringList{"q07"} << 28.0 << 91.0 << QList<double>{};
+    const QList<double> q2Reversed{9, 1, 13.5, 1, 15, 2, 17, 1, 18.5, 2, 20.5, 1, 21, 1};
+    for (const char* name : {"scores.csv", "scores.xlsx", "scores.ods", "scores.sav"}) {
+        QTest::addRow("%s, q2 reversed", name) << dataFile(name) << true << QStringList{}
+                                               << QStringList{"q2"} << 9.0 << 21.0 << q2Reversed;
+    }
+}
+
+void TestItemData::totalsAsRGivesThem()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, ask);
+    QFETCH(QStringList, items);
+    QFETCH(QStringList, reversed);
+    QFETCH(double, lowest);
+    QFETCH(double, highest);
+    QFETCH(QList<double>, counts);
+
+    ItemData data = readItemData(file);
+    std::vector<std::size_t> chosen = data.gathered;
+    if (!items.isEmpty()) {
+        chosen.clear();
+        for (const QString& name : items) {
+            const auto at = std::find_if(data.items.begin(), data.items.end(),
+                [&](const ItemColumn& item) { return item.name == name; });
+            QVERIFY(at != data.items.end());
+            chosen.push_back(std::size_t(at - data.items.begin()));
+        }
+    }
+    std::vector<bool> reversal;
+    for (const std::size_t item : chosen)
+        reversal.push_back(reversed.contains(data.items[item].name));
+    if (ask) {
+        ItemReadOptions options;
+        options.totals = TotalChoice{chosen, reversal};
+        data = readItemData(file, chosen, {}, options);
+    }
+    const std::optional<std::vector<std::size_t>> columns = gatheredColumns(data, chosen);
+    QVERIFY(columns);
+    ItemChoice choice{.columns = *columns, .reversed = reversal};
+    choice.totals = totalsFor(data, chosen, reversal);
+    const ReliabilityReport report = analyseReliability(data.moments, choice);
+    if (std::isnan(lowest)) {
+        QVERIFY(!choice.totals);
+        QVERIFY(!report.totalLowest);
+        QVERIFY(!report.totalHighest);
+        return;
+    }
+    QVERIFY(choice.totals);
+    QCOMPARE(choice.totals->count(), data.complete);
+    QVERIFY(report.totalLowest);
+    QVERIFY(std::abs(*report.totalLowest - lowest) < 1e-9);
+    QVERIFY(std::abs(*report.totalHighest - highest) < 1e-9);
+    // Every person counted once.
+    long persons = 0;
+    for (const auto& [total, count] : report.totalCounts)
+        persons += count;
+    QCOMPARE(persons, data.complete);
+    for (qsizetype i = 0; i + 1 < counts.size(); i += 2) {
+        const auto at = std::find_if(report.totalCounts.begin(), report.totalCounts.end(),
+            [&](const auto& entry) { return std::abs(entry.first - counts[i]) < 1e-9; });
+        QVERIFY2(at != report.totalCounts.end(), qPrintable(QString::number(counts[i])));
+        QCOMPARE(double(at->second), counts[i + 1]);
+    }
+    // Another reversal is not what was read.
+    std::vector<bool> other = reversal;
+    other[0] = !other[0];
+    QVERIFY(!totalsFor(data, chosen, other));
 }
 
 // -9 and 99 among answers of 1 to 5: scores far outside the shared range, named until

@@ -222,6 +222,8 @@ private slots:
     void rightWrongItems();
     void omegaFaults_data();
     void omegaFaults();
+    void totalsKeepMemoryBounded();
+    void totalsHonourReversal();
 };
 
 // Means, covariances and extremes against their two-pass formulas on a hand-sized table.
@@ -1022,6 +1024,50 @@ void TestReliability::omegaFaults()
     QVERIFY(!report.omega);
     QVERIFY(!report.omegaInterval);
     QVERIFY(report.alpha); // the rest stands
+}
+
+// Past kMaxValues different totals the counts are dropped, not grown; the lowest and highest
+// stay.
+void TestReliability::totalsKeepMemoryBounded()
+{
+    TotalScores totals;
+    for (std::size_t i = 0; i < TotalScores::kMaxValues; ++i)
+        totals.add(0.5 * static_cast<double>(i) - 7);
+    totals.add(-7);
+    QVERIFY(!totals.countsDropped());
+    QCOMPARE(totals.counts().size(), TotalScores::kMaxValues);
+    QCOMPARE(totals.counts().front(), std::make_pair(-7.0, 2L));
+    totals.add(1e6);
+    QVERIFY(totals.countsDropped());
+    QVERIFY(totals.counts().empty());
+    QCOMPARE(totals.count(), long(TotalScores::kMaxValues) + 2);
+    QCOMPARE(totals.lowest(), -7.0);
+    QCOMPARE(totals.highest(), 1e6);
+}
+
+// Totals gathered with a reversed item as minus its score: the analysis adds the item's
+// lowest plus highest, from its scale where known, else from the chosen items' scores.
+void TestReliability::totalsHonourReversal()
+{
+    const Table table{{1, 2, 4}, {3, 3, 5}, {2, 1, 3}, {5, 4, 2}};
+    TotalScores observed(TotalChoice{{0, 1, 2}, {false, true, false}});
+    for (const auto& row : table)
+        observed.add(row[0] - row[1] + row[2]);
+    // Observed 1 to 5: the second item reversed is 6 - x; totals 9, 11, 10, 9.
+    ItemChoice choice = allItems(3, {false, true, false});
+    choice.totals = &observed;
+    const ReliabilityReport report = analyseReliability(momentsOf(table), choice);
+    QCOMPARE(report.totalLowest, std::optional(9.0));
+    QCOMPARE(report.totalHighest, std::optional(11.0));
+    QCOMPARE(report.totalCounts,
+        (std::vector<std::pair<double, long>>{{9.0, 2L}, {10.0, 1L}, {11.0, 1L}}));
+    // Its scale 0 to 7: 7 - x; totals 10, 12, 11, 10.
+    choice.scale = {std::nullopt, std::pair(0.0, 7.0), std::nullopt};
+    const ReliabilityReport scaled = analyseReliability(momentsOf(table), choice);
+    QCOMPARE(scaled.totalLowest, std::optional(10.0));
+    QCOMPARE(scaled.totalHighest, std::optional(12.0));
+    // The mean of the totals agrees with the moments'.
+    COMPARE_VALUE(scaled.totalMean, (10 + 12 + 11 + 10) / 4.0, 1e-12);
 }
 
 QTEST_GUILESS_MAIN(TestReliability)
