@@ -73,6 +73,8 @@ const char* omegaFaultKey(OmegaFault fault)
         return "unavailable";
     case OmegaFault::TooFewItems:
         return "too_few_items";
+    case OmegaFault::TooManyItems:
+        return "too_many_items";
     case OmegaFault::NotPositiveDefinite:
         return "singular";
     case OmegaFault::NotConverged:

@@ -209,6 +209,10 @@ void addOmega(ReliabilityReport& report, const Scored& s, long persons)
         report.omegaFault = OmegaFault::TooFewItems;
         return;
     }
+    if (s.k > kMaxOmegaItems) {
+        report.omegaFault = OmegaFault::TooManyItems;
+        return;
+    }
     // The maximum-likelihood covariances have n in the denominator.
     const double shrink = static_cast<double>(persons - 1) / static_cast<double>(persons);
     std::vector<double> covariances(s.cov);

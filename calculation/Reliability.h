@@ -62,12 +62,17 @@ struct DropStep
     double alpha = 0;
 };
 
+// The most items omega is fitted for: each step of the fit solves a system of twice as many
+// unknowns as items (about 0.2 s for 300 items, 6 s for 1000).
+inline constexpr std::size_t kMaxOmegaItems = 300;
+
 // Why omega is missing.
 enum class OmegaFault
 {
     None,
     Unavailable, // the fit's module is not loaded
     TooFewItems, // a single factor needs three items to be identified
+    TooManyItems, // past kMaxOmegaItems the fit's time grows too long for a click
     NotPositiveDefinite, // the covariances are singular (an item without variance, a copy)
     NotConverged,
     Heywood, // a unique variance below zero

@@ -285,6 +285,10 @@ QString DataReport::omegaFaultText(OmegaFault fault)
         return tr("No omega: the model fit could not be loaded.");
     case OmegaFault::TooFewItems:
         return tr("No omega: a one-factor model needs at least three items.");
+    case OmegaFault::TooManyItems:
+        //: %1 is the most items omega is fitted for
+        return tr("No omega: the one-factor model is fitted for at most %1 items.")
+            .arg(kMaxOmegaItems);
     case OmegaFault::NotPositiveDefinite:
         return tr("No omega: the items' covariances are singular (an item that does not vary, "
                   "or items that repeat others).");

@@ -1001,25 +1001,32 @@ void TestReliability::rightWrongItems()
 // constant item, two items.
 void TestReliability::omegaFaults_data()
 {
-    QTest::addColumn<QString>("file");
+    QTest::addColumn<Table>("table");
     QTest::addColumn<std::vector<std::size_t>>("chosen");
     QTest::addColumn<OmegaFault>("fault");
 
-    QTest::newRow("Heywood") << QStringLiteral("heywood.csv") << range(3) << OmegaFault::Heywood;
-    QTest::newRow("constant item")
-        << QStringLiteral("zero_variance.csv") << range(5) << OmegaFault::NotPositiveDefinite;
-    QTest::newRow("two items") << QStringLiteral("heywood.csv") << range(2)
+    QTest::newRow("Heywood") << readScores(QStringLiteral("heywood.csv")) << range(3)
+                             << OmegaFault::Heywood;
+    QTest::newRow("constant item") << readScores(QStringLiteral("zero_variance.csv")) << range(5)
+                                   << OmegaFault::NotPositiveDefinite;
+    QTest::newRow("two items") << readScores(QStringLiteral("heywood.csv")) << range(2)
                                << OmegaFault::TooFewItems;
+    // One item past the most that are fitted, scores that vary and hang together.
+    Table wide(40, std::vector<double>(kMaxOmegaItems + 1));
+    for (std::size_t p = 0; p < wide.size(); ++p)
+        for (std::size_t i = 0; i < wide[p].size(); ++i)
+            wide[p][i] = static_cast<double>(p % 5 + (p * 7 + i * 3) % 4);
+    QTest::newRow("too many items")
+        << wide << range(kMaxOmegaItems + 1) << OmegaFault::TooManyItems;
 }
 
 void TestReliability::omegaFaults()
 {
-    QFETCH(QString, file);
+    QFETCH(Table, table);
     QFETCH(std::vector<std::size_t>, chosen);
     QFETCH(OmegaFault, fault);
 
-    const ReliabilityReport report
-        = analyseReliability(momentsOf(readScores(file)), {.columns = chosen});
+    const ReliabilityReport report = analyseReliability(momentsOf(table), {.columns = chosen});
     QCOMPARE(report.omegaFault, fault);
     QVERIFY(!report.omega);
     QVERIFY(!report.omegaInterval);

@@ -5,7 +5,6 @@
 #include <Eigen/Cholesky>
 #include <Eigen/Core>
 #include <Eigen/Eigenvalues>
-#include <Eigen/LU>
 
 #include <cmath>
 #include <limits>
@@ -130,14 +129,13 @@ extern "C" __attribute__((visibility("default"))) int quendle_omega_fit(
     if (unique.minCoeff() < 0)
         return static_cast<int>(OmegaFault::Heywood);
 
-    // The estimates' covariances: the inverse of n times the information of one person,
-    // which is half the discrepancy's expected Hessian.
+    // The estimates' covariances are the inverse of n times the information of one person,
+    // which is half the discrepancy's expected Hessian: omega's variance is the gradient's
+    // quadratic form in 2/n × H⁻¹, one solve.
     derivatives(s, loadings, unique, gradient, hessian);
-    const Eigen::FullPivLU<MatrixXd> lu(hessian);
-    if (!lu.isInvertible())
+    const Eigen::LDLT<MatrixXd> information(hessian);
+    if (information.info() != Eigen::Success || !information.isPositive())
         return static_cast<int>(OmegaFault::NotConverged);
-    const MatrixXd estimates = lu.inverse() * (2.0 / static_cast<double>(persons));
-
     const double l = loadings.sum();
     const double t = unique.sum();
     const double whole = l * l + t;
@@ -145,7 +143,11 @@ extern "C" __attribute__((visibility("default"))) int quendle_omega_fit(
     VectorXd slope(2 * k);
     slope.head(k).setConstant(2 * l * t / (whole * whole));
     slope.tail(k).setConstant(-l * l / (whole * whole));
-    const double se = std::sqrt(std::max(0.0, slope.dot(estimates * slope)));
+    const VectorXd solved = information.solve(slope);
+    if (!solved.allFinite())
+        return static_cast<int>(OmegaFault::NotConverged);
+    const double se
+        = std::sqrt(std::max(0.0, 2.0 / static_cast<double>(persons) * slope.dot(solved)));
     result[0] = omega;
     result[1] = omega - kZ975 * se;
     result[2] = omega + kZ975 * se;
