@@ -72,6 +72,8 @@ private slots:
     void bfiAgreeablenessAsRGivesIt();
     void totalsAsRGivesThem_data();
     void totalsAsRGivesThem();
+    void reportCopiesWhatRGivesBeyondAlpha_data();
+    void reportCopiesWhatRGivesBeyondAlpha();
     void undeclaredCodesAreNamed();
     void manyDistinctNumbersAreAnId();
     void oneItemBesideColumnsLeftOutStands();
@@ -83,6 +85,8 @@ private:
     QString write(const QString& name, const QByteArray& content);
     QTemporaryDir m_dir;
 };
+
+Q_DECLARE_METATYPE(CellTable)
 
 namespace {
 
@@ -1515,6 +1519,83 @@ void TestItemData::itemMeansRoundHalfUpOnTheirDecimals()
     const DataReport shown(data, choice, report);
     QCOMPARE(shown.items().at(1).at(0), QStringLiteral("q1"));
     QCOMPARE(shown.items().at(1).at(1), QStringLiteral("1.08"));
+}
+
+// What Copy takes past alpha, as shown, with R's psych and lavaan values
+// (tests/data/reference_more.R) rounded as the report rounds them.
+void TestItemData::reportCopiesWhatRGivesBeyondAlpha_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("firstReversed");
+    QTest::addColumn<QStringList>("omega"); // the coefficients' row
+    QTest::addColumn<QStringList>("total"); // the summary's rows
+    QTest::addColumn<QStringList>("interItemR");
+    QTest::addColumn<QString>("sem");
+    QTest::addColumn<QString>("difficulty"); // of the first item; empty: no such column
+    QTest::addColumn<CellTable>("drops");
+    QTest::addColumn<QStringList>("lines"); // each a line of the copied text
+
+    const CellTable dropHeader{{"Drop in turn", "Alpha without"}};
+    QTest::newRow("lavaan HolzingerSwineford1939")
+        << dataFile("holzinger.csv") << false
+        << QStringList{"McDonald's omega", ".7381", ".6949", ".7812"}
+        << QStringList{"Total score", "37.95", "5.95", "18.54", "58.33"}
+        << QStringList{"Inter-item r", ".2607", "", "-.0757", ".7332"}
+        << QStringLiteral("SEM: 2.91 (SD × √(1 − alpha))") << QString()
+        << CellTable{dropHeader[0], {"x7", ".7664"}, {"x8", ".7690"}, {"x2", ".7749"},
+               {"x3", ".7895"}, {"x9", ".8174"}, {"x1", ".8827"}}
+        << QStringList{"Drop in turn\tAlpha without", "x1\t.8827"};
+    QTest::newRow("psych lsat6") << dataFile("lsat6.csv") << false
+                                 << QStringList{"McDonald's omega", ".3068", ".2368", ".3767"}
+                                 << QStringList{"Total score", "3.82", "1.04", "0.00", "5.00"}
+                                 << QStringList{"Inter-item r", ".0766", "", ".0238", ".1148"}
+                                 << QStringLiteral("SEM: 0.87 (SD × √(1 − alpha))")
+                                 << QStringLiteral(".9240") << dropHeader
+                                 << QStringList{"Dropping no item raises alpha.",
+                                        "Cronbach's alpha (KR-20)\t.2950\t.2235\t.3618"};
+    QTest::newRow("Heywood case") << dataFile("heywood.csv") << false
+                                  << QStringList{"McDonald's omega", "–", "–", "–"}
+                                  << QStringList{"Total score", "9.00", "2.68", "1.84", "15.39"}
+                                  << QStringList{"Inter-item r", ".6999", "", ".4997", ".8001"}
+                                  << QStringLiteral("SEM: 0.95 (SD × √(1 − alpha))") << QString()
+                                  << CellTable{dropHeader[0], {"c", ".8890"}}
+                                  << QStringList{"No omega: the one-factor model gives an item a "
+                                                 "negative unique variance (a Heywood case)."};
+}
+
+void TestItemData::reportCopiesWhatRGivesBeyondAlpha()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, firstReversed);
+    QFETCH(QStringList, omega);
+    QFETCH(QStringList, total);
+    QFETCH(QStringList, interItemR);
+    QFETCH(QString, sem);
+    QFETCH(QString, difficulty);
+    QFETCH(CellTable, drops);
+    QFETCH(QStringList, lines);
+
+    const ItemData data = readItemData(file);
+    ItemChoice choice;
+    for (std::size_t i = 0; i < data.gathered.size(); ++i) {
+        choice.columns.push_back(i);
+        choice.reversed.push_back(i == 0 && firstReversed);
+    }
+    choice.totals = totalsFor(data, data.gathered, choice.reversed);
+    const DataReport shown(data, choice, analyseReliability(data.moments, choice));
+    QVERIFY(shown.coefficients().size() >= 5);
+    QCOMPARE(shown.coefficients()[4], omega);
+    QCOMPARE(shown.summary().at(1), total);
+    QCOMPARE(shown.summary().at(2), interItemR);
+    QCOMPARE(shown.semText(), sem);
+    const qsizetype at = shown.items().front().indexOf(QStringLiteral("Difficulty"));
+    QCOMPARE(at >= 0, !difficulty.isEmpty());
+    if (at >= 0)
+        QCOMPARE(shown.items().at(1).at(at), difficulty);
+    QCOMPARE(shown.dropSequence(), drops);
+    const QStringList copied = shown.tabSeparated().split(u'\n');
+    for (const QString& line : lines)
+        QVERIFY2(copied.contains(line), qPrintable(line + u'\n' + shown.tabSeparated()));
 }
 
 QTEST_GUILESS_MAIN(TestItemData)
