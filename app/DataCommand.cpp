@@ -193,9 +193,24 @@ int DataCommand::run(QTextStream& out, QTextStream& err) const
     // Missing cells are left out listwise over the chosen items only, and a column left out
     // that --items takes was not gathered: then the file is read again for those items.
     const std::vector<std::size_t> chosenItems = asked.empty() ? data.gathered : asked;
+    std::vector<bool> reversedChosen;
+    for (const std::size_t item : chosenItems)
+        reversedChosen.push_back(
+            std::find(reversed.begin(), reversed.end(), item) != reversed.end());
+    // The persons' totals, honouring reversal, come from reading: the first pass over the file
+    // gives them only for all its items unreversed. A read for the chosen items asks for them.
+    const TotalChoice totals{chosenItems, reversedChosen};
     std::optional<std::vector<std::size_t>> columns = gatheredColumns(data, chosenItems);
     if (!columns) {
-        if (const int status = read(chosenItems))
+        if (const int status = read(chosenItems, totals))
+            return status;
+        columns = gatheredColumns(data, chosenItems);
+        if (!columns)
+            return fail(err, tr("%1: an item was not read").arg(file));
+    }
+    if (!totalsFor(data, chosenItems, reversedChosen) && chosenItems.size() >= 2
+        && data.moments.count() >= 3) {
+        if (const int status = read(chosenItems, totals))
             return status;
         columns = gatheredColumns(data, chosenItems);
         if (!columns)
@@ -203,19 +218,6 @@ int DataCommand::run(QTextStream& out, QTextStream& err) const
     }
     // The chosen items as columns of the moments gathered, in the order asked for.
     ItemChoice choice;
-    std::vector<bool> reversedChosen;
-    for (const std::size_t item : chosenItems)
-        reversedChosen.push_back(
-            std::find(reversed.begin(), reversed.end(), item) != reversed.end());
-    // The persons' totals, honouring reversal, come from reading: the first pass over the file
-    // gives them only for all its items unreversed.
-    if (!totalsFor(data, chosenItems, reversedChosen) && chosenItems.size() >= 2) {
-        if (const int status = read(chosenItems, TotalChoice{chosenItems, reversedChosen}))
-            return status;
-        columns = gatheredColumns(data, chosenItems);
-        if (!columns)
-            return fail(err, tr("%1: an item was not read").arg(file));
-    }
     choice.columns = *columns;
     choice.totals = totalsFor(data, chosenItems, reversedChosen);
     QStringList chosenNames;

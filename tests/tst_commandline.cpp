@@ -56,6 +56,8 @@ private Q_SLOTS:
     void dataGivesWhatRGivesBeyondAlpha();
     void dataPrintsWhatRGivesBeyondAlpha_data();
     void dataPrintsWhatRGivesBeyondAlpha();
+    void dataGivesTheTotalsRange_data();
+    void dataGivesTheTotalsRange();
     void dataRefuses_data();
     void dataRefuses();
     void dataRefusesAPipeWithoutOpeningIt();
@@ -1023,6 +1025,38 @@ void TestCommandLine::dataPrintsWhatRGivesBeyondAlpha()
     const QStringList printed = answer.output.split(u'\n');
     for (const QString& line : lines)
         QVERIFY2(printed.contains(line), qPrintable(line + u'\n' + answer.output));
+}
+
+// The lowest and highest total over the items chosen, reversed as asked and listwise over
+// them, as R gives them (range(rowSums()) over na.omit(), a reversed item as 6 - x): the file
+// is read again for them where the first reading summed other columns or none reversed.
+void TestCommandLine::dataGivesTheTotalsRange_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // after --data
+    QTest::addColumn<double>("lowest");
+    QTest::addColumn<double>("highest");
+
+    const QString data = QStringLiteral(QUENDLE_TEST_DATA "/");
+    QTest::newRow("missing codes, q4 reversed") << QStringList{data + "people.csv", "--missing",
+        "-9,99", "--reverse", "q4"} << 12.0 << 26.0;
+    QTest::newRow("some items, beside an ID and a person's particulars")
+        << QStringList{data + "bfi_agreeableness.csv", "--items", "A2-A5"} << 4.0 << 24.0;
+    QTest::newRow("q07 reversed") << QStringList{data + "items20.csv", "--reverse", "q07"} << 28.0
+                                  << 91.0;
+}
+
+void TestCommandLine::dataGivesTheTotalsRange()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(double, lowest);
+    QFETCH(double, highest);
+
+    const QJsonObject report
+        = jsonAnswer(QStringList{"--data"} + arguments + QStringList{"--json"});
+    QVERIFY(!report.isEmpty());
+    const QJsonObject total = report.value("total").toObject();
+    QCOMPARE(total.value("min").toDouble(-1), lowest);
+    QCOMPARE(total.value("max").toDouble(-1), highest);
 }
 
 void TestCommandLine::dataRefuses_data()
