@@ -33,7 +33,7 @@ double discrepancy(const MatrixXd& s, const MatrixXd& sigma)
     const Eigen::LLT<MatrixXd> llt(sigma);
     if (llt.info() != Eigen::Success)
         return std::numeric_limits<double>::infinity();
-    const double logDet = 2 * llt.matrixL().toDenseMatrix().diagonal().array().log().sum();
+    const double logDet = 2 * llt.matrixLLT().diagonal().array().log().sum();
     return logDet + llt.solve(s).trace();
 }
 
