@@ -9,9 +9,10 @@
 #include <vector>
 
 // The reliability of a test from its item scores: Cronbach's alpha with Feldt's interval,
-// standardized alpha, Guttman's lambda 2, two split halves and the statistics of each item,
+// standardized alpha, Guttman's lambda 2, omega total, two split halves, the total score and
+// the SEM, the correlations between items, the statistics of each item and the drop sequence,
 // all from the means and co-moments of the items (CoMoments), so that choosing and reversing
-// items needs no second look at the scores. Numbers and codes only: the words are the
+// items needs no second look at the scores (the totals' range comes from reading). Numbers and codes only: the words are the
 // windows' and the command line's.
 
 // How the chosen items enter: their columns in CoMoments, in the order chosen (the split
