@@ -51,6 +51,40 @@ void writeOptional(JsonWriter& json, std::optional<long> number)
         json.null();
 }
 
+void writeInterval(JsonWriter& json, const std::optional<std::pair<double, double>>& interval)
+{
+    if (!interval) {
+        json.null();
+        return;
+    }
+    json.beginArray();
+    json.value(interval->first);
+    json.value(interval->second);
+    json.endArray();
+}
+
+// Why omega is missing, as scripts read it.
+const char* omegaFaultKey(OmegaFault fault)
+{
+    switch (fault) {
+    case OmegaFault::None:
+        break;
+    case OmegaFault::Unavailable:
+        return "unavailable";
+    case OmegaFault::TooFewItems:
+        return "too_few_items";
+    case OmegaFault::TooManyItems:
+        return "too_many_items";
+    case OmegaFault::NotPositiveDefinite:
+        return "singular";
+    case OmegaFault::NotConverged:
+        return "not_converged";
+    case OmegaFault::Heywood:
+        return "heywood";
+    }
+    return nullptr;
+}
+
 void writeSplitHalf(JsonWriter& json, const SplitHalf& half)
 {
     json.beginObject();
@@ -86,13 +120,16 @@ int DataCommand::run(QTextStream& out, QTextStream& err) const
     ReadControl control;
     control.sheet = m_request.sheet;
     // The reader's message names the file and where in it; it stands alone.
-    const auto read = [&](const std::optional<std::vector<std::size_t>>& only) -> int {
+    const auto read = [&](const std::optional<std::vector<std::size_t>>& only,
+                          std::optional<TotalChoice> totals = std::nullopt) -> int {
         try {
             // Spreadsheets' libraries may write warnings of their own on either stream.
             std::optional<QuietStreams> quiet;
             if (readers::isTableFile(file))
                 quiet.emplace();
-            data = readItemData(file, only, control, ItemReadOptions{m_request.missingCodes});
+            ItemReadOptions options{m_request.missingCodes};
+            options.totals = std::move(totals);
+            data = readItemData(file, only, control, options);
             return 0;
         } catch (const ItemDataError& error) {
             err << printable(QString::fromUtf8(error.what())) << '\n';
@@ -156,9 +193,24 @@ int DataCommand::run(QTextStream& out, QTextStream& err) const
     // Missing cells are left out listwise over the chosen items only, and a column left out
     // that --items takes was not gathered: then the file is read again for those items.
     const std::vector<std::size_t> chosenItems = asked.empty() ? data.gathered : asked;
+    std::vector<bool> reversedChosen;
+    for (const std::size_t item : chosenItems)
+        reversedChosen.push_back(
+            std::find(reversed.begin(), reversed.end(), item) != reversed.end());
+    // The persons' totals, honouring reversal, come from reading: the first pass over the file
+    // gives them only for all its items unreversed. A read for the chosen items asks for them.
+    const TotalChoice totals{chosenItems, reversedChosen};
     std::optional<std::vector<std::size_t>> columns = gatheredColumns(data, chosenItems);
     if (!columns) {
-        if (const int status = read(chosenItems))
+        if (const int status = read(chosenItems, totals))
+            return status;
+        columns = gatheredColumns(data, chosenItems);
+        if (!columns)
+            return fail(err, tr("%1: an item was not read").arg(file));
+    }
+    if (!totalsFor(data, chosenItems, reversedChosen) && chosenItems.size() >= 2
+        && data.moments.count() >= 3) {
+        if (const int status = read(chosenItems, totals))
             return status;
         columns = gatheredColumns(data, chosenItems);
         if (!columns)
@@ -167,13 +219,13 @@ int DataCommand::run(QTextStream& out, QTextStream& err) const
     // The chosen items as columns of the moments gathered, in the order asked for.
     ItemChoice choice;
     choice.columns = *columns;
+    choice.totals = totalsFor(data, chosenItems, reversedChosen);
     QStringList chosenNames;
     for (const std::size_t item : chosenItems) {
         chosenNames << data.items[item].name;
-        choice.reversed.push_back(
-            std::find(reversed.begin(), reversed.end(), item) != reversed.end());
         choice.scale.push_back(itemScale(data.items[item], m_request.scale));
     }
+    choice.reversed = reversedChosen;
     if (choice.columns.size() < 2 && m_request.items.empty()) {
         // Columns of numbers left out could be the items: say which, and how to take them.
         QStringList numbers;
@@ -245,18 +297,49 @@ QString DataCommand::jsonText(const ItemData& data, const QStringList& names,
     json.key("alpha");
     json.value(report.alpha);
     json.key("alpha_ci");
-    if (report.alphaInterval) {
-        json.beginArray();
-        json.value(report.alphaInterval->first);
-        json.value(report.alphaInterval->second);
-        json.endArray();
-    } else {
-        json.null();
-    }
+    writeInterval(json, report.alphaInterval);
+    // Every item scored 0 or 1: alpha is KR-20.
+    json.key("kr20");
+    json.value(report.dichotomous);
     json.key("alpha_standardized");
     json.value(report.alphaStandardized);
     json.key("lambda2");
     json.value(report.lambda2);
+    json.key("omega");
+    json.value(report.omega);
+    json.key("omega_ci");
+    writeInterval(json, report.omegaInterval);
+    json.key("omega_fault");
+    if (const char* fault = omegaFaultKey(report.omegaFault))
+        json.value(QString::fromLatin1(fault));
+    else
+        json.null();
+    json.key("total");
+    json.beginObject();
+    json.key("mean");
+    json.value(report.totalMean);
+    json.key("sd");
+    json.value(report.totalSd);
+    json.key("min");
+    json.value(report.totalLowest);
+    json.key("max");
+    json.value(report.totalHighest);
+    json.endObject();
+    json.key("sem");
+    json.value(report.sem);
+    json.key("inter_item_r");
+    if (report.interItemR) {
+        json.beginObject();
+        json.key("mean");
+        json.value(report.interItemR->mean);
+        json.key("min");
+        json.value(report.interItemR->lowest);
+        json.key("max");
+        json.value(report.interItemR->highest);
+        json.endObject();
+    } else {
+        json.null();
+    }
     json.key("odd_even");
     writeSplitHalf(json, report.oddEven);
     json.key("first_second");
@@ -276,11 +359,27 @@ QString DataCommand::jsonText(const ItemData& data, const QStringList& names,
         json.value(item.itemRestR);
         json.key("alpha_if_deleted");
         json.value(item.alphaIfDeleted);
+        if (item.difficulty) {
+            json.key("difficulty");
+            json.value(*item.difficulty);
+        }
         // The share of persons without a score on the item.
         json.key("missing");
         json.value(i < chosen.size() && data.persons > 0
                 ? double(data.items[chosen[i]].missing) / double(data.persons)
                 : 0.0);
+        json.endObject();
+    }
+    json.endArray();
+    // The items dropped one after another while alpha rises, with alpha after each.
+    json.key("drop_sequence");
+    json.beginArray();
+    for (const DropStep& step : report.dropSequence) {
+        json.beginObject();
+        json.key("item");
+        json.value(names.value(qsizetype(step.item)));
+        json.key("alpha");
+        json.value(step.alpha);
         json.endObject();
     }
     json.endArray();

@@ -9,11 +9,14 @@ namespace {
 // Where the F distribution's quantiles come from (the quantile module); none at first.
 // Set from the thread that reads the scores, read wherever they are analysed.
 std::atomic<FQuantile> g_quantile{nullptr};
+// Where omega's fit comes from (the same module); none at first.
+std::atomic<OmegaFit> g_omegaFit{nullptr};
 
 // The chosen items' covariances after reversal (n - 1), k × k, and their means.
 struct Scored
 {
     std::size_t k = 0;
+    double reversalOffset = 0; // what reversal adds to every total: lowest + highest each
     std::vector<double> mean;
     std::vector<double> cov;
     double at(std::size_t i, std::size_t j) const { return cov[i * k + j]; }
@@ -45,7 +48,9 @@ Scored scoredItems(const CoMoments& moments, const ItemChoice& choice)
             continue;
         }
         const auto& known = i < choice.scale.size() ? choice.scale[i] : std::nullopt;
-        s.mean[i] = known ? known->first + known->second - m : lowest + highest - m;
+        const double mirror = known ? known->first + known->second : lowest + highest;
+        s.mean[i] = mirror - m;
+        s.reversalOffset += mirror;
     }
     s.cov.resize(k * k);
     for (std::size_t i = 0; i < k; ++i) {
@@ -124,6 +129,103 @@ SplitHalf splitHalf(const Scored& s, const std::vector<bool>& inFirst, double to
     return half;
 }
 
+// Whether every chosen item scores only 0 or 1, after reversal. The moments tell it exactly:
+// for scores between 0 and 1 the mean square is at most the mean, and equal only where every
+// score is 0 or 1, so the variance (n in the denominator) is then mean × (1 - mean).
+bool onlyZeroOrOne(const CoMoments& moments, const ItemChoice& choice, const Scored& s)
+{
+    const long n = moments.count();
+    if (n < 1 || s.k == 0)
+        return false;
+    const double nn = static_cast<double>(n);
+    for (std::size_t i = 0; i < s.k; ++i) {
+        const std::size_t c = choice.columns[i];
+        if (moments.lowest(c) < 0 || moments.highest(c) > 1)
+            return false;
+        const double m = moments.mean(c);
+        const double variance = n < 2 ? 0.0 : moments.covariance(c, c) * (nn - 1) / nn;
+        if (std::abs(variance - m * (1 - m)) > 1e-9)
+            return false;
+        // A reversed item must stay 0 or 1: its mirrored mean is then 1 - mean.
+        if (i < choice.reversed.size() && choice.reversed[i]
+            && std::abs(s.mean[i] - (1 - m)) > 1e-9)
+            return false;
+    }
+    return true;
+}
+
+// Drops the item whose removal raises alpha most, again and again while alpha rises and two
+// items are left.
+std::vector<DropStep> dropSequence(const Scored& s, double alpha)
+{
+    std::vector<DropStep> steps;
+    const std::size_t k = s.k;
+    std::vector<bool> kept(k, true);
+    std::vector<double> rowSums(k, 0.0);
+    double itemVariances = 0, totalVariance = 0;
+    for (std::size_t i = 0; i < k; ++i) {
+        itemVariances += s.at(i, i);
+        for (std::size_t j = 0; j < k; ++j)
+            rowSums[i] += s.at(i, j);
+        totalVariance += rowSums[i];
+    }
+    double current = alpha;
+    for (std::size_t left = k; left >= 3; --left) {
+        std::optional<std::size_t> best;
+        double bestAlpha = current;
+        for (std::size_t i = 0; i < k; ++i) {
+            if (!kept[i])
+                continue;
+            const double rest = totalVariance - 2 * rowSums[i] + s.at(i, i);
+            const auto without = alphaOf(left - 1, itemVariances - s.at(i, i), rest);
+            if (without && *without > bestAlpha) {
+                best = i;
+                bestAlpha = *without;
+            }
+        }
+        if (!best)
+            break;
+        const std::size_t d = *best;
+        totalVariance = totalVariance - 2 * rowSums[d] + s.at(d, d);
+        itemVariances -= s.at(d, d);
+        kept[d] = false;
+        for (std::size_t j = 0; j < k; ++j)
+            rowSums[j] -= s.at(j, d);
+        steps.push_back({d, bestAlpha});
+        current = bestAlpha;
+    }
+    return steps;
+}
+
+// Omega and its interval from the fit in the quantile module.
+void addOmega(ReliabilityReport& report, const Scored& s, long persons)
+{
+    const OmegaFit fit = g_omegaFit.load();
+    if (!fit) {
+        report.omegaFault = OmegaFault::Unavailable;
+        return;
+    }
+    if (s.k < 3) {
+        report.omegaFault = OmegaFault::TooFewItems;
+        return;
+    }
+    if (s.k > kMaxOmegaItems) {
+        report.omegaFault = OmegaFault::TooManyItems;
+        return;
+    }
+    // The maximum-likelihood covariances have n in the denominator.
+    const double shrink = static_cast<double>(persons - 1) / static_cast<double>(persons);
+    std::vector<double> covariances(s.cov);
+    for (double& c : covariances)
+        c *= shrink;
+    double result[3] = {0, 0, 0};
+    report.omegaFault = static_cast<OmegaFault>(fit(covariances.data(), s.k, persons, result));
+    if (report.omegaFault != OmegaFault::None)
+        return;
+    report.omega = result[0];
+    report.omegaInterval = std::pair(result[1], result[2]);
+}
+
 } // namespace
 
 ReliabilityReport analyseReliability(const CoMoments& moments, const ItemChoice& choice)
@@ -178,6 +280,54 @@ ReliabilityReport analyseReliability(const CoMoments& moments, const ItemChoice&
         }
     }
 
+    for (std::size_t i = 0; i < k; ++i)
+        report.totalMean += s.mean[i];
+    if (varies) {
+        report.totalSd = std::sqrt(std::max(0.0, totalVariance));
+        if (report.alpha && *report.alpha >= 0 && *report.alpha <= 1)
+            report.sem = *report.totalSd * std::sqrt(1 - *report.alpha);
+    }
+
+    // Reading gathered the totals with each reversed item counted as minus its score.
+    if (choice.totals && choice.totals->count() > 0) {
+        report.totalLowest = choice.totals->lowest() + s.reversalOffset;
+        report.totalHighest = choice.totals->highest() + s.reversalOffset;
+        for (const auto& [total, persons] : choice.totals->counts())
+            report.totalCounts.emplace_back(total + s.reversalOffset, persons);
+    }
+
+    // The correlations between items, where every item varies.
+    if (varies && k >= 2) {
+        bool allVary = true;
+        for (std::size_t i = 0; i < k; ++i)
+            allVary = allVary && s.at(i, i) > 0;
+        if (allVary) {
+            InterItemR r;
+            double sum = 0;
+            bool first = true;
+            for (std::size_t i = 0; i < k; ++i) {
+                for (std::size_t j = i + 1; j < k; ++j) {
+                    const double rij
+                        = std::clamp(s.at(i, j) / std::sqrt(s.at(i, i) * s.at(j, j)), -1.0, 1.0);
+                    sum += rij;
+                    r.lowest = first ? rij : std::min(r.lowest, rij);
+                    r.highest = first ? rij : std::max(r.highest, rij);
+                    first = false;
+                }
+            }
+            r.mean = sum / (kk * (kk - 1) / 2);
+            report.interItemR = r;
+        }
+    }
+
+    report.dichotomous = onlyZeroOrOne(moments, choice, s);
+    if (report.alpha)
+        report.dropSequence = dropSequence(s, *report.alpha);
+    if (varies)
+        addOmega(report, s, moments.count());
+    else
+        report.omegaFault = OmegaFault::NotPositiveDefinite;
+
     if (varies) {
         std::vector<bool> odd(k), first(k);
         for (std::size_t i = 0; i < k; ++i) {
@@ -194,6 +344,8 @@ ReliabilityReport analyseReliability(const CoMoments& moments, const ItemChoice&
         item.column = choice.columns[i];
         item.mean = s.mean[i];
         item.sd = std::sqrt(std::max(0.0, s.at(i, i)));
+        if (report.dichotomous)
+            item.difficulty = s.mean[i];
         if (!varies)
             continue;
         // The rest: the total without this item.
@@ -230,6 +382,16 @@ std::optional<std::pair<double, double>> feldtInterval(
     if (!std::isfinite(lower) || !std::isfinite(upper))
         return std::nullopt;
     return std::pair(lower, upper);
+}
+
+void setOmegaFit(OmegaFit fit)
+{
+    g_omegaFit.store(fit);
+}
+
+bool hasOmegaFit()
+{
+    return g_omegaFit.load() != nullptr;
 }
 
 void setFQuantile(FQuantile quantile)

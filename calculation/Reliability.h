@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoMoments.h"
+#include "TotalScores.h"
 
 #include <optional>
 #include <string>
@@ -8,9 +9,10 @@
 #include <vector>
 
 // The reliability of a test from its item scores: Cronbach's alpha with Feldt's interval,
-// standardized alpha, Guttman's lambda 2, two split halves and the statistics of each item,
+// standardized alpha, Guttman's lambda 2, omega total, two split halves, the total score and
+// the SEM, the correlations between items, the statistics of each item and the drop sequence,
 // all from the means and co-moments of the items (CoMoments), so that choosing and reversing
-// items needs no second look at the scores. Numbers and codes only: the words are the
+// items needs no second look at the scores (the totals' range comes from reading). Numbers and codes only: the words are the
 // windows' and the command line's.
 
 // How the chosen items enter: their columns in CoMoments, in the order chosen (the split
@@ -23,6 +25,8 @@ struct ItemChoice
     // labels); a reversed item scores (lowest + highest) - score. Where not known, lowest and
     // highest are those observed over all chosen items.
     std::vector<std::optional<std::pair<double, double>>> scale; // empty means none known
+    // The persons' totals over these items reversed so, where reading gathered them.
+    const TotalScores* totals = nullptr;
 };
 
 struct SplitHalf
@@ -40,6 +44,39 @@ struct ItemStatistic
     double sd = 0; // n - 1
     std::optional<double> itemRestR; // none for a zero-variance item (or rest)
     std::optional<double> alphaIfDeleted; // none with fewer than three items
+    std::optional<double> difficulty; // the share right (the mean) where every item is 0 or 1
+};
+
+// The lowest, mean and highest correlation between two chosen items.
+struct InterItemR
+{
+    double mean = 0;
+    double lowest = 0;
+    double highest = 0;
+};
+
+// One step of the backward sequence: the chosen item dropped and alpha without it and the
+// items dropped before.
+struct DropStep
+{
+    std::size_t item = 0; // index into the chosen items
+    double alpha = 0;
+};
+
+// The most items omega is fitted for: each step of the fit solves a system of twice as many
+// unknowns as items (about 0.2 s for 300 items, 6 s for 1000).
+inline constexpr std::size_t kMaxOmegaItems = 300;
+
+// Why omega is missing.
+enum class OmegaFault
+{
+    None,
+    Unavailable, // the fit's module is not loaded
+    TooFewItems, // a single factor needs three items to be identified
+    TooManyItems, // past kMaxOmegaItems the fit's time grows too long for a click
+    NotPositiveDefinite, // the covariances are singular (an item without variance, a copy)
+    NotConverged,
+    Heywood, // a unique variance below zero
 };
 
 enum class ReliabilityWarning
@@ -68,6 +105,20 @@ struct ReliabilityReport
     std::optional<double> lambda2;
     SplitHalf oddEven; // 1st, 3rd, ... against 2nd, 4th, ...
     SplitHalf firstSecond; // the first ceil(k/2) against the rest
+    std::optional<double> omega; // McDonald's omega total from a one-factor ML fit
+    std::optional<std::pair<double, double>> omegaInterval; // 95 %, delta method
+    OmegaFault omegaFault = OmegaFault::None;
+    std::optional<InterItemR> interItemR; // none where an item does not vary
+    double totalMean = 0; // of the sum of the chosen items, after reversal
+    std::optional<double> totalSd; // n - 1
+    // The lowest and highest total and the persons with each total, where the choice
+    // carries the totals (counts empty where there were too many different totals).
+    std::optional<double> totalLowest;
+    std::optional<double> totalHighest;
+    std::vector<std::pair<double, long>> totalCounts;
+    std::optional<double> sem; // totalSd * sqrt(1 - alpha), where alpha lies in [0, 1]
+    bool dichotomous = false; // every chosen item scores 0 or 1: alpha is KR-20
+    std::vector<DropStep> dropSequence; // empty where dropping no item raises alpha
     std::vector<ItemStatistic> itemStatistics; // in the chosen order
     std::vector<ItemWarning> warnings; // the items' in their order, then NegativeAlpha
 };
@@ -83,6 +134,16 @@ ReliabilityReport analyseReliability(const CoMoments& moments, const ItemChoice&
 using FQuantile = double (*)(double p, double df1, double df2);
 void setFQuantile(FQuantile quantile);
 bool hasFQuantile();
+
+// Omega total of k items from their covariances (k × k, row by row, n in the denominator) over
+// n persons: a single factor fitted by maximum likelihood, its loadings l and unique variances
+// t, omega = (sum l)² / ((sum l)² + sum t), with the 95 % interval by the delta method from
+// the expected information. Gives an OmegaFault as int and, where None, omega and the
+// interval's ends in result[0..2]. Eigen does the fit, in the quantile module
+// (quantiles/OmegaFit), loaded with the F quantiles; until it is set there is no omega.
+using OmegaFit = int (*)(const double* covariances, std::size_t k, long persons, double* result);
+void setOmegaFit(OmegaFit fit);
+bool hasOmegaFit();
 
 // Feldt's 95 % interval of alpha from n persons and k items: 1 - (1 - alpha) * F quantiles
 // with n - 1 and (n - 1)(k - 1) degrees of freedom. Empty where n < 2 or k < 2, and without

@@ -456,6 +456,10 @@ void ScoreTable::addRow(long line)
         m_row[i] = value;
     }
     m_candidateMoments.add(m_row.data());
+    double total = 0;
+    for (const double value : m_row)
+        total += value;
+    m_candidateTotals.add(total);
 }
 
 // Whether each complete row's score in the column is the sum of some of the items: the
@@ -654,6 +658,27 @@ void ScoreTable::decide()
         throw ScoreTableError(Kind::TooManyItems, 0, 0, static_cast<long>(m_gathered.size()));
     m_moments = CoMoments(m_gathered.size());
     m_row.resize(m_gathered.size());
+    // The totals asked for add up the items gathered, each once.
+    m_totalParts.clear();
+    m_totals.reset();
+    if (m_options.totals) {
+        const TotalChoice& wanted = *m_options.totals;
+        std::vector<bool> used(m_gathered.size(), false);
+        for (std::size_t i = 0; i < wanted.items.size(); ++i) {
+            const auto at = std::find(m_gathered.begin(), m_gathered.end(), wanted.items[i]);
+            const auto position = std::size_t(at - m_gathered.begin());
+            if (at == m_gathered.end() || used[position]) {
+                m_totalParts.clear();
+                break;
+            }
+            used[position] = true;
+            m_totalParts.emplace_back(position, i < wanted.reversed.size() && wanted.reversed[i]);
+        }
+        if (m_totalParts.size() == m_gathered.size())
+            m_totals = TotalScores(wanted);
+        else
+            m_totalParts.clear();
+    }
 }
 
 void ScoreTable::gather(const double* row)
@@ -665,6 +690,12 @@ void ScoreTable::gather(const double* row)
         m_row[i] = value;
     }
     m_moments.add(m_row.data());
+    if (m_totals) {
+        double total = 0;
+        for (const auto& [position, reversed] : m_totalParts)
+            total += reversed ? -m_row[position] : m_row[position];
+        m_totals->add(total);
+    }
 }
 
 // The moments of the first pass answer when they hold the items chosen over the same rows.
@@ -681,7 +712,20 @@ bool ScoreTable::takeFirstPass()
     }
     if (m_candidateMoments.count() != m_persons && positions.size() != m_candidates.size())
         return false;
+    // The candidates' sums are the totals where every candidate is gathered, unreversed; totals
+    // asked for otherwise need the second pass.
+    const bool allCandidates = positions.size() == m_candidates.size();
+    const TotalChoice unreversed{m_gathered, {}};
+    const bool totalsAnswer
+        = allCandidates && (!m_options.totals || m_options.totals->sameAs(m_gathered, {}));
+    if (m_options.totals && !totalsAnswer)
+        return false;
     m_moments = m_candidateMoments.subset(positions);
+    m_totals.reset();
+    if (totalsAnswer) {
+        m_totals = std::move(m_candidateTotals);
+        m_totals->setChoice(unreversed);
+    }
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoMoments.h"
+#include "TotalScores.h"
 
 #include <cstddef>
 #include <optional>
@@ -116,6 +117,10 @@ struct ScoreTableOptions
     bool shortRows = false;
     // Indexes into the items, in the order to gather; all items when not given.
     std::optional<std::vector<std::size_t>> only;
+    // The persons' totals wanted over these items (the same as those gathered, in any order),
+    // some reversed. Without it, the first pass's totals over the items unreversed are kept
+    // where they answer.
+    std::optional<TotalChoice> totals;
     // The kinds found by a first pass over the same rows.
     std::optional<std::vector<ScoreColumnKind>> kinds;
     // Numbers that mean a missing answer (-9, 99).
@@ -160,6 +165,9 @@ public:
     long persons() const { return m_persons; }
     long complete() const { return m_moments.count(); }
     const CoMoments& moments() const { return m_moments; }
+    // The totals over the complete rows as asked for (Options::totals), or over the items
+    // gathered unreversed; none where this reading did not gather them.
+    const std::optional<TotalScores>& totals() const { return m_totals; }
 
     // The reading of one text field; exposed for the tests' own re-count.
     static ScoreCell::Kind classify(std::string_view field, bool decimalComma, double& number);
@@ -203,6 +211,11 @@ private:
     std::vector<std::size_t> m_candidates;
     bool m_gatherCandidates = false;
     CoMoments m_candidateMoments;
+    TotalScores m_candidateTotals; // the candidates' sums over their complete rows
+    // Where the totals asked for are gathered: positions in the row of the items gathered,
+    // and whether each counts reversed.
+    std::vector<std::pair<std::size_t, bool>> m_totalParts;
+    std::optional<TotalScores> m_totals;
     // The row at hand: a number or NaN per column, and the cells that are text.
     std::vector<double> m_values;
     std::vector<ScoreCell::Kind> m_cellKinds;

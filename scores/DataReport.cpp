@@ -87,9 +87,17 @@ DataReport::DataReport(
     }
     m_missing = lines.join(u'\n');
 
+    const auto lower = [](const std::optional<std::pair<double, double>>& interval) {
+        return interval ? std::optional<double>(interval->first) : std::nullopt;
+    };
+    const auto upper = [](const std::optional<std::pair<double, double>>& interval) {
+        return interval ? std::optional<double>(interval->second) : std::nullopt;
+    };
     m_coefficients = {
         {tr("Coefficient"), tr("Value"), tr("Lower 95 %"), tr("Upper 95 %")},
-        {tr("Cronbach's alpha"), reliabilityText(report.alpha),
+        //: Alpha of items scored 0 or 1 only, which is Kuder-Richardson's formula 20
+        {report.dichotomous ? tr("Cronbach's alpha (KR-20)") : tr("Cronbach's alpha"),
+            reliabilityText(report.alpha),
             reliabilityText(report.alphaInterval
                     ? std::optional<double>(report.alphaInterval->first)
                     : std::nullopt),
@@ -98,7 +106,30 @@ DataReport::DataReport(
                     : std::nullopt)},
         {tr("Standardized alpha"), reliabilityText(report.alphaStandardized)},
         {tr("Guttman's lambda 2"), reliabilityText(report.lambda2)},
+        {tr("McDonald's omega"), reliabilityText(report.omega),
+            reliabilityText(lower(report.omegaInterval)),
+            reliabilityText(upper(report.omegaInterval))},
     };
+    m_omegaNote = omegaFaultText(report.omegaFault);
+
+    // The total's lowest and highest where reading gathered them for this choice.
+    const auto scoreOrNone
+        = [](const std::optional<double>& value) { return value ? scoreText(*value) : kUndefined; };
+    m_summary = {
+        {tr("Summary"), tr("Mean"), tr("SD"), tr("Lowest"), tr("Highest")},
+        {tr("Total score"), scoreText(report.totalMean), scoreOrNone(report.totalSd),
+            scoreOrNone(report.totalLowest), scoreOrNone(report.totalHighest)},
+    };
+    if (report.interItemR) {
+        m_summary.push_back({tr("Inter-item r"), reliabilityText(report.interItemR->mean),
+            QString(), reliabilityText(report.interItemR->lowest),
+            reliabilityText(report.interItemR->highest)});
+    } else {
+        m_summary.push_back({tr("Inter-item r"), kUndefined, QString(), kUndefined, kUndefined});
+    }
+    if (report.sem)
+        //: The standard error of measurement of the total score
+        m_sem = tr("SEM: %1 (SD × √(1 − alpha))").arg(scoreText(*report.sem));
     m_halves = {
         {tr("Split halves"), tr("r"), tr("Spearman-Brown"), tr("Unequal length (Horst)"),
             tr("Guttman")},
@@ -114,6 +145,10 @@ DataReport::DataReport(
     }
     m_items = {{tr("Item"), tr("Mean"), tr("SD"), tr("Item-rest r"), tr("Alpha if deleted"),
         tr("Missing %"), tr("Reversed")}};
+    // Right/wrong items: the share right, after the mean.
+    if (report.dichotomous)
+        //: The share of persons who answered the item right (0 to 1)
+        m_items.front().insert(2, tr("Difficulty"));
     for (std::size_t i = 0; i < report.itemStatistics.size() && i < std::size_t(names.size());
          ++i) {
         const ItemStatistic& statistic = report.itemStatistics[i];
@@ -126,6 +161,24 @@ DataReport::DataReport(
         m_items.push_back({names[qsizetype(i)], scoreText(statistic.mean), scoreText(statistic.sd),
             reliabilityText(statistic.itemRestR), reliabilityText(statistic.alphaIfDeleted),
             shareText(missing), reversed ? tr("reversed") : QString()});
+        if (report.dichotomous)
+            m_items.back().insert(2, reliabilityText(statistic.difficulty));
+    }
+
+    m_drops = {{tr("Drop in turn"), tr("Alpha without")}};
+    QStringList dropped;
+    for (const DropStep& step : report.dropSequence) {
+        const QString name
+            = step.item < std::size_t(names.size()) ? names[qsizetype(step.item)] : QString();
+        m_drops.push_back({name, reliabilityText(step.alpha)});
+        //: An item dropped and alpha without it: "A1 (.7180)"
+        dropped << tr("%1 (%2)").arg(name, reliabilityText(step.alpha));
+    }
+    if (report.alpha) {
+        m_dropText = dropped.isEmpty()
+            ? tr("Dropping no item raises alpha.")
+            //: %1 lists the items dropped in turn, each with alpha after: "A1 (.7180), A4 (.7192)"
+            : tr("Dropping in turn raises alpha: %1").arg(dropped.join(QStringLiteral(", ")));
     }
 
     m_warnings = warningTexts(choice, report, names) + dataWarnings(data, report.complete);
@@ -221,6 +274,31 @@ QStringList DataReport::dataWarnings(const ItemData& data, long complete, Words 
                          QString::number(data.sharedRange.second), codes.join(QStringLiteral(",")));
     }
     return texts;
+}
+
+QString DataReport::omegaFaultText(OmegaFault fault)
+{
+    switch (fault) {
+    case OmegaFault::None:
+        break;
+    case OmegaFault::Unavailable:
+        return tr("No omega: the model fit could not be loaded.");
+    case OmegaFault::TooFewItems:
+        return tr("No omega: a one-factor model needs at least three items.");
+    case OmegaFault::TooManyItems:
+        //: %1 is the most items omega is fitted for
+        return tr("No omega: the one-factor model is fitted for at most %1 items.")
+            .arg(kMaxOmegaItems);
+    case OmegaFault::NotPositiveDefinite:
+        return tr("No omega: the items' covariances are singular (an item that does not vary, "
+                  "or items that repeat others).");
+    case OmegaFault::NotConverged:
+        return tr("No omega: the one-factor model did not converge.");
+    case OmegaFault::Heywood:
+        return tr("No omega: the one-factor model gives an item a negative unique variance (a "
+                  "Heywood case).");
+    }
+    return {};
 }
 
 QString DataReport::shareText(double share)
@@ -387,8 +465,15 @@ QString DataReport::plainText() const
         lines << m_leftOut;
     if (!m_missing.isEmpty())
         lines << m_missing;
-    lines << QString() << alignedRows(m_coefficients) << QString() << alignedRows(m_halves)
-          << QString() << alignedRows(m_items);
+    lines << QString() << alignedRows(m_coefficients);
+    if (!m_omegaNote.isEmpty())
+        lines << m_omegaNote;
+    lines << QString() << alignedRows(m_summary);
+    if (!m_sem.isEmpty())
+        lines << m_sem;
+    lines << QString() << alignedRows(m_halves) << QString() << alignedRows(m_items);
+    if (!m_dropText.isEmpty())
+        lines << QString() << m_dropText;
     if (!m_warnings.isEmpty())
         lines << QString() << m_warnings;
     lines << QString() << notes();
@@ -412,9 +497,24 @@ CopiedTable DataReport::copied() const
         for (const QString& line : m_missing.split(u'\n'))
             copied.addLine(line);
     }
-    for (const CellTable* table : {&m_coefficients, &m_halves, &m_items}) {
+    copied.addLine();
+    copied.addTable(m_coefficients);
+    if (!m_omegaNote.isEmpty())
+        copied.addLine(m_omegaNote);
+    copied.addLine();
+    copied.addTable(m_summary);
+    if (!m_sem.isEmpty())
+        copied.addLine(m_sem);
+    for (const CellTable* table : {&m_halves, &m_items}) {
         copied.addLine();
         copied.addTable(*table);
+    }
+    if (m_drops.size() > 1) {
+        copied.addLine();
+        copied.addTable(m_drops);
+    } else if (!m_dropText.isEmpty()) {
+        copied.addLine();
+        copied.addLine(m_dropText);
     }
     if (!m_warnings.isEmpty()) {
         copied.addLine();

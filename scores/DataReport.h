@@ -19,7 +19,8 @@ class QMimeData;
 using CellTable = std::vector<QStringList>;
 
 // What the data window shows, copies and prints, and what the command line prints: the file
-// and its counts, the coefficients, the split halves, the chosen items' statistics, the
+// and its counts, the coefficients, the total score and the correlations between items, the
+// drop sequence, the split halves, the chosen items' statistics, the
 // warnings in words and what the coefficients assume. Made from the data, the choice of items
 // and the report over them, so every way out says the same.
 class DataReport
@@ -61,6 +62,19 @@ public:
         const ItemData& data, long complete, Words words = Words::Translated);
     // Cronbach's alpha, standardized alpha and lambda 2, with alpha's interval.
     const CellTable& coefficients() const { return m_coefficients; }
+    // Why omega is missing, or nothing.
+    const QString& omegaNote() const { return m_omegaNote; }
+    // The total score (mean, SD, lowest, highest: "–" where reading did not gather them for
+    // this choice) and the correlations between items (mean, lowest, highest).
+    const CellTable& summary() const { return m_summary; }
+    // "SEM: 2.45 (SD × √(1 − alpha))", or nothing where alpha lies outside 0 to 1.
+    const QString& semText() const { return m_sem; }
+    // The items dropped one after another while alpha rises, each with alpha without it and
+    // those before; only the header where none helps.
+    const CellTable& dropSequence() const { return m_drops; }
+    // The drop sequence in a sentence: "Dropping raises alpha: A1 (.7180), then A4 (.7192)",
+    // or "Dropping no item raises alpha."
+    const QString& dropText() const { return m_dropText; }
     // Odd-even and first-second halves.
     const CellTable& halves() const { return m_halves; }
     // The chosen items, in the chosen order.
@@ -88,6 +102,8 @@ public:
     // A mean or standard deviation to two decimals.
     static QString scoreText(double value);
     static QString intervalText(const std::optional<std::pair<double, double>>& interval);
+    // Why there is no omega, in words; nothing where there is one.
+    static QString omegaFaultText(OmegaFault fault);
 
     // The file as given; empty for pasted cells.
     const QString& file() const { return m_file; }
@@ -122,6 +138,11 @@ private:
     QString m_missing;
     std::size_t m_itemCount = 0;
     CellTable m_coefficients;
+    QString m_omegaNote;
+    CellTable m_summary;
+    QString m_sem;
+    CellTable m_drops;
+    QString m_dropText;
     CellTable m_halves;
     CellTable m_items;
     QStringList m_warnings;

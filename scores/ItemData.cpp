@@ -372,6 +372,7 @@ ItemData result(const ScoreTable& table, const QString& file,
     }
     data.gathered = table.gathered();
     data.moments = table.moments();
+    data.totals = table.totals();
     data.missingCodes = options.missingCodes;
     data.farValues = table.farValues();
     data.sharedRange = table.sharedRange();
@@ -447,6 +448,7 @@ ItemData readText(const std::function<ByteSource()>& open, std::uint64_t size, c
     options.only = only;
     options.missingCodes = readOptions.missingCodes;
     options.countOnly = readOptions.countOnly;
+    options.totals = readOptions.totals;
     const FileStamp stamp = file.isEmpty() ? FileStamp() : stampOf(file);
     for (int pass = 0; pass < 2; ++pass) {
         try {
@@ -551,6 +553,7 @@ ItemData readTableFile(const QString& path, const Place& basePlace,
     options.shortRows = true;
     options.missingCodes = readOptions.missingCodes;
     options.countOnly = readOptions.countOnly;
+    options.totals = readOptions.totals;
     ItemReadOptions taken = readOptions;
     std::vector<std::pair<double, QString>> labelled;
     const FileStamp stamp = stampOf(path);
@@ -804,6 +807,14 @@ std::optional<std::vector<std::size_t>> gatheredColumns(
         columns.push_back(std::size_t(at - gathered.begin()));
     }
     return columns;
+}
+
+const TotalScores* totalsFor(
+    const ItemData& data, const std::vector<std::size_t>& chosen, const std::vector<bool>& reversed)
+{
+    if (!data.totals || !data.totals->choice().sameAs(chosen, reversed))
+        return nullptr;
+    return &*data.totals;
 }
 
 std::optional<std::pair<double, double>> itemScale(

@@ -2,6 +2,7 @@
 
 #include "CoMoments.h"
 #include "ScoreTable.h"
+#include "TotalScores.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -48,6 +49,9 @@ struct ItemReadOptions
     // The persons complete over the items asked for are all that is wanted (one item chosen):
     // one item, or fewer than three complete persons, are no fault.
     bool countOnly = false;
+    // The persons' totals wanted over these items (those gathered), some reversed: reading
+    // then gathers them, a second time over the file where the first cannot answer.
+    std::optional<TotalChoice> totals;
 };
 
 // A file's size and time of change when it was read: reading it again notices a change.
@@ -83,6 +87,9 @@ struct ItemData
     // Over the items asked for (all by default), in that order, from the complete rows.
     std::vector<std::size_t> gathered; // indexes into items
     CoMoments moments;
+    // The persons' totals over the gathered items as asked for (ItemReadOptions::totals), or
+    // unreversed where the first pass over the file could give them; else none.
+    std::optional<TotalScores> totals;
 
     // The words of reading's messages.
     Q_DECLARE_TR_FUNCTIONS(ItemData)
@@ -128,6 +135,11 @@ ItemData readItemText(const QString& text, const std::optional<std::vector<std::
 // chosen items as `only`.
 std::optional<std::vector<std::size_t>> gatheredColumns(
     const ItemData& data, const std::vector<std::size_t>& chosen);
+
+// The totals read for the chosen items (indexes into items) reversed as given, in any order;
+// none where reading gathered them for others.
+const TotalScores* totalsFor(const ItemData& data, const std::vector<std::size_t>& chosen,
+    const std::vector<bool>& reversed);
 
 // The scale to reverse an item on: the file's own (a .sav file's value labels), else the one
 // given (--scale, the window's field); none leaves the lowest and highest score over the

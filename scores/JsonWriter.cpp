@@ -58,6 +58,12 @@ void JsonWriter::value(long number)
     m_text.append(buffer, result.ptr);
 }
 
+void JsonWriter::value(bool truth)
+{
+    beforeValue();
+    m_text += truth ? "true" : "false";
+}
+
 void JsonWriter::value(const QString& text)
 {
     beforeValue();

@@ -24,6 +24,8 @@ public:
     void value(double number);
     void value(std::optional<double> number);
     void value(long number);
+    void value(bool truth);
+    void value(const char*) = delete; // not as a bool: text is a QString
     void value(const QString& text);
     void null();
 

@@ -3,6 +3,7 @@
 #include "ModuleEntry.h"
 #include "Reliability.h"
 #include "quantiles/FQuantile.h"
+#include "quantiles/OmegaFit.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,12 +21,16 @@ bool loadQuantiles(QString* why)
     // Reads run on threads of their own, and two may start at once.
     static std::mutex mutex;
     const std::lock_guard lock(mutex);
-    if (hasFQuantile())
+    if (hasFQuantile() && hasOmegaFit())
         return true;
-    const QFunctionPointer entry
-        = tk::moduleEntry(modulePath(QStringLiteral("quantiles")), kFQuantileSymbol, why);
+    const QString path = modulePath(QStringLiteral("quantiles"));
+    const QFunctionPointer entry = tk::moduleEntry(path, kFQuantileSymbol, why);
     if (!entry)
         return false;
+    const QFunctionPointer fit = tk::moduleEntry(path, kOmegaFitSymbol, why);
+    if (!fit)
+        return false;
     setFQuantile(reinterpret_cast<FQuantile>(entry));
+    setOmegaFit(reinterpret_cast<OmegaFit>(fit));
     return true;
 }

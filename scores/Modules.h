@@ -7,6 +7,6 @@
 // tree as after an install.
 QString modulePath(const QString& name);
 
-// Gives the reliability analysis its F quantiles from the quantile module, loading it the
-// first time (and again after a failure). False when it cannot be loaded; why says why.
+// Gives the reliability analysis its F quantiles and omega's fit from the quantile module, loading
+// it the first time (and again after a failure). False when it cannot be loaded; why says why.
 bool loadQuantiles(QString* why);

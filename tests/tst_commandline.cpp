@@ -52,6 +52,12 @@ private Q_SLOTS:
     void dataAgreesWithTheTextbook();
     void dataPlansTheItemsOverTheInterval();
     void dataPrintsTheReport();
+    void dataGivesWhatRGivesBeyondAlpha_data();
+    void dataGivesWhatRGivesBeyondAlpha();
+    void dataPrintsWhatRGivesBeyondAlpha_data();
+    void dataPrintsWhatRGivesBeyondAlpha();
+    void dataGivesTheTotalsRange_data();
+    void dataGivesTheTotalsRange();
     void dataRefuses_data();
     void dataRefuses();
     void dataRefusesAPipeWithoutOpeningIt();
@@ -704,8 +710,12 @@ void TestCommandLine::dataJsonHasItsKeysInOrder()
         topLevel << match.next().captured(1);
     QCOMPARE(topLevel,
         QStringList({"file", "sheet", "notes", "persons", "complete", "items", "alpha", "alpha_ci",
-            "alpha_standardized", "lambda2", "odd_even", "first_second", "item_statistics",
+            "kr20", "alpha_standardized", "lambda2", "omega", "omega_ci", "omega_fault", "total",
+            "sem", "inter_item_r", "odd_even", "first_second", "item_statistics", "drop_sequence",
             "left_out", "missing_codes", "labelled_missing", "scale", "warnings", "target"}));
+    QCOMPARE(report.value("total").toObject().keys(), QStringList({"max", "mean", "min", "sd"}));
+    QCOMPARE(report.value("inter_item_r").toObject().keys(), QStringList({"max", "mean", "min"}));
+    QVERIFY(report.value("drop_sequence").isArray());
     QCOMPARE(report.value("file").toString(), path);
     // A text file has no sheet, and nothing was noted in reading it.
     QVERIFY(report.value("sheet").isNull());
@@ -727,14 +737,16 @@ void TestCommandLine::dataJsonHasItsKeysInOrder()
     QVERIFY(report.value("warnings").isArray());
     QCOMPARE(report.value("target").toObject().keys(),
         QStringList({"items", "items_ci", "reliability"}));
-    // The order inside the objects too.
+    // The order inside the objects too (the items' from their own array on: the total has a
+    // mean and an SD before them).
+    const QString itemsOn = text.mid(text.indexOf("\"item_statistics\""));
     QVERIFY2(text.indexOf("\"r\"") < text.indexOf("\"spearman_brown\"")
             && text.indexOf("\"spearman_brown\"") < text.indexOf("\"spearman_brown_unequal\"")
             && text.indexOf("\"spearman_brown_unequal\"") < text.indexOf("\"guttman\"")
-            && text.indexOf("\"name\"") < text.indexOf("\"mean\"")
-            && text.indexOf("\"mean\"") < text.indexOf("\"sd\"")
-            && text.indexOf("\"sd\"") < text.indexOf("\"item_rest_r\"")
-            && text.indexOf("\"item_rest_r\"") < text.indexOf("\"alpha_if_deleted\"")
+            && itemsOn.indexOf("\"name\"") < itemsOn.indexOf("\"mean\"")
+            && itemsOn.indexOf("\"mean\"") < itemsOn.indexOf("\"sd\"")
+            && itemsOn.indexOf("\"sd\"") < itemsOn.indexOf("\"item_rest_r\"")
+            && itemsOn.indexOf("\"item_rest_r\"") < itemsOn.indexOf("\"alpha_if_deleted\"")
             && text.indexOf("\"reliability\"") < text.indexOf("\"items_ci\""),
         qPrintable(text));
 }
@@ -877,6 +889,174 @@ void TestCommandLine::dataPrintsTheReport()
             .arg(needed(alpha.captured(1)))
             .arg(needed(alpha.captured(3)))
             .arg(needed(alpha.captured(2))));
+}
+
+// Omega, the total score, the SEM, the correlations between items, right/wrong items and the
+// drop sequence in --json, as R's psych and lavaan give them (tests/data/reference_more.R).
+void TestCommandLine::dataGivesWhatRGivesBeyondAlpha_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // after --data FILE --json
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QJsonValue>("omega"); // null: none
+    QTest::addColumn<QJsonValue>("omegaCi");
+    QTest::addColumn<QJsonValue>("omegaFault");
+    QTest::addColumn<QList<double>>("total"); // mean, sd, sem, min, max
+    QTest::addColumn<QList<double>>("interItemR"); // mean, min, max
+    QTest::addColumn<bool>("kr20");
+    QTest::addColumn<QList<double>>("difficulty"); // empty: none
+    QTest::addColumn<QJsonArray>("drops");
+
+    QTest::newRow("psych bfi agreeableness, A1 reversed")
+        << QStringList{"--items", "A1-A5", "--reverse", "A1"}
+        << QStringLiteral("bfi_agreeableness.csv") << QJsonValue(0.7121289655)
+        << QJsonValue(QJsonArray{0.6951793183, 0.7290786127}) << QJsonValue()
+        << QList<double>{23.2174234, 4.502704653, 2.450746099, 5, 30}
+        << QList<double>{0.3324807165, 0.1483926623, 0.505176204} << false << QList<double>{}
+        << QJsonArray{QJsonObject{{"item", "A1"}, {"alpha", 0.7179720566}},
+               QJsonObject{{"item", "A4"}, {"alpha", 0.7191604866}}};
+    QTest::newRow("psych lsat6, KR-20")
+        << QStringList{} << QStringLiteral("lsat6.csv") << QJsonValue(0.3067501447)
+        << QJsonValue(QJsonArray{0.2368427033, 0.3766575862}) << QJsonValue()
+        << QList<double>{3.819, 1.035041212, 0.8690666124, 0, 5}
+        << QList<double>{0.07655092246, 0.02378821071, 0.1147887484} << true
+        << QList<double>{0.924, 0.709, 0.553, 0.763, 0.87} << QJsonArray{};
+    QTest::newRow("a Heywood case: no omega")
+        << QStringList{} << QStringLiteral("heywood.csv") << QJsonValue() << QJsonValue()
+        << QJsonValue(QStringLiteral("heywood"))
+        << QList<double>{9.000666667, 2.684102518, 0.9491726847, 1.84, 15.39}
+        << QList<double>{0.6998909632, 0.4996576543, 0.800118098} << false << QList<double>{}
+        << QJsonArray{QJsonObject{{"item", "c"}, {"alpha", 0.8889616828}}};
+}
+
+void TestCommandLine::dataGivesWhatRGivesBeyondAlpha()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, file);
+    QFETCH(QJsonValue, omega);
+    QFETCH(QJsonValue, omegaCi);
+    QFETCH(QJsonValue, omegaFault);
+    QFETCH(QList<double>, total);
+    QFETCH(QList<double>, interItemR);
+    QFETCH(bool, kr20);
+    QFETCH(QList<double>, difficulty);
+    QFETCH(QJsonArray, drops);
+
+    const QJsonObject report = jsonAnswer(
+        QStringList{"--data", QStringLiteral(QUENDLE_TEST_DATA "/") + file, "--json"} + arguments);
+    QVERIFY(!report.isEmpty());
+    const auto close = [](const QJsonValue& actual, double expected, double tolerance) {
+        return actual.isDouble() && std::abs(actual.toDouble() - expected) <= tolerance;
+    };
+    if (omega.isNull()) {
+        QVERIFY(report.value("omega").isNull());
+        QVERIFY(report.value("omega_ci").isNull());
+    } else {
+        QVERIFY2(close(report.value("omega"), omega.toDouble(), 1e-6),
+            qPrintable(QString::number(report.value("omega").toDouble(), 'g', 12)));
+        const QJsonArray ends = report.value("omega_ci").toArray();
+        QCOMPARE(ends.size(), 2);
+        QVERIFY(close(ends[0], omegaCi.toArray()[0].toDouble(), 1e-6));
+        QVERIFY(close(ends[1], omegaCi.toArray()[1].toDouble(), 1e-6));
+    }
+    QCOMPARE(report.value("omega_fault"), omegaFault);
+    const QJsonObject totals = report.value("total").toObject();
+    QVERIFY(close(totals.value("mean"), total[0], 1e-7));
+    QVERIFY(close(totals.value("sd"), total[1], 1e-8));
+    QVERIFY(close(report.value("sem"), total[2], 1e-8));
+    QVERIFY(close(totals.value("min"), total[3], 1e-9));
+    QVERIFY(close(totals.value("max"), total[4], 1e-9));
+    const QJsonObject r = report.value("inter_item_r").toObject();
+    QVERIFY(close(r.value("mean"), interItemR[0], 1e-9));
+    QVERIFY(close(r.value("min"), interItemR[1], 1e-9));
+    QVERIFY(close(r.value("max"), interItemR[2], 1e-9));
+    QCOMPARE(report.value("kr20").toBool(), kr20);
+    QVERIFY(report.value("kr20").isBool());
+    const QJsonArray items = report.value("item_statistics").toArray();
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const QJsonValue share = items[i].toObject().value("difficulty");
+        if (difficulty.isEmpty())
+            QVERIFY(share.isUndefined());
+        else
+            QVERIFY(close(share, difficulty[i], 1e-12));
+    }
+    const QJsonArray sequence = report.value("drop_sequence").toArray();
+    QCOMPARE(sequence.size(), drops.size());
+    for (qsizetype i = 0; i < drops.size(); ++i) {
+        QCOMPARE(sequence[i].toObject().value("item"), drops[i].toObject().value("item"));
+        QVERIFY(close(sequence[i].toObject().value("alpha"),
+            drops[i].toObject().value("alpha").toDouble(), 1e-9));
+    }
+}
+
+// The same in the printed report, as shown to four decimals and two for scores.
+void TestCommandLine::dataPrintsWhatRGivesBeyondAlpha_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // after --data FILE
+    QTest::addColumn<QStringList>("lines"); // each a whole line of the report
+
+    const QString bfi = QStringLiteral(QUENDLE_TEST_DATA "/bfi_agreeableness.csv");
+    QTest::newRow("psych bfi agreeableness, A1 reversed")
+        << QStringList{bfi, "--items", "A1-A5", "--reverse", "A1"}
+        << QStringList{"McDonald's omega    .7121       .6952       .7291",
+               "Total score   23.22  4.50    5.00    30.00",
+               "Inter-item r  .3325         .1484    .5052", "SEM: 2.45 (SD × √(1 − alpha))",
+               "Dropping in turn raises alpha: A1 (.7180), A4 (.7192)"};
+    QTest::newRow("psych lsat6, KR-20")
+        << QStringList{QStringLiteral(QUENDLE_TEST_DATA "/lsat6.csv")}
+        << QStringList{"Cronbach's alpha (KR-20)  .2950       .2235       .3618",
+               "Item  Mean  Difficulty    SD  Item-rest r  Alpha if deleted  Missing %  Reversed",
+               "Q3    0.55       .5530  0.50        .1728             .2168        0.0",
+               "Dropping no item raises alpha."};
+    QTest::newRow("a Heywood case")
+        << QStringList{QStringLiteral(QUENDLE_TEST_DATA "/heywood.csv")}
+        << QStringList{"McDonald's omega        –           –           –",
+               "No omega: the one-factor model gives an item a negative unique variance (a "
+               "Heywood case)."};
+}
+
+void TestCommandLine::dataPrintsWhatRGivesBeyondAlpha()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, lines);
+
+    const Answer answer = answerTo(QStringList{"--data"} + arguments);
+    QCOMPARE(answer.errors, QString());
+    QCOMPARE(answer.status, 0);
+    const QStringList printed = answer.output.split(u'\n');
+    for (const QString& line : lines)
+        QVERIFY2(printed.contains(line), qPrintable(line + u'\n' + answer.output));
+}
+
+// The lowest and highest total over the items chosen, reversed as asked and listwise over
+// them, as R gives them (range(rowSums()) over na.omit(), a reversed item as 6 - x): the file
+// is read again for them where the first reading summed other columns or none reversed.
+void TestCommandLine::dataGivesTheTotalsRange_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // after --data
+    QTest::addColumn<double>("lowest");
+    QTest::addColumn<double>("highest");
+
+    const QString data = QStringLiteral(QUENDLE_TEST_DATA "/");
+    QTest::newRow("missing codes, q4 reversed") << QStringList{data + "people.csv", "--missing",
+        "-9,99", "--reverse", "q4"} << 12.0 << 26.0;
+    QTest::newRow("some items, beside an ID and a person's particulars")
+        << QStringList{data + "bfi_agreeableness.csv", "--items", "A2-A5"} << 4.0 << 24.0;
+    QTest::newRow("q07 reversed") << QStringList{data + "items20.csv", "--reverse", "q07"} << 28.0
+                                  << 91.0;
+}
+
+void TestCommandLine::dataGivesTheTotalsRange()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(double, lowest);
+    QFETCH(double, highest);
+
+    const QJsonObject report
+        = jsonAnswer(QStringList{"--data"} + arguments + QStringList{"--json"});
+    QVERIFY(!report.isEmpty());
+    const QJsonObject total = report.value("total").toObject();
+    QCOMPARE(total.value("min").toDouble(-1), lowest);
+    QCOMPARE(total.value("max").toDouble(-1), highest);
 }
 
 void TestCommandLine::dataRefuses_data()

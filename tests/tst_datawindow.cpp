@@ -738,6 +738,13 @@ void TestDataWindow::printsOnePagePdf()
                      .arg(two(q2.mean), two(q2.sd), four(q2.itemRestR), four(q2.alphaIfDeleted))),
         qPrintable(words));
     QVERIFY2(words.contains(QStringLiteral("7 persons, 7 complete")), qPrintable(words));
+    // The total score, its SEM and omega beside the coefficients.
+    QVERIFY2(
+        words.contains(
+            QStringLiteral("Total score %1 %2").arg(two(report.totalMean), two(*report.totalSd))),
+        qPrintable(words));
+    QVERIFY2(words.contains(QStringLiteral("SEM: %1").arg(two(*report.sem))), qPrintable(words));
+    QVERIFY2(words.contains(QStringLiteral("McDonald's omega")), qPrintable(words));
 }
 
 // A page holds what it can of many items, smaller, and counts the rest.

@@ -74,6 +74,10 @@ private slots:
     void peopleFilesReadAsRGivesThem_data();
     void peopleFilesReadAsRGivesThem();
     void bfiAgreeablenessAsRGivesIt();
+    void totalsAsRGivesThem_data();
+    void totalsAsRGivesThem();
+    void reportCopiesWhatRGivesBeyondAlpha_data();
+    void reportCopiesWhatRGivesBeyondAlpha();
     void undeclaredCodesAreNamed();
     void manyDistinctNumbersAreAnId();
     void oneItemBesideColumnsLeftOutStands();
@@ -85,6 +89,8 @@ private:
     QString write(const QString& name, const QByteArray& content);
     QTemporaryDir m_dir;
 };
+
+Q_DECLARE_METATYPE(CellTable)
 
 namespace {
 
@@ -1429,6 +1435,107 @@ void TestItemData::bfiAgreeablenessAsRGivesIt()
     QVERIFY(std::abs(*report.itemStatistics[4].itemRestR - 0.4872408676) < 1e-9);
 }
 
+// The persons' lowest and highest total and how many have each, honouring reversal, as R
+// gives them (range() and table() of rowSums() over na.omit(), a reversed item as lowest plus
+// highest minus it): from the first pass over the file where all its columns of numbers are
+// the items, unreversed, else from a reading that asks for them.
+void TestItemData::totalsAsRGivesThem_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("ask"); // read again asking for the totals of these items
+    QTest::addColumn<QStringList>("items"); // empty: those read
+    QTest::addColumn<QStringList>("reversed");
+    QTest::addColumn<double>("lowest"); // NaN: none
+    QTest::addColumn<double>("highest");
+    QTest::addColumn<QList<double>>("counts"); // total, persons, total, persons, ...
+
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("psych lsat6, the first pass")
+        << dataFile("lsat6.csv") << false << QStringList{} << QStringList{} << 0.0 << 5.0
+        << QList<double>{0, 3, 1, 20, 2, 85, 3, 237, 4, 357, 5, 298};
+    QTest::newRow("scores.csv, the first pass past a missing cell")
+        << dataFile("scores.csv") << false << QStringList{} << QStringList{} << 7.0 << 23.0
+        << QList<double>{7, 1, 11.5, 1, 13, 1, 17, 2, 18.5, 1, 20.5, 1, 22.5, 1, 23, 1};
+    // The ID, gender, education and age are columns of numbers too: the first pass's sums
+    // take them in, so they give no totals.
+    QTest::newRow("psych bfi, not asked")
+        << dataFile("bfi_agreeableness.csv") << false << QStringList{} << QStringList{} << none
+        << none << QList<double>{};
+    QTest::newRow("psych bfi, A1 reversed")
+        << dataFile("bfi_agreeableness.csv") << true << QStringList{"A1", "A2", "A3", "A4", "A5"}
+        << QStringList{"A1"} << 5.0 << 30.0
+        << QList<double>{5, 1, 6, 2, 7, 1, 8, 5, 20, 175, 24, 251, 29, 153, 30, 137};
+    QTest::newRow("items20, q07 reversed") << dataFile("items20.csv") << true << QStringList{}
+                                           << QStringList{"q07"} << 28.0 << 91.0 << QList<double>{};
+    const QList<double> q2Reversed{9, 1, 13.5, 1, 15, 2, 17, 1, 18.5, 2, 20.5, 1, 21, 1};
+    for (const char* name : {"scores.csv", "scores.xlsx", "scores.ods", "scores.sav"}) {
+        QTest::addRow("%s, q2 reversed", name) << dataFile(name) << true << QStringList{}
+                                               << QStringList{"q2"} << 9.0 << 21.0 << q2Reversed;
+    }
+}
+
+void TestItemData::totalsAsRGivesThem()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, ask);
+    QFETCH(QStringList, items);
+    QFETCH(QStringList, reversed);
+    QFETCH(double, lowest);
+    QFETCH(double, highest);
+    QFETCH(QList<double>, counts);
+
+    ItemData data = readItemData(file);
+    std::vector<std::size_t> chosen = data.gathered;
+    if (!items.isEmpty()) {
+        chosen.clear();
+        for (const QString& name : items) {
+            const auto at = std::find_if(data.items.begin(), data.items.end(),
+                [&](const ItemColumn& item) { return item.name == name; });
+            QVERIFY(at != data.items.end());
+            chosen.push_back(std::size_t(at - data.items.begin()));
+        }
+    }
+    std::vector<bool> reversal;
+    for (const std::size_t item : chosen)
+        reversal.push_back(reversed.contains(data.items[item].name));
+    if (ask) {
+        ItemReadOptions options;
+        options.totals = TotalChoice{chosen, reversal};
+        data = readItemData(file, chosen, {}, options);
+    }
+    const std::optional<std::vector<std::size_t>> columns = gatheredColumns(data, chosen);
+    QVERIFY(columns);
+    ItemChoice choice{.columns = *columns, .reversed = reversal};
+    choice.totals = totalsFor(data, chosen, reversal);
+    const ReliabilityReport report = analyseReliability(data.moments, choice);
+    if (std::isnan(lowest)) {
+        QVERIFY(!choice.totals);
+        QVERIFY(!report.totalLowest);
+        QVERIFY(!report.totalHighest);
+        return;
+    }
+    QVERIFY(choice.totals);
+    QCOMPARE(choice.totals->count(), data.complete);
+    QVERIFY(report.totalLowest);
+    QVERIFY(std::abs(*report.totalLowest - lowest) < 1e-9);
+    QVERIFY(std::abs(*report.totalHighest - highest) < 1e-9);
+    // Every person counted once.
+    long persons = 0;
+    for (const auto& [total, count] : report.totalCounts)
+        persons += count;
+    QCOMPARE(persons, data.complete);
+    for (qsizetype i = 0; i + 1 < counts.size(); i += 2) {
+        const auto at = std::find_if(report.totalCounts.begin(), report.totalCounts.end(),
+            [&](const auto& entry) { return std::abs(entry.first - counts[i]) < 1e-9; });
+        QVERIFY2(at != report.totalCounts.end(), qPrintable(QString::number(counts[i])));
+        QCOMPARE(double(at->second), counts[i + 1]);
+    }
+    // Another reversal is not what was read.
+    std::vector<bool> other = reversal;
+    other[0] = !other[0];
+    QVERIFY(!totalsFor(data, chosen, other));
+}
+
 // -9 and 99 among answers of 1 to 5: scores far outside the shared range, named until
 // declared; declared, they are missing and counted so.
 void TestItemData::undeclaredCodesAreNamed()
@@ -1541,6 +1648,83 @@ void TestItemData::itemMeansRoundHalfUpOnTheirDecimals()
     const DataReport shown(data, choice, report);
     QCOMPARE(shown.items().at(1).at(0), QStringLiteral("q1"));
     QCOMPARE(shown.items().at(1).at(1), QStringLiteral("1.08"));
+}
+
+// What Copy takes past alpha, as shown, with R's psych and lavaan values
+// (tests/data/reference_more.R) rounded as the report rounds them.
+void TestItemData::reportCopiesWhatRGivesBeyondAlpha_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("firstReversed");
+    QTest::addColumn<QStringList>("omega"); // the coefficients' row
+    QTest::addColumn<QStringList>("total"); // the summary's rows
+    QTest::addColumn<QStringList>("interItemR");
+    QTest::addColumn<QString>("sem");
+    QTest::addColumn<QString>("difficulty"); // of the first item; empty: no such column
+    QTest::addColumn<CellTable>("drops");
+    QTest::addColumn<QStringList>("lines"); // each a line of the copied text
+
+    const CellTable dropHeader{{"Drop in turn", "Alpha without"}};
+    QTest::newRow("lavaan HolzingerSwineford1939")
+        << dataFile("holzinger.csv") << false
+        << QStringList{"McDonald's omega", ".7381", ".6949", ".7812"}
+        << QStringList{"Total score", "37.95", "5.95", "18.54", "58.33"}
+        << QStringList{"Inter-item r", ".2607", "", "-.0757", ".7332"}
+        << QStringLiteral("SEM: 2.91 (SD × √(1 − alpha))") << QString()
+        << CellTable{dropHeader[0], {"x7", ".7664"}, {"x8", ".7690"}, {"x2", ".7749"},
+               {"x3", ".7895"}, {"x9", ".8174"}, {"x1", ".8827"}}
+        << QStringList{"Drop in turn\tAlpha without", "x1\t.8827"};
+    QTest::newRow("psych lsat6") << dataFile("lsat6.csv") << false
+                                 << QStringList{"McDonald's omega", ".3068", ".2368", ".3767"}
+                                 << QStringList{"Total score", "3.82", "1.04", "0.00", "5.00"}
+                                 << QStringList{"Inter-item r", ".0766", "", ".0238", ".1148"}
+                                 << QStringLiteral("SEM: 0.87 (SD × √(1 − alpha))")
+                                 << QStringLiteral(".9240") << dropHeader
+                                 << QStringList{"Dropping no item raises alpha.",
+                                        "Cronbach's alpha (KR-20)\t.2950\t.2235\t.3618"};
+    QTest::newRow("Heywood case") << dataFile("heywood.csv") << false
+                                  << QStringList{"McDonald's omega", "–", "–", "–"}
+                                  << QStringList{"Total score", "9.00", "2.68", "1.84", "15.39"}
+                                  << QStringList{"Inter-item r", ".6999", "", ".4997", ".8001"}
+                                  << QStringLiteral("SEM: 0.95 (SD × √(1 − alpha))") << QString()
+                                  << CellTable{dropHeader[0], {"c", ".8890"}}
+                                  << QStringList{"No omega: the one-factor model gives an item a "
+                                                 "negative unique variance (a Heywood case)."};
+}
+
+void TestItemData::reportCopiesWhatRGivesBeyondAlpha()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, firstReversed);
+    QFETCH(QStringList, omega);
+    QFETCH(QStringList, total);
+    QFETCH(QStringList, interItemR);
+    QFETCH(QString, sem);
+    QFETCH(QString, difficulty);
+    QFETCH(CellTable, drops);
+    QFETCH(QStringList, lines);
+
+    const ItemData data = readItemData(file);
+    ItemChoice choice;
+    for (std::size_t i = 0; i < data.gathered.size(); ++i) {
+        choice.columns.push_back(i);
+        choice.reversed.push_back(i == 0 && firstReversed);
+    }
+    choice.totals = totalsFor(data, data.gathered, choice.reversed);
+    const DataReport shown(data, choice, analyseReliability(data.moments, choice));
+    QVERIFY(shown.coefficients().size() >= 5);
+    QCOMPARE(shown.coefficients()[4], omega);
+    QCOMPARE(shown.summary().at(1), total);
+    QCOMPARE(shown.summary().at(2), interItemR);
+    QCOMPARE(shown.semText(), sem);
+    const qsizetype at = shown.items().front().indexOf(QStringLiteral("Difficulty"));
+    QCOMPARE(at >= 0, !difficulty.isEmpty());
+    if (at >= 0)
+        QCOMPARE(shown.items().at(1).at(at), difficulty);
+    QCOMPARE(shown.dropSequence(), drops);
+    const QStringList copied = shown.tabSeparated().split(u'\n');
+    for (const QString& line : lines)
+        QVERIFY2(copied.contains(line), qPrintable(line + u'\n' + shown.tabSeparated()));
 }
 
 QTEST_GUILESS_MAIN(TestItemData)

@@ -3,6 +3,7 @@
 #include "ItemsWithInterval.h"
 #include "Reliability.h"
 #include "quantiles/FQuantile.h"
+#include "quantiles/OmegaFit.h"
 
 #include <QFile>
 #include <QStringList>
@@ -21,6 +22,7 @@ Q_DECLARE_METATYPE(Table)
 Q_DECLARE_METATYPE(std::vector<bool>)
 Q_DECLARE_METATYPE(std::vector<std::size_t>)
 Q_DECLARE_METATYPE(std::vector<double>)
+Q_DECLARE_METATYPE(OmegaFault)
 
 namespace {
 
@@ -183,8 +185,13 @@ class TestReliability : public QObject
 
 private slots:
     // The program loads the quantiles from their module; here they are linked in.
-    void initTestCase() { setFQuantile(&quendle_f_quantile); }
+    void initTestCase()
+    {
+        setFQuantile(&quendle_f_quantile);
+        setOmegaFit(&quendle_omega_fit);
+    }
     void noIntervalWithoutQuantiles();
+    void noOmegaWithoutItsFit();
     void coMomentsAgreeWithTwoPasses();
     void coMomentsStayExactFarFromZero();
     void coMomentsSubsetKeepsTheOrderGiven();
@@ -209,6 +216,15 @@ private slots:
 
     void adviceByItemRestR_data();
     void adviceByItemRestR();
+
+    void totalAndOmegaAsRAndLavaanGiveThem_data();
+    void totalAndOmegaAsRAndLavaanGiveThem();
+    void rightWrongItems_data();
+    void rightWrongItems();
+    void omegaFaults_data();
+    void omegaFaults();
+    void totalsKeepMemoryBounded();
+    void totalsHonourReversal();
 
     void histogramBins_data();
     void histogramBins();
@@ -829,6 +845,240 @@ void TestReliability::adviceByItemRestR()
         QCOMPARE(aboutFourth.size(), std::size_t(1));
         QCOMPARE(int(aboutFourth.front().warning), warning);
     }
+}
+
+// Without the module's fit there is no omega, and the rest is as before.
+void TestReliability::noOmegaWithoutItsFit()
+{
+    const Table table = readScores(QStringLiteral("items20.csv"));
+    const CoMoments moments = momentsOf(table);
+    setOmegaFit(nullptr);
+    const ReliabilityReport without = analyseReliability(moments, allItems(20));
+    setOmegaFit(&quendle_omega_fit);
+    const ReliabilityReport with = analyseReliability(moments, allItems(20));
+    QVERIFY(!without.omega);
+    QVERIFY(!without.omegaInterval);
+    QCOMPARE(without.omegaFault, OmegaFault::Unavailable);
+    QVERIFY(with.omega);
+    QCOMPARE(with.omegaFault, OmegaFault::None);
+    QCOMPARE(without.alpha, with.alpha);
+    QCOMPARE(without.sem, with.sem);
+}
+
+// The total score, the SEM, the correlations between items and the backward drop sequence as
+// R's psych gives them (alpha(cumulative = TRUE), cor(), repeated alpha.drop), omega and its
+// delta-method interval as lavaan's cfa(std.lv = TRUE) gives them for a defined parameter,
+// all by tests/data/reference_more.R on files no one here wrote (but items20.csv).
+void TestReliability::totalAndOmegaAsRAndLavaanGiveThem_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("columns"); // complete rows over the first ones
+    QTest::addColumn<std::vector<std::size_t>>("chosen");
+    QTest::addColumn<std::vector<bool>>("reversed");
+    QTest::addColumn<long>("complete");
+    QTest::addColumn<double>("alpha");
+    QTest::addColumn<std::vector<double>>("interItemR"); // mean, lowest, highest
+    QTest::addColumn<std::vector<double>>("total"); // mean, sd, sem
+    QTest::addColumn<std::vector<std::size_t>>("dropped");
+    QTest::addColumn<std::vector<double>>("dropAlphas");
+    QTest::addColumn<std::vector<double>>("omega"); // omega, lower, upper
+
+    QTest::newRow("psych bfi agreeableness, A1 reversed")
+        << QStringLiteral("bfi_agreeableness.csv") << 6 << std::vector<std::size_t>{1, 2, 3, 4, 5}
+        << std::vector<bool>{true, false, false, false, false} << 2709L << 0.7037558944
+        << std::vector<double>{0.3324807165, 0.1483926623, 0.505176204}
+        << std::vector<double>{23.2174234, 4.502704653, 2.450746099}
+        << std::vector<std::size_t>{0, 3} << std::vector<double>{0.7179720566, 0.7191604866}
+        << std::vector<double>{0.7121289655, 0.6951793183, 0.7290786127};
+    // Six items dropped one after another; one correlation below zero.
+    QTest::newRow("lavaan HolzingerSwineford1939 x1 to x9")
+        << QStringLiteral("holzinger.csv") << 9 << range(9) << std::vector<bool>{} << 301L
+        << 0.7604885941 << std::vector<double>{0.260699, -0.07566891908, 0.7331701614}
+        << std::vector<double>{37.94833816, 5.952417777, 2.913107458}
+        << std::vector<std::size_t>{6, 7, 1, 2, 8, 0}
+        << std::vector<double>{0.7664368385, 0.7689506846, 0.7748989047, 0.7895167122, 0.8173683051,
+               0.882706909}
+        << std::vector<double>{0.7380691692, 0.6949216388, 0.7812166996};
+    // Right/wrong items: alpha is KR-20; no item to drop.
+    QTest::newRow("psych lsat6") << QStringLiteral("lsat6.csv") << 5 << range(5)
+                                 << std::vector<bool>{} << 1000L << 0.2949971922
+                                 << std::vector<double>{0.07655092246, 0.02378821071, 0.1147887484}
+                                 << std::vector<double>{3.819, 1.035041212, 0.8690666124}
+                                 << std::vector<std::size_t>{} << std::vector<double>{}
+                                 << std::vector<double>{0.3067501447, 0.2368427033, 0.3766575862};
+    std::vector<bool> q07(20, false);
+    q07[6] = true;
+    QTest::newRow("items20, q07 reversed")
+        << QStringLiteral("items20.csv") << 20 << range(20) << q07 << 193L << 0.8885983924
+        << std::vector<double>{0.2846102505, 0.08627911526, 0.5008166258}
+        << std::vector<double>{62.47668394, 11.2296448, 3.748104996} << std::vector<std::size_t>{}
+        << std::vector<double>{} << std::vector<double>{0.8901988603, 0.8677251314, 0.9126725892};
+}
+
+void TestReliability::totalAndOmegaAsRAndLavaanGiveThem()
+{
+    QFETCH(QString, file);
+    QFETCH(int, columns);
+    QFETCH(std::vector<std::size_t>, chosen);
+    QFETCH(std::vector<bool>, reversed);
+    QFETCH(long, complete);
+    QFETCH(double, alpha);
+    QFETCH(std::vector<double>, interItemR);
+    QFETCH(std::vector<double>, total);
+    QFETCH(std::vector<std::size_t>, dropped);
+    QFETCH(std::vector<double>, dropAlphas);
+    QFETCH(std::vector<double>, omega);
+
+    const CoMoments moments = momentsOf(readScores(file, columns));
+    const ReliabilityReport report
+        = analyseReliability(moments, {.columns = chosen, .reversed = reversed});
+    QCOMPARE(report.complete, complete);
+    COMPARE_VALUE(report.alpha, alpha, 1e-9);
+    QVERIFY(report.interItemR);
+    COMPARE_VALUE(report.interItemR->mean, interItemR[0], 1e-9);
+    COMPARE_VALUE(report.interItemR->lowest, interItemR[1], 1e-9);
+    COMPARE_VALUE(report.interItemR->highest, interItemR[2], 1e-9);
+    COMPARE_VALUE(report.totalMean, total[0], 1e-7);
+    COMPARE_VALUE(report.totalSd, total[1], 1e-8);
+    COMPARE_VALUE(report.sem, total[2], 1e-8);
+
+    QCOMPARE(report.dropSequence.size(), dropped.size());
+    for (std::size_t i = 0; i < dropped.size(); ++i) {
+        QCOMPARE(report.dropSequence[i].item, dropped[i]);
+        COMPARE_VALUE(report.dropSequence[i].alpha, dropAlphas[i], 1e-9);
+    }
+
+    QCOMPARE(report.omegaFault, OmegaFault::None);
+    // lavaan's own fit stops a little short of the optimum (about 3e-7 in omega).
+    COMPARE_VALUE(report.omega, omega[0], 1e-6);
+    QVERIFY(report.omegaInterval);
+    COMPARE_VALUE(report.omegaInterval->first, omega[1], 1e-6);
+    COMPARE_VALUE(report.omegaInterval->second, omega[2], 1e-6);
+}
+
+// Items scored 0 or 1 only: alpha is KR-20 and each item's difficulty is its share right.
+// lsat6's shares from R's colMeans; a reversed item stays right/wrong (1 - score).
+void TestReliability::rightWrongItems_data()
+{
+    QTest::addColumn<Table>("table");
+    QTest::addColumn<std::vector<bool>>("reversed");
+    QTest::addColumn<bool>("dichotomous");
+    QTest::addColumn<std::vector<double>>("difficulty");
+
+    QTest::newRow("psych lsat6") << readScores(QStringLiteral("lsat6.csv")) << std::vector<bool>{}
+                                 << true << std::vector<double>{0.924, 0.709, 0.553, 0.763, 0.87};
+    QTest::newRow("lsat6, Q1 reversed")
+        << readScores(QStringLiteral("lsat6.csv"))
+        << std::vector<bool>{true, false, false, false, false} << true
+        << std::vector<double>{0.076, 0.709, 0.553, 0.763, 0.87};
+    const Table small{{0, 1, 1}, {1, 1, 0}, {0, 0, 0}, {1, 1, 1}};
+    QTest::newRow("small") << small << std::vector<bool>{} << true
+                           << std::vector<double>{0.5, 0.75, 0.5};
+    QTest::newRow("a half among them") << Table{{0, 1, 1}, {1, 0.5, 0}, {0, 0, 0}, {1, 1, 1}}
+                                       << std::vector<bool>{} << false << std::vector<double>{};
+    QTest::newRow("scored 1 and 2") << Table{{1, 2, 2}, {2, 2, 1}, {1, 1, 1}, {2, 2, 2}}
+                                    << std::vector<bool>{} << false << std::vector<double>{};
+    QTest::newRow("one item 0 to 2") << Table{{0, 1, 2}, {1, 1, 0}, {0, 0, 0}, {1, 1, 1}}
+                                     << std::vector<bool>{} << false << std::vector<double>{};
+    QTest::newRow("items20, 1 to 5") << readScores(QStringLiteral("items20.csv"))
+                                     << std::vector<bool>{} << false << std::vector<double>{};
+}
+
+void TestReliability::rightWrongItems()
+{
+    QFETCH(Table, table);
+    QFETCH(std::vector<bool>, reversed);
+    QFETCH(bool, dichotomous);
+    QFETCH(std::vector<double>, difficulty);
+
+    const std::size_t k = table.front().size();
+    const ReliabilityReport report = analyseReliability(momentsOf(table), allItems(k, reversed));
+    QCOMPARE(report.dichotomous, dichotomous);
+    for (std::size_t i = 0; i < k; ++i) {
+        const double expected = dichotomous ? difficulty[i] : kNone;
+        COMPARE_VALUE(report.itemStatistics[i].difficulty, expected, 1e-12);
+    }
+}
+
+// No omega where the model cannot give a right one: a unique variance below zero (lavaan
+// warns "some estimated ov variances are negative" and gives -.2765 for heywood.csv's a), a
+// constant item, two items.
+void TestReliability::omegaFaults_data()
+{
+    QTest::addColumn<Table>("table");
+    QTest::addColumn<std::vector<std::size_t>>("chosen");
+    QTest::addColumn<OmegaFault>("fault");
+
+    QTest::newRow("Heywood") << readScores(QStringLiteral("heywood.csv")) << range(3)
+                             << OmegaFault::Heywood;
+    QTest::newRow("constant item") << readScores(QStringLiteral("zero_variance.csv")) << range(5)
+                                   << OmegaFault::NotPositiveDefinite;
+    QTest::newRow("two items") << readScores(QStringLiteral("heywood.csv")) << range(2)
+                               << OmegaFault::TooFewItems;
+    // One item past the most that are fitted, scores that vary and hang together.
+    Table wide(40, std::vector<double>(kMaxOmegaItems + 1));
+    for (std::size_t p = 0; p < wide.size(); ++p)
+        for (std::size_t i = 0; i < wide[p].size(); ++i)
+            wide[p][i] = static_cast<double>(p % 5 + (p * 7 + i * 3) % 4);
+    QTest::newRow("too many items")
+        << wide << range(kMaxOmegaItems + 1) << OmegaFault::TooManyItems;
+}
+
+void TestReliability::omegaFaults()
+{
+    QFETCH(Table, table);
+    QFETCH(std::vector<std::size_t>, chosen);
+    QFETCH(OmegaFault, fault);
+
+    const ReliabilityReport report = analyseReliability(momentsOf(table), {.columns = chosen});
+    QCOMPARE(report.omegaFault, fault);
+    QVERIFY(!report.omega);
+    QVERIFY(!report.omegaInterval);
+    QVERIFY(report.alpha); // the rest stands
+}
+
+// Past kMaxValues different totals the counts are dropped, not grown; the lowest and highest
+// stay.
+void TestReliability::totalsKeepMemoryBounded()
+{
+    TotalScores totals;
+    for (std::size_t i = 0; i < TotalScores::kMaxValues; ++i)
+        totals.add(0.5 * static_cast<double>(i) - 7);
+    totals.add(-7);
+    QVERIFY(!totals.countsDropped());
+    QCOMPARE(totals.counts().size(), TotalScores::kMaxValues);
+    QCOMPARE(totals.counts().front(), std::make_pair(-7.0, 2L));
+    totals.add(1e6);
+    QVERIFY(totals.countsDropped());
+    QVERIFY(totals.counts().empty());
+    QCOMPARE(totals.count(), long(TotalScores::kMaxValues) + 2);
+    QCOMPARE(totals.lowest(), -7.0);
+    QCOMPARE(totals.highest(), 1e6);
+}
+
+// Totals gathered with a reversed item as minus its score: the analysis adds the item's
+// lowest plus highest, from its scale where known, else from the chosen items' scores.
+void TestReliability::totalsHonourReversal()
+{
+    const Table table{{1, 2, 4}, {3, 3, 5}, {2, 1, 3}, {5, 4, 2}};
+    TotalScores observed(TotalChoice{{0, 1, 2}, {false, true, false}});
+    for (const auto& row : table)
+        observed.add(row[0] - row[1] + row[2]);
+    // Observed 1 to 5: the second item reversed is 6 - x; totals 9, 11, 10, 9.
+    ItemChoice choice = allItems(3, {false, true, false});
+    choice.totals = &observed;
+    const ReliabilityReport report = analyseReliability(momentsOf(table), choice);
+    QCOMPARE(report.totalLowest, std::optional(9.0));
+    QCOMPARE(report.totalHighest, std::optional(11.0));
+    QCOMPARE(report.totalCounts,
+        (std::vector<std::pair<double, long>>{{9.0, 2L}, {10.0, 1L}, {11.0, 1L}}));
+    // Its scale 0 to 7: 7 - x; totals 10, 12, 11, 10.
+    choice.scale = {std::nullopt, std::pair(0.0, 7.0), std::nullopt};
+    const ReliabilityReport scaled = analyseReliability(momentsOf(table), choice);
+    QCOMPARE(scaled.totalLowest, std::optional(10.0));
+    QCOMPARE(scaled.totalHighest, std::optional(12.0));
+    // The mean of the totals agrees with the moments'.
+    COMPARE_VALUE(scaled.totalMean, (10 + 12 + 11 + 10) / 4.0, 1e-12);
 }
 
 QTEST_GUILESS_MAIN(TestReliability)

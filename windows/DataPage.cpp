@@ -78,7 +78,14 @@ void renderDataPage(const DataReport& report, QPainter& painter, const QRectF& p
     if (!report.missingText().isEmpty())
         head += u'\n' + report.missingText();
     y += drawWords(painter, QRectF(page.left(), y, page.width(), 200), head, 12) + 12;
-    y += drawCellTable(painter, {page.left(), y}, report.coefficients(), 11) + 12;
+    y += drawCellTable(painter, {page.left(), y}, report.coefficients(), 11) + 4;
+    if (!report.omegaNote().isEmpty())
+        y += drawWords(painter, QRectF(page.left(), y, page.width(), 60), report.omegaNote(), 10);
+    y += 8;
+    y += drawCellTable(painter, {page.left(), y}, report.summary(), 11) + 4;
+    if (!report.semText().isEmpty())
+        y += drawWords(painter, QRectF(page.left(), y, page.width(), 30), report.semText(), 10);
+    y += 8;
     y += drawCellTable(painter, {page.left(), y}, report.halves(), 11) + 12;
 
     // What follows the items is measured first, so the items take the room that is left; many
@@ -92,7 +99,9 @@ void renderDataPage(const DataReport& report, QPainter& painter, const QRectF& p
             "… and %n more warnings; Copy takes them all.",
             int(report.warnings().size() - kWarningsOnPage));
     }
-    QString after = warnings.join(u'\n');
+    QString after = report.dropText();
+    if (!warnings.isEmpty())
+        after += (after.isEmpty() ? QString() : QStringLiteral("\n\n")) + warnings.join(u'\n');
     if (!after.isEmpty())
         after += QStringLiteral("\n\n");
     after += DataReport::notes();

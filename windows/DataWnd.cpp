@@ -947,10 +947,15 @@ void DataWnd::recompute()
         m_choice.reversed.push_back(m_reversed[item]);
         m_choice.scale.push_back(itemScale(m_data->items[item], m_scale));
     }
-    if (chosen.size() < 2)
+    if (chosen.size() < 2) {
         m_report.reset();
-    else
-        m_report = analyseReliability(m_data->moments, m_choice);
+    } else {
+        // The persons' totals where reading gathered them for this choice (the first pass's
+        // over all items, unreversed); held by the data, so not kept in m_choice.
+        ItemChoice analysed = m_choice;
+        analysed.totals = totalsFor(*m_data, chosen, m_choice.reversed);
+        m_report = analyseReliability(m_data->moments, analysed);
+    }
     showReport();
 }
 
