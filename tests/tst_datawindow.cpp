@@ -1,4 +1,5 @@
 #include "AboutWnd.h"
+#include "BarPlot.h"
 #include "CoMoments.h"
 #include "ControlWnd.h"
 #include "DataCommand.h"
@@ -206,6 +207,7 @@ private slots:
     void slowReadShowsProgressAndCancels();
     void closingWhileReadingLetsTheWindowGo_data();
     void closingWhileReadingLetsTheWindowGo();
+    void totalsHistogramAndDropSequence();
     void planLengthReachesThePlanner();
     void planLengthWaitsForAlphaTheFieldCanHold();
     void menuItemsFollowTheData();
@@ -615,6 +617,13 @@ void TestDataWindow::keyboardReachesAndTogglesTheTable()
     window->CoefficientsTbl()->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), window->HalvesTbl());
+    // Then the total score, its SEM and its histogram, each with something to say.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window->SummaryTbl());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window->SemTxt());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window->HistogramPlt());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), items);
     // Arrows move to the include box of q5; Space leaves it out and the focus stays.
@@ -643,6 +652,14 @@ void TestDataWindow::keyboardReachesAndTogglesTheTable()
     QTest::keyClick(items, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), window->WarningsTxt());
     QCOMPARE(QApplication::focusWidget()->accessibleName(), QStringLiteral("1 warning"));
+    // The drop sequence in words, and its button where dropping helps.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window->DropTxt());
+    QVERIFY(!window->DropTxt()->text().isEmpty());
+    if (window->DropBtn()->isEnabled()) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window->DropBtn());
+    }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), window->PlanBtn());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -971,6 +988,42 @@ void TestDataWindow::closingWhileReadingLetsTheWindowGo()
     qInfo("closed while reading %s in %lld ms", qPrintable(QFileInfo(file).fileName()),
         clock.elapsed());
     QVERIFY(::ControlWnd()->isVisible());
+}
+
+// Four items that hang together and one that does not (alpha .7778, .9658 without q5, as
+// --data and R's psych give it): the totals' histogram and its words, and the drop sequence
+// taken with one button.
+void TestDataWindow::totalsHistogramAndDropSequence()
+{
+    auto* window = opened(write(QStringLiteral("drop.csv"),
+        QStringLiteral("q1,q2,q3,q4,q5\n1,1,2,1,3\n2,2,2,3,1\n3,3,4,3,5\n4,5,4,4,2\n5,4,5,5,"
+                       "4\n2,1,1,2,5\n")));
+    // Totals 8, 10, 11, 18, 19 and 23: a bar for each total from 8 to 23.
+    const tk::BarPlot* plot = window->HistogramPlt();
+    QCOMPARE(plot->bars().size(), std::size_t(16));
+    QCOMPARE(plot->bars().front().label, QStringLiteral("8"));
+    QCOMPARE(plot->bars().back().label, QStringLiteral("23"));
+    QCOMPARE(plot->accessibleName(), QStringLiteral("Histogram of the total scores"));
+    QVERIFY2(plot->accessibleDescription().startsWith(QStringLiteral(
+                 "6 persons' total scores, 8 to 23: 8: 1 person; 9: 0 persons; 10: 1 person;")),
+        qPrintable(plot->accessibleDescription()));
+    QCOMPARE(window->SemTxt()->text(), QStringLiteral("SEM: 2.44 (SD × √(1 − alpha))"));
+    QCOMPARE(
+        window->DropTxt()->text(), QStringLiteral("Dropping in turn raises alpha: q5 (.9658)"));
+    QVERIFY(window->DropBtn()->isEnabled());
+
+    // Copy takes the histogram as a picture and in words.
+    QTest::keyClick(window->ItemsTbl(), Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(copied->hasImage());
+    QVERIFY(copied->text().contains(QStringLiteral("6 persons' total scores, 8 to 23:")));
+
+    QTest::mouseClick(window->DropBtn(), Qt::LeftButton);
+    QCOMPARE(checkState(window->ItemsTbl(), QStringLiteral("q5"), 5), Qt::Unchecked);
+    QCOMPARE(cell(window->CoefficientsTbl(), 0, 1), QStringLiteral(".9658"));
+    QCOMPARE(window->Announcer()->text(), QStringLiteral("Dropped q5; 4 items: alpha .9658"));
+    QCOMPARE(window->DropTxt()->text(), QStringLiteral("Dropping no item raises alpha."));
+    QVERIFY(!window->DropBtn()->isEnabled());
 }
 
 void TestDataWindow::planLengthReachesThePlanner()

@@ -1,5 +1,6 @@
 #include "DataPage.h"
 
+#include "BarPlot.h"
 #include "CountedText.h"
 #include "Fonts.h"
 
@@ -57,7 +58,8 @@ qreal drawWords(QPainter& painter, const QRectF& room, const QString& words, int
 
 } // namespace
 
-void renderDataPage(const DataReport& report, QPainter& painter, const QRectF& page)
+void renderDataPage(
+    const DataReport& report, QPainter& painter, const QRectF& page, const tk::BarPlot* histogram)
 {
     painter.save();
     painter.setPen(Qt::black);
@@ -82,9 +84,17 @@ void renderDataPage(const DataReport& report, QPainter& painter, const QRectF& p
     if (!report.omegaNote().isEmpty())
         y += drawWords(painter, QRectF(page.left(), y, page.width(), 60), report.omegaNote(), 10);
     y += 8;
+    // The total score, with its histogram at the right.
+    const qreal summaryTop = y;
     y += drawCellTable(painter, {page.left(), y}, report.summary(), 11) + 4;
     if (!report.semText().isEmpty())
-        y += drawWords(painter, QRectF(page.left(), y, page.width(), 30), report.semText(), 10);
+        y += drawWords(
+            painter, QRectF(page.left(), y, page.width() * 0.55, 30), report.semText(), 10);
+    if (histogram && !histogram->bars().empty()) {
+        const QRectF room(page.left() + page.width() * 0.58, summaryTop, page.width() * 0.42, 120);
+        histogram->render(painter, room);
+        y = std::max(y, room.bottom());
+    }
     y += 8;
     y += drawCellTable(painter, {page.left(), y}, report.halves(), 11) + 12;
 

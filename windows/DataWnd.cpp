@@ -1,5 +1,6 @@
 #include "DataWnd.h"
 
+#include "BarPlot.h"
 #include "CellTables.h"
 #include "Colours.h"
 #include "ControlWnd.h"
@@ -18,6 +19,7 @@
 #include "ScoreLists.h"
 #include "TextField.h"
 #include "Timer.h"
+#include "TotalsHistogram.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -269,7 +271,7 @@ void DataWnd::Layout()
 
 void DataWnd::CreateControls()
 {
-    const std::array<tk::ControlSpec, 11> controls{{
+    const std::array<tk::ControlSpec, 14> controls{{
         {"MissingFld", tk::TextFieldProperties{.geometry = {0, 0, 110, 22}, .font = {.size = 13}}},
         {"ScaleFld", tk::TextFieldProperties{.geometry = {0, 0, 70, 22}, .font = {.size = 13}}},
         // The layout gives the labels their room; their geometry is only the widest caption
@@ -315,6 +317,18 @@ void DataWnd::CreateControls()
                 .font = {.size = 12},
                 .textColor = kLabelGrey,
                 .multiline = true}},
+        {"SemTxt",
+            tk::LabelProperties{
+                .geometry = {0, 0, 360, 20}, .font = {.size = 12}, .multiline = true}},
+        {"DropTxt",
+            tk::LabelProperties{
+                .geometry = {0, 0, 600, 20}, .font = {.size = 13}, .multiline = true}},
+        {"DropBtn",
+            tk::PushButtonProperties{.geometry = {0, 0, 120, 26},
+                .caption = tr("Drop Them"),
+                .tabStop = true,
+                .accessibleDescription = tr("Clears the Include box of the items whose dropping "
+                                            "raises alpha, in turn")}},
         {"PlanBtn",
             tk::PushButtonProperties{.geometry = {0, 0, 120, 26},
                 .caption = tr("Plan Length"),
@@ -342,6 +356,12 @@ void DataWnd::CreateControls()
 
     tk::createCellTable(content(), QStringLiteral("CoefficientsTbl"), tr("Coefficients"));
     tk::createCellTable(content(), QStringLiteral("HalvesTbl"), tr("Split halves"));
+    tk::createCellTable(content(), QStringLiteral("SummaryTbl"), tr("Total score"));
+    auto* histogram = new tk::BarPlot(content());
+    histogram->setObjectName(QStringLiteral("HistogramPlt"));
+    histogram->setAxisTitles(
+        TotalsHistogram::totalAxisTitle(), TotalsHistogram::personsAxisTitle());
+    histogram->setMinimumSize(240, 130);
     // Its check boxes say their state to screen readers.
     auto* items = tk::createCheckTable(content(), QStringLiteral("ItemsTbl"), tr("Items"));
     auto* model = static_cast<QStandardItemModel*>(items->model());
@@ -383,11 +403,12 @@ void DataWnd::CreateControls()
     CountsTxt()->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     WarningsTxt()->setTextInteractionFlags(
         Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    for (tk::Label* text : {FileTxt(), CountsTxt(), WarningsTxt(), NotesTxt()})
+    for (tk::Label* text : {FileTxt(), CountsTxt(), WarningsTxt(), NotesTxt(), SemTxt(), DropTxt()})
         text->setWordWrap(true);
-    // The file, the counts and the warnings are read-only text that Tab reaches, in the
-    // order they are shown; Copy from one of them without a selection copies the report.
-    for (tk::Label* text : {FileTxt(), CountsTxt(), WarningsTxt()}) {
+    // The file, the counts, the SEM, the warnings and the drop sequence are read-only text that
+    // Tab reaches, in the order they are shown; Copy from one of them without a selection
+    // copies the report.
+    for (tk::Label* text : {FileTxt(), CountsTxt(), SemTxt(), WarningsTxt(), DropTxt()}) {
         text->setFocusPolicy(Qt::StrongFocus);
         text->installEventFilter(this);
     }
@@ -398,9 +419,14 @@ void DataWnd::CreateControls()
     setTabOrder(ScaleFld(), CancelBtn());
     setTabOrder(CancelBtn(), CoefficientsTbl());
     setTabOrder(CoefficientsTbl(), HalvesTbl());
-    setTabOrder(HalvesTbl(), ItemsTbl());
+    setTabOrder(HalvesTbl(), SummaryTbl());
+    setTabOrder(SummaryTbl(), SemTxt());
+    setTabOrder(SemTxt(), HistogramPlt());
+    setTabOrder(HistogramPlt(), ItemsTbl());
     setTabOrder(ItemsTbl(), WarningsTxt());
-    setTabOrder(WarningsTxt(), PlanBtn());
+    setTabOrder(WarningsTxt(), DropTxt());
+    setTabOrder(DropTxt(), DropBtn());
+    setTabOrder(DropBtn(), PlanBtn());
 
     CancelBtn()->setActionHandler([this] { CancelBtn_Action(); });
     // Return or leaving a field applies it.
@@ -411,6 +437,7 @@ void DataWnd::CreateControls()
     connect(SheetBox(), &QComboBox::activated, this,
         [this](int index) { tk::guarded([&] { SheetBox_Activated(index); }); });
     PlanBtn()->setActionHandler([this] { PlanBtn_Action(); });
+    DropBtn()->setActionHandler([this] { DropBtn_Action(); });
     connect(model, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
         tk::guarded([&] { ItemsTbl_ItemChanged(item->row(), item->column()); });
     });
@@ -438,6 +465,19 @@ void DataWnd::layOut()
     tables->addWidget(CoefficientsTbl(), 0, Qt::AlignTop);
     tables->addWidget(HalvesTbl(), 0, Qt::AlignTop);
     tables->addStretch(1);
+    // The total score beside its histogram.
+    auto* totals = new QHBoxLayout;
+    totals->setSpacing(14);
+    auto* summary = new QVBoxLayout;
+    summary->setSpacing(4);
+    summary->addWidget(SummaryTbl());
+    summary->addWidget(SemTxt());
+    summary->addStretch(1);
+    totals->addLayout(summary);
+    totals->addWidget(HistogramPlt(), 1);
+    auto* drops = new QHBoxLayout;
+    drops->addWidget(DropTxt(), 1);
+    drops->addWidget(DropBtn(), 0, Qt::AlignTop);
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(NotesTxt(), 1);
@@ -472,6 +512,7 @@ void DataWnd::layOut()
     column->addLayout(fields);
     column->addWidget(reading);
     column->addLayout(tables);
+    column->addLayout(totals);
     column->addWidget(ItemsTbl(), 1);
     // Many warnings scroll in a few lines' room, so the item table stays in view.
     auto* warnings = new QScrollArea(content());
@@ -491,6 +532,7 @@ void DataWnd::layOut()
     warnings->setFocusPolicy(Qt::NoFocus);
     warnings->setBackgroundRole(QPalette::Base);
     column->addWidget(warnings);
+    column->addLayout(drops);
     column->addLayout(bottom);
     setContentLayout(column);
 }
@@ -554,6 +596,31 @@ tk::PushButton* DataWnd::CancelBtn() const
 QTableView* DataWnd::CoefficientsTbl() const
 {
     return control<QTableView>(QStringLiteral("CoefficientsTbl"));
+}
+
+QTableView* DataWnd::SummaryTbl() const
+{
+    return control<QTableView>(QStringLiteral("SummaryTbl"));
+}
+
+tk::Label* DataWnd::SemTxt() const
+{
+    return control<tk::Label>(QStringLiteral("SemTxt"));
+}
+
+tk::BarPlot* DataWnd::HistogramPlt() const
+{
+    return control<tk::BarPlot>(QStringLiteral("HistogramPlt"));
+}
+
+tk::Label* DataWnd::DropTxt() const
+{
+    return control<tk::Label>(QStringLiteral("DropTxt"));
+}
+
+tk::PushButton* DataWnd::DropBtn() const
+{
+    return control<tk::PushButton>(QStringLiteral("DropBtn"));
 }
 
 QTableView* DataWnd::HalvesTbl() const
@@ -1141,6 +1208,7 @@ void DataWnd::showReport()
         QString(), tr("value"), tr("lower 95 %"), tr("upper 95 %")};
     const QStringList halfColumns{
         QString(), tr("r"), tr("Spearman-Brown"), tr("unequal length (Horst)"), tr("Guttman")};
+    const QStringList summaryColumns{QString(), tr("mean"), tr("SD"), tr("lowest"), tr("highest")};
     NotesTxt()->setText(DataReport::notes());
     const std::optional<DataReport> shown = report();
     if (!shown) {
@@ -1149,6 +1217,8 @@ void DataWnd::showReport()
         const DataReport empty(nothing, ItemChoice{}, ReliabilityReport{});
         fillDataTable(CoefficientsTbl(), empty.coefficients(), coefficientColumns);
         fillDataTable(HalvesTbl(), empty.halves(), halfColumns);
+        fillDataTable(SummaryTbl(), empty.summary(), summaryColumns);
+        showTotals(TotalsHistogram(), QString(), QString());
         CountsTxt()->setText(QString());
         WarningsTxt()->setText(QString());
         WarningsTxt()->setFocusPolicy(Qt::NoFocus);
@@ -1168,6 +1238,15 @@ void DataWnd::showReport()
     CountsTxt()->setText(counts);
     fillDataTable(CoefficientsTbl(), shown->coefficients(), coefficientColumns);
     fillDataTable(HalvesTbl(), shown->halves(), halfColumns);
+    fillDataTable(SummaryTbl(), shown->summary(), summaryColumns);
+    QStringList sem;
+    for (const QString& line : {shown->omegaNote(), shown->semText()}) {
+        if (!line.isEmpty())
+            sem << line;
+    }
+    showTotals(
+        TotalsHistogram(m_report ? m_report->totalCounts : std::vector<std::pair<double, long>>{}),
+        sem.join(u'\n'), shown->dropText());
     WarningsTxt()->setText(shown->warnings().join(u'\n'));
     // Reached by Tab only when there is something to read.
     WarningsTxt()->setFocusPolicy(shown->warnings().isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
@@ -1183,6 +1262,46 @@ void DataWnd::showReport()
     updatePlanner();
 }
 
+void DataWnd::showTotals(const TotalsHistogram& histogram, const QString& sem, const QString& drops)
+{
+    std::vector<tk::BarPlot::Bar> bars;
+    for (std::size_t i = 0; i < histogram.bins().size(); ++i)
+        bars.push_back({histogram.labels().value(qsizetype(i)), histogram.bins()[i].count});
+    HistogramPlt()->setBars(std::move(bars));
+    HistogramPlt()->setAccessibleName(TotalsHistogram::name());
+    HistogramPlt()->setAccessibleDescription(histogram.description());
+    HistogramPlt()->setFocusPolicy(histogram.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
+    SemTxt()->setText(sem);
+    SemTxt()->setFocusPolicy(sem.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
+    DropTxt()->setText(drops);
+    DropTxt()->setFocusPolicy(drops.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
+    DropBtn()->setEnabled(m_report && !m_report->dropSequence.empty());
+}
+
+void DataWnd::DropBtn_Action()
+{
+    if (!m_report || m_report->dropSequence.empty() || isReading())
+        return;
+    // The drop sequence names the chosen items by their place among them.
+    const std::vector<std::size_t> chosen = chosenItems();
+    QStringList dropped;
+    for (const DropStep& step : m_report->dropSequence) {
+        if (step.item >= chosen.size())
+            return;
+    }
+    for (const DropStep& step : m_report->dropSequence) {
+        m_included[chosen[step.item]] = false;
+        dropped << m_data->items[chosen[step.item]].name;
+    }
+    fillItemRows();
+    //: Said once the items whose dropping raises alpha are left out: "Dropped q3, q7"
+    m_toggled = tr("Dropped %1").arg(dropped.join(QStringLiteral(", ")));
+    const bool wasReading = isReading();
+    recompute();
+    if (m_report && !isReading() && !wasReading)
+        announce(withToggled(choiceFinding(*m_report)));
+}
+
 bool DataWnd::eventFilter(QObject* watched, QEvent* event)
 {
     // Ctrl+C in a text without a selection is Copy's: the whole report.
@@ -1190,7 +1309,8 @@ bool DataWnd::eventFilter(QObject* watched, QEvent* event)
         && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
         auto* text = qobject_cast<QLabel*>(watched);
         if (text && !text->hasSelectedText()
-            && (text == FileTxt() || text == CountsTxt() || text == WarningsTxt()))
+            && (text == FileTxt() || text == CountsTxt() || text == WarningsTxt()
+                || text == SemTxt() || text == DropTxt()))
             return true;
     }
     return tk::Window::eventFilter(watched, event);
@@ -1273,7 +1393,17 @@ bool DataWnd::EditCopy_Action()
     const std::optional<DataReport> shown = report();
     if (!shown)
         return false;
-    QGuiApplication::clipboard()->setMimeData(shown->mimeData());
+    QMimeData* data = shown->mimeData();
+    // The histogram goes as a picture, and in words after the text.
+    const TotalsHistogram histogram(
+        m_report ? m_report->totalCounts : std::vector<std::pair<double, long>>{});
+    if (!histogram.isEmpty()) {
+        data->setImageData(HistogramPlt()->image(QSize(480, 200), 2));
+        data->setText(data->text() + u'\n' + histogram.description() + u'\n');
+        data->setHtml(data->html() + QStringLiteral("<p>") + histogram.description().toHtmlEscaped()
+            + QStringLiteral("</p>"));
+    }
+    QGuiApplication::clipboard()->setMimeData(data);
     announce(tr("Item data copied"));
     return true;
 }
@@ -1297,7 +1427,9 @@ bool DataWnd::FilePrint_Action()
     tk::setPrintModule(modulePath(QStringLiteral("tkprint")));
     tk::printWithDialog(
         this, DataReport::title(),
-        [&](QPainter& painter, const QRectF& area) { renderDataPage(*page, painter, area); },
+        [&](QPainter& painter, const QRectF& area) {
+            renderDataPage(*page, painter, area, HistogramPlt());
+        },
         documentName());
     return true;
 }
@@ -1315,7 +1447,9 @@ bool DataWnd::printToPdf(const QString& path) const
     tk::setPrintModule(modulePath(QStringLiteral("tkprint")));
     return tk::printToPdf(
         path, DataReport::title(),
-        [&](QPainter& painter, const QRectF& area) { renderDataPage(*page, painter, area); },
+        [&](QPainter& painter, const QRectF& area) {
+            renderDataPage(*page, painter, area, HistogramPlt());
+        },
         documentName());
 }
 

@@ -22,7 +22,10 @@ class QScrollArea;
 class QTableView;
 class QThread;
 
+class TotalsHistogram;
+
 namespace tk {
+class BarPlot;
 class Label;
 class LiveRegion;
 class PushButton;
@@ -57,6 +60,15 @@ public:
     tk::PushButton* CancelBtn() const;
     QTableView* CoefficientsTbl() const;
     QTableView* HalvesTbl() const;
+    // The total score's mean, SD, lowest and highest, and the correlations between items.
+    QTableView* SummaryTbl() const;
+    // Why there is no omega, and the SEM.
+    tk::Label* SemTxt() const;
+    // The persons' totals; its accessible description says each bar.
+    tk::BarPlot* HistogramPlt() const;
+    // The items whose dropping in turn raises alpha, and the button that leaves them out.
+    tk::Label* DropTxt() const;
+    tk::PushButton* DropBtn() const;
     QTableView* ItemsTbl() const;
     tk::Label* WarningsTxt() const;
     // Holds the warnings, scrolled when there are many.
@@ -91,6 +103,7 @@ public:
     void MissingFld_Finished();
     void ScaleFld_Finished();
     void PlanBtn_Action();
+    void DropBtn_Action();
     void OpenedTimer_Action();
     void ProgressTimer_Action();
 
@@ -156,6 +169,8 @@ private:
     void showSheets();
     void showReport();
     void fillItemRows();
+    // The histogram of the totals, the SEM (or why there is no omega) and the drop sequence.
+    void showTotals(const TotalsHistogram& histogram, const QString& sem, const QString& drops);
     void ItemsTbl_ItemChanged(int row, int column);
     // The finding after the check box just toggled, said with it (once).
     QString withToggled(const QString& finding);
