@@ -1011,6 +1011,11 @@ void TestReliability::omegaFaults_data()
                                    << OmegaFault::NotPositiveDefinite;
     QTest::newRow("two items") << readScores(QStringLiteral("heywood.csv")) << range(2)
                                << OmegaFault::TooFewItems;
+    // Every pattern of three right/wrong answers once: the items do not correlate at all, and
+    // no factor is found (lavaan: "the optimizer warns that a solution has NOT been found").
+    QTest::newRow("uncorrelated items") << Table{{0, 0, 0}, {0, 0, 1}, {0, 1, 0}, {0, 1, 1},
+        {1, 0, 0}, {1, 0, 1}, {1, 1, 0}, {1, 1, 1}}
+                                        << range(3) << OmegaFault::NotConverged;
     // One item past the most that are fitted, scores that vary and hang together.
     Table wide(40, std::vector<double>(kMaxOmegaItems + 1));
     for (std::size_t p = 0; p < wide.size(); ++p)
