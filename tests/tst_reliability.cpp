@@ -1012,7 +1012,9 @@ void TestReliability::omegaFaults_data()
     QTest::newRow("two items") << readScores(QStringLiteral("heywood.csv")) << range(2)
                                << OmegaFault::TooFewItems;
     // Every pattern of three right/wrong answers once: the items do not correlate at all, and
-    // no factor is found (lavaan: "the optimizer warns that a solution has NOT been found").
+    // there is no factor to find (lavaan stops at loadings of zero with standard errors of
+    // about 900, its information matrix singular; given the covariances alone, it warns that
+    // a solution has not been found).
     QTest::newRow("uncorrelated items") << Table{{0, 0, 0}, {0, 0, 1}, {0, 1, 0}, {0, 1, 1},
         {1, 0, 0}, {1, 0, 1}, {1, 1, 0}, {1, 1, 1}}
                                         << range(3) << OmegaFault::NotConverged;
