@@ -117,8 +117,10 @@ DataReport::DataReport(
         = [](const std::optional<double>& value) { return value ? scoreText(*value) : kUndefined; };
     m_summary = {
         {tr("Summary"), tr("Mean"), tr("SD"), tr("Lowest"), tr("Highest")},
-        {tr("Total score"), scoreText(report.totalMean), scoreOrNone(report.totalSd),
-            scoreOrNone(report.totalLowest), scoreOrNone(report.totalHighest)},
+        {tr("Total score"),
+            report.itemStatistics.empty() ? kUndefined : scoreText(report.totalMean),
+            scoreOrNone(report.totalSd), scoreOrNone(report.totalLowest),
+            scoreOrNone(report.totalHighest)},
     };
     if (report.interItemR) {
         m_summary.push_back({tr("Inter-item r"), reliabilityText(report.interItemR->mean),

@@ -1015,6 +1015,13 @@ void TestReliability::omegaFaults_data()
                                    << OmegaFault::NotPositiveDefinite;
     QTest::newRow("two items") << readScores(QStringLiteral("heywood.csv")) << range(2)
                                << OmegaFault::TooFewItems;
+    // Every pattern of three right/wrong answers once: the items do not correlate at all, and
+    // there is no factor to find (lavaan stops at loadings of zero with standard errors of
+    // about 900, its information matrix singular; given the covariances alone, it warns that
+    // a solution has not been found).
+    QTest::newRow("uncorrelated items") << Table{{0, 0, 0}, {0, 0, 1}, {0, 1, 0}, {0, 1, 1},
+        {1, 0, 0}, {1, 0, 1}, {1, 1, 0}, {1, 1, 1}}
+                                        << range(3) << OmegaFault::NotConverged;
     // One item past the most that are fitted, scores that vary and hang together.
     Table wide(40, std::vector<double>(kMaxOmegaItems + 1));
     for (std::size_t p = 0; p < wide.size(); ++p)
