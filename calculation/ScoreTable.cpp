@@ -658,7 +658,8 @@ void ScoreTable::decide()
         throw ScoreTableError(Kind::TooManyItems, 0, 0, static_cast<long>(m_gathered.size()));
     m_moments = CoMoments(m_gathered.size());
     m_row.resize(m_gathered.size());
-    // The totals asked for add up the items gathered, each once.
+    // The totals asked for add up some of the items gathered (all, or those a window shows
+    // while the moments gathered answer for more), each once.
     m_totalParts.clear();
     m_totals.reset();
     if (m_options.totals) {
@@ -674,7 +675,7 @@ void ScoreTable::decide()
             used[position] = true;
             m_totalParts.emplace_back(position, i < wanted.reversed.size() && wanted.reversed[i]);
         }
-        if (m_totalParts.size() == m_gathered.size())
+        if (!m_totalParts.empty() && m_totalParts.size() == wanted.items.size())
             m_totals = TotalScores(wanted);
         else
             m_totalParts.clear();

@@ -1024,6 +1024,18 @@ void TestDataWindow::totalsHistogramAndDropSequence()
     QCOMPARE(window->Announcer()->text(), QStringLiteral("Dropped q5; 4 items: alpha .9658"));
     QCOMPARE(window->DropTxt()->text(), QStringLiteral("Dropping no item raises alpha."));
     QVERIFY(!window->DropBtn()->isEnabled());
+    // The totals of the new choice come from a read in the background: 5, 6, 9, 13, 17, 19.
+    QTRY_COMPARE(plot->bars().size(), std::size_t(15));
+    QCOMPARE(plot->bars().front().label, QStringLiteral("5"));
+    QVERIFY2(plot->accessibleDescription().startsWith(
+                 QStringLiteral("6 persons' total scores, 5 to 19: 5: 1 person; 6: 1 person;")),
+        qPrintable(plot->accessibleDescription()));
+    // Reversing an item reads them again too: q1 as 6 - q1 gives 9, 11, 13, 15, 15 and 8.
+    toggle(window->ItemsTbl(), QStringLiteral("q1"), 6);
+    QTRY_VERIFY2(plot->accessibleDescription().startsWith(
+                     QStringLiteral("6 persons' total scores, 8 to 15: 8: 1 person; 9: 1 person; "
+                                    "10: 0 persons; 11: 1 person;")),
+        qPrintable(plot->accessibleDescription()));
 }
 
 void TestDataWindow::planLengthReachesThePlanner()

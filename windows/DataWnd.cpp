@@ -717,6 +717,56 @@ void DataWnd::startReading(const Source& source, std::optional<std::vector<std::
     std::optional<FileStamp> unchanged;
     if (purpose == Purpose::Rechoose && m_data && !source.path.isEmpty())
         unchanged = m_data->stamp;
+    runReading(reading, std::move(only), unchanged, countOnly);
+    ReadProgress()->setValue(0);
+    ProgressTimer()->start();
+}
+
+void DataWnd::readTotals(const std::vector<std::size_t>& chosen, const std::vector<bool>& reversed)
+{
+    if (!m_data || (m_reading && m_reading->purpose == Purpose::Open))
+        return;
+    cancelTotals();
+    // Asked once for a choice: where reading cannot give them, they are not asked again.
+    m_totalsAsked = TotalChoice{chosen, reversed};
+    auto reading = std::make_shared<Reading>();
+    reading->purpose = Purpose::Totals;
+    reading->source = m_source;
+    reading->source.options.totals = m_totalsAsked;
+    m_totalsReading = reading;
+    std::optional<FileStamp> unchanged;
+    if (!m_source.path.isEmpty())
+        unchanged = m_data->stamp;
+    runReading(reading, m_data->gathered, unchanged, false);
+}
+
+void DataWnd::cancelTotals()
+{
+    if (m_totalsReading)
+        m_totalsReading->cancelled = true;
+    m_totalsReading.reset();
+}
+
+void DataWnd::totalsFinished(const std::shared_ptr<Reading>& reading)
+{
+    m_totalsReading.reset();
+    if (reading->wasCancelled || !reading->data || !m_data || isReading())
+        return;
+    // The same columns, or nothing: a file changed since is said by the next read that needs it.
+    bool same = reading->data->items.size() == m_data->items.size()
+        && reading->data->gathered == m_data->gathered;
+    for (std::size_t i = 0; same && i < m_data->items.size(); ++i)
+        same = reading->data->items[i].name == m_data->items[i].name;
+    if (!same)
+        return;
+    m_data = std::move(reading->data);
+    recompute();
+}
+
+void DataWnd::runReading(const std::shared_ptr<Reading>& reading,
+    std::optional<std::vector<std::size_t>> only, std::optional<FileStamp> unchanged,
+    bool countOnly)
+{
     QThread* thread = QThread::create([reading, only = std::move(only), unchanged, countOnly] {
         ItemReadOptions options = reading->source.options;
         options.countOnly = countOnly;
@@ -745,8 +795,6 @@ void DataWnd::startReading(const Source& source, std::optional<std::vector<std::
     connect(thread, &QThread::finished, this,
         [this, reading] { tk::guarded([&] { readingFinished(reading); }); });
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    ReadProgress()->setValue(0);
-    ProgressTimer()->start();
     thread->start();
 }
 
@@ -755,6 +803,7 @@ void DataWnd::cancelReading()
     if (m_reading)
         m_reading->cancelled = true;
     m_reading.reset();
+    cancelTotals();
 }
 
 void DataWnd::showReading(bool reading)
@@ -879,6 +928,10 @@ void DataWnd::showSheets()
 
 void DataWnd::readingFinished(const std::shared_ptr<Reading>& reading)
 {
+    if (reading == m_totalsReading && !isClosed()) {
+        totalsFinished(reading);
+        return;
+    }
     // Superseded or cancelled reads say nothing.
     if (reading != m_reading || isClosed())
         return;
@@ -924,6 +977,7 @@ void DataWnd::readingFinished(const std::shared_ptr<Reading>& reading)
     m_data = std::move(reading->data);
     if (reading->purpose == Purpose::Open) {
         m_source = reading->source;
+        m_totalsAsked.reset();
         if (!keep) {
             // Columns of numbers that do not look like items come unticked.
             m_included.clear();
@@ -1022,6 +1076,11 @@ void DataWnd::recompute()
         ItemChoice analysed = m_choice;
         analysed.totals = totalsFor(*m_data, chosen, m_choice.reversed);
         m_report = analyseReliability(m_data->moments, analysed);
+        // Another choice's totals come from a read in the background, as the moments at hand
+        // answer for it already.
+        if (!analysed.totals
+            && (!m_totalsAsked || !m_totalsAsked->sameAs(chosen, m_choice.reversed)))
+            readTotals(chosen, m_choice.reversed);
     }
     showReport();
 }

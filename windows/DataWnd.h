@@ -138,6 +138,7 @@ private:
     {
         Open, // new data: every item chosen, none reversed
         Rechoose, // the same data over the chosen items
+        Totals, // the same data, with the persons' totals over the chosen items as reversed
     };
     struct Source
     {
@@ -151,6 +152,14 @@ private:
     void startReading(const Source& source, std::optional<std::vector<std::size_t>> only,
         Purpose purpose, bool countOnly = false);
     void readingFinished(const std::shared_ptr<Reading>& reading);
+    // Runs a read on a thread of its own; readingFinished() takes its outcome.
+    void runReading(const std::shared_ptr<Reading>& reading,
+        std::optional<std::vector<std::size_t>> only, std::optional<FileStamp> unchanged,
+        bool countOnly);
+    // The persons' totals over the chosen items, reversed as shown, read in the background.
+    void readTotals(const std::vector<std::size_t>& chosen, const std::vector<bool>& reversed);
+    void cancelTotals();
+    void totalsFinished(const std::shared_ptr<Reading>& reading);
     void cancelReading();
     void showReading(bool reading);
     // What is said once a file is shown: the file, persons, items, alpha with its interval
@@ -192,6 +201,9 @@ private:
     ItemChoice m_choice;
     std::optional<ReliabilityReport> m_report;
     std::shared_ptr<Reading> m_reading;
+    // A read for the totals of the choice shown, beside any other.
+    std::shared_ptr<Reading> m_totalsReading;
+    std::optional<TotalChoice> m_totalsAsked;
     QList<QPointer<QThread>> m_threads;
     QString m_openedFinding; // said once the window has settled after opening
     bool m_filling = false; // the window itself writes the item table
