@@ -2,7 +2,9 @@
 passed, and its result is spoken as it opens ("items20.csv: ... persons, 20 items, alpha ...,
 95 % interval ... to ...; ... warnings"), with the alpha and interval that
 `quendle --data FILE --json` gives. In the item table, a check box says its state, and Space
-says the item, its new state and the new alpha; Where Am I then still finds that cell."""
+says the item, its new state and the new alpha; Where Am I then still finds that cell. Omega with
+its interval, the SEM and the histogram of the totals (a picture whose description says its
+bars) are heard on the way."""
 
 import json
 import os
@@ -38,10 +40,44 @@ def body(session, checks):
     said = reader.settle(mark, 1.5)
     checks.equal("... once", sum(bool(announcement.search(u)) for u in said), 1)
 
+    # Tab to the coefficients, then down to omega: its name, value and interval are heard.
+    omega = f"{report['omega']:.4f}".removeprefix("0")
+    omega_lower, omega_upper = (f"{end:.4f}".removeprefix("0") for end in report["omega_ci"])
+    for _ in range(10):
+        step = reader.keys("+Tab")
+        if reader.wait_for(lambda said: any("Coefficients" in u for u in said), step, 3):
+            break
+    reader.settle(mark, 1.0)
+    step = reader.keys("+Down", "+Down", "+Down")
+    said = reader.wait_for(lambda said: any("McDonald's omega" in u for u in said), step, 10)
+    said = reader.settle(step, 1.0)
+    heard = " ".join(said or [])
+    checks.check("omega is heard with its name, value and interval",
+                 "McDonald's omega" in heard and omega in heard and omega_lower in heard
+                 and omega_upper in heard, said)
+
+    # On through the total score to its SEM and the histogram, heard as a picture with its bars
+    # in words.
+    sem = f"SEM: {report['sem']:.2f}"
+    seen = []
+    for _ in range(6):
+        step = reader.keys("+Tab")
+        said = reader.settle(step, 1.0)
+        seen += said
+        if any("Histogram of the total scores" in u for u in said):
+            break
+    heard = " ".join(seen)
+    checks.check("the SEM is heard", sem in heard, seen)
+    checks.check("the histogram is heard by its name",
+                 "Histogram of the total scores" in heard, seen)
+    checks.check("... with its bars in words",
+                 re.search(r"\d+ persons' total scores, \d+ to \d+: \d+.\d+: \d+ persons?", heard),
+                 seen)
+
     # Tab to the item table, then right to the first item's include box: heard as a check box
     # that is checked.
     first = report["item_statistics"][0]["name"]
-    for _ in range(8):
+    for _ in range(4):
         step = reader.keys("+Tab")
         if reader.wait_for(lambda said: any("Items" in u or first in u for u in said), step, 3):
             break
@@ -68,6 +104,17 @@ def body(session, checks):
     checks.check("Where Am I keeps the cell after a toggle",
                  any(re.search(r"\bnot checked\b", u) for u in said)
                  and any(first in u for u in said), said)
+    # On past the warnings to the drop sequence, said in words.
+    seen = []
+    for _ in range(3):
+        step = reader.keys("+Tab")
+        said = reader.settle(step, 1.0)
+        seen += said
+        if any("Dropping" in u for u in said):
+            break
+    checks.check("the drop sequence is heard",
+                 re.search(r"Dropping (in turn raises alpha: \S+ \(\.\d{4}\)|no item raises alpha)",
+                           " ".join(seen)), seen)
     program.stop()
 
 
