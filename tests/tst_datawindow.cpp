@@ -218,6 +218,7 @@ private slots:
     void manyWarningsScrollAndTheTableStays();
     void copyAndPrintNameTheChoice();
     void plannerFollowsTheChoice();
+    void planFromOmega();
     void oneItemIsCountedListwise();
     void savVariableLabelsShowBesideTheNames();
     void checkBoxesSayTheirStateToScreenReaders();
@@ -660,6 +661,8 @@ void TestDataWindow::keyboardReachesAndTogglesTheTable()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), window->DropBtn());
     }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window->PlanOmegaBtn());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), window->PlanBtn());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -1340,6 +1343,39 @@ void TestDataWindow::copyAndPrintNameTheChoice()
         qPrintable(details));
 }
 
+// Plan from Omega takes omega as shown with its interval; the sentence names omega.
+void TestDataWindow::planFromOmega()
+{
+    auto* window = opened(QStringLiteral(QUENDLE_TEST_DATA "/items20.csv"));
+    QCOMPARE(cell(window->CoefficientsTbl(), 3, 0), QStringLiteral("McDonald's omega"));
+    const QString omega = cell(window->CoefficientsTbl(), 3, 1);
+    const QString lower = cell(window->CoefficientsTbl(), 3, 2);
+    const QString upper = cell(window->CoefficientsTbl(), 3, 3);
+    // psych's bfi-like items20: lavaan's omega, as the coefficient tests check it.
+    QCOMPARE(omega, QStringLiteral(".8684"));
+    QVERIFY(window->PlanOmegaBtn()->isEnabled());
+    QTest::mouseClick(window->PlanOmegaBtn(), Qt::LeftButton);
+    auto* planner = tk::findWindow<class PlannerWnd>();
+    QVERIFY(planner);
+    QTRY_VERIFY(planner->isActiveWindow());
+    QCOMPARE(planner->RelFld()->text(), omega);
+    QCOMPARE(planner->ItemsFld()->text(), QStringLiteral("20"));
+    QVERIFY2(planner->SentenceTxt()->text().startsWith(
+                 QStringLiteral("With omega %1 (95 % interval %2 to %3), 20 items ")
+                     .arg(omega, lower, upper)),
+        qPrintable(planner->SentenceTxt()->text()));
+    // It follows the choice with omega too, naming the item left out.
+    window->showWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    toggle(window->ItemsTbl(), QStringLiteral("q07"), 5);
+    // Persons missing only q07 come back: the file is read again first.
+    QTRY_VERIFY(!window->isReading());
+    QTRY_VERIFY2(planner->SentenceTxt()->text().startsWith(
+                     QStringLiteral("Without q07, omega %1 with 19 items: ")
+                         .arg(cell(window->CoefficientsTbl(), 3, 1))),
+        qPrintable(planner->SentenceTxt()->text()));
+}
+
 // The planner that took alpha from the window follows the window's choice; with no alpha to
 // plan from it says the data changed; once the person types her own reliability, it stays.
 void TestDataWindow::plannerFollowsTheChoice()
@@ -1359,9 +1395,10 @@ void TestDataWindow::plannerFollowsTheChoice()
     const ReliabilityReport four_ = expected(kClean, {1, 2, 3, 4}, {0, 0, 0, 1});
     QCOMPARE(planner->RelFld()->text(), four(four_.alpha));
     QCOMPARE(planner->ItemsFld()->text(), QStringLiteral("4"));
-    QVERIFY2(planner->SentenceTxt()->text().contains(
-                 QStringLiteral("(95 % interval %1 to %2)")
-                     .arg(four(four_.alphaInterval->first), four(four_.alphaInterval->second))),
+    // The items kept plan with alpha's interval, and the sentence says which were left out.
+    QVERIFY(planner->hasInterval());
+    QVERIFY2(planner->SentenceTxt()->text().startsWith(
+                 QStringLiteral("Without q1, alpha %1 with 4 items: ").arg(four(four_.alpha))),
         qPrintable(planner->SentenceTxt()->text()));
     QVERIFY(!planner->isActiveWindow());
 

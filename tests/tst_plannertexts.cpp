@@ -71,6 +71,8 @@ private slots:
     void sentence();
     void intervalSentence_data();
     void intervalSentence();
+    void dataCaseSentence_data();
+    void dataCaseSentence();
     void intervalTables_data();
     void intervalTables();
     void markerReading_data();
@@ -281,6 +283,51 @@ void TestPlannerTexts::intervalSentence()
     QFETCH(QString, sentence);
 
     QCOMPARE(PlannerTexts::sentence(inputs(reliability, items, target, lower, upper)), sentence);
+}
+
+// The same findings from omega, and from the items the person kept of those read.
+void TestPlannerTexts::dataCaseSentence_data()
+{
+    QTest::addColumn<QString>("reliability");
+    QTest::addColumn<int>("items");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("omega");
+    QTest::addColumn<QStringList>("without");
+    QTest::addColumn<QString>("sentence");
+
+    // clang-format off
+    QTest::newRow("omega") << ".7355" << 20 << ".90" << true << QStringList()
+        << "With omega .7355 (95 % interval .6793 to .7859), 20 items need 65 items to reach .90 (50 to 85 over the interval).";
+    QTest::newRow("omega, no target") << ".7355" << 20 << "" << true << QStringList()
+        << QString::fromUtf8("With omega .7355 (95 % interval .6793 to .7859), 20 items give .8476 at 40 items (2.00 ×; .8090 to .8801 over the interval).");
+    QTest::newRow("without three items") << ".7355" << 20 << ".90" << false << QStringList{"q3", "q7", "q11"}
+        << "Without q3, q7 and q11, alpha .7355 with 20 items: 65 items like them reach .90 (50 to 85 over the interval).";
+    QTest::newRow("without one, omega") << ".7355" << 20 << ".90" << true << QStringList{"q3"}
+        << "Without q3, omega .7355 with 20 items: 65 items like them reach .90 (50 to 85 over the interval).";
+    QTest::newRow("without two, no target") << ".7355" << 20 << "" << false << QStringList{"q3", "q7"}
+        << QString::fromUtf8("Without q3 and q7, alpha .7355 with 20 items: 40 items like them give .8476 (2.00 ×; .8090 to .8801 over the interval).");
+    QTest::newRow("without, past the most items") << ".01" << 20 << ".99" << false << QStringList{"q1"}
+        << "Without q1, alpha .0100 with 20 items: more than 100000 items like them are needed to reach .99 (more than 100000 over the whole interval).";
+    // clang-format on
+}
+
+void TestPlannerTexts::dataCaseSentence()
+{
+    QFETCH(QString, reliability);
+    QFETCH(int, items);
+    QFETCH(QString, target);
+    QFETCH(bool, omega);
+    QFETCH(QStringList, without);
+    QFETCH(QString, sentence);
+    const QString lower
+        = reliability == QLatin1String(".01") ? QStringLiteral(".005") : QStringLiteral(".6793");
+    const QString upper
+        = reliability == QLatin1String(".01") ? QStringLiteral(".01") : QStringLiteral(".7859");
+    const PlannerDataCase dataCase{
+        .coefficient = omega ? PlannerCoefficient::Omega : PlannerCoefficient::Alpha,
+        .without = without};
+    QCOMPARE(PlannerTexts::sentence(inputs(reliability, items, target, lower, upper), dataCase),
+        sentence);
 }
 
 void TestPlannerTexts::intervalTables_data()

@@ -271,7 +271,7 @@ void DataWnd::Layout()
 
 void DataWnd::CreateControls()
 {
-    const std::array<tk::ControlSpec, 14> controls{{
+    const std::array<tk::ControlSpec, 15> controls{{
         {"MissingFld", tk::TextFieldProperties{.geometry = {0, 0, 110, 22}, .font = {.size = 13}}},
         {"ScaleFld", tk::TextFieldProperties{.geometry = {0, 0, 70, 22}, .font = {.size = 13}}},
         // The layout gives the labels their room; their geometry is only the widest caption
@@ -329,6 +329,12 @@ void DataWnd::CreateControls()
                 .tabStop = true,
                 .accessibleDescription = tr("Clears the Include box of the items whose dropping "
                                             "raises alpha, in turn")}},
+        {"PlanOmegaBtn",
+            tk::PushButtonProperties{.geometry = {0, 0, 150, 26},
+                .caption = tr("Plan from Omega"),
+                .tabStop = true,
+                .accessibleDescription = tr("Opens the length planner with omega, the number "
+                                            "of items and omega's interval")}},
         {"PlanBtn",
             tk::PushButtonProperties{.geometry = {0, 0, 120, 26},
                 .caption = tr("Plan Length"),
@@ -398,6 +404,7 @@ void DataWnd::CreateControls()
     showReading(false);
     showReport();
     PlanBtn()->setEnabled(false);
+    PlanOmegaBtn()->setEnabled(false);
 
     FileTxt()->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     CountsTxt()->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
@@ -426,7 +433,8 @@ void DataWnd::CreateControls()
     setTabOrder(ItemsTbl(), WarningsTxt());
     setTabOrder(WarningsTxt(), DropTxt());
     setTabOrder(DropTxt(), DropBtn());
-    setTabOrder(DropBtn(), PlanBtn());
+    setTabOrder(DropBtn(), PlanOmegaBtn());
+    setTabOrder(PlanOmegaBtn(), PlanBtn());
 
     CancelBtn()->setActionHandler([this] { CancelBtn_Action(); });
     // Return or leaving a field applies it.
@@ -436,7 +444,8 @@ void DataWnd::CreateControls()
         [this] { tk::guarded([this] { ScaleFld_Finished(); }); });
     connect(SheetBox(), &QComboBox::activated, this,
         [this](int index) { tk::guarded([&] { SheetBox_Activated(index); }); });
-    PlanBtn()->setActionHandler([this] { PlanBtn_Action(); });
+    PlanBtn()->setActionHandler([this] { planLength(PlannerCoefficient::Alpha); });
+    PlanOmegaBtn()->setActionHandler([this] { planLength(PlannerCoefficient::Omega); });
     DropBtn()->setActionHandler([this] { DropBtn_Action(); });
     connect(model, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
         tk::guarded([&] { ItemsTbl_ItemChanged(item->row(), item->column()); });
@@ -481,6 +490,7 @@ void DataWnd::layOut()
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(NotesTxt(), 1);
+    bottom->addWidget(PlanOmegaBtn(), 0, Qt::AlignBottom);
     bottom->addWidget(PlanBtn(), 0, Qt::AlignBottom);
 
     ItemsTbl()->setMinimumSize(400, 160);
@@ -616,6 +626,11 @@ tk::BarPlot* DataWnd::HistogramPlt() const
 tk::Label* DataWnd::DropTxt() const
 {
     return control<tk::Label>(QStringLiteral("DropTxt"));
+}
+
+tk::PushButton* DataWnd::PlanOmegaBtn() const
+{
+    return control<tk::PushButton>(QStringLiteral("PlanOmegaBtn"));
 }
 
 tk::PushButton* DataWnd::DropBtn() const
@@ -1313,11 +1328,8 @@ void DataWnd::showReport()
         countedText("DataWnd", QT_TRANSLATE_N_NOOP("DataWnd", "%n warnings"), "%n warning",
             int(shown->warnings().size())));
     fillItemRows();
-    // The planner plans from alpha as shown, which must lie between 0 and 1 as shown too
-    // (.99996 shows as 1.0000, .00004 as .0000).
-    const QString alpha = m_report ? DataReport::reliabilityText(m_report->alpha) : QString();
-    const bool plannable = alpha.startsWith(u'.') && alpha != QLatin1String(".0000");
-    PlanBtn()->setEnabled(plannable);
+    PlanBtn()->setEnabled(!plannedValue(PlannerCoefficient::Alpha).isEmpty());
+    PlanOmegaBtn()->setEnabled(!plannedValue(PlannerCoefficient::Omega).isEmpty());
     updatePlanner();
 }
 
@@ -1421,30 +1433,58 @@ void DataWnd::refreshMenuItems()
         updateMenuItems();
 }
 
+// The coefficient as shown, where the planner can take it: between 0 and 1 as shown too (.99996
+// shows as 1.0000, .00004 as .0000); else nothing.
+QString DataWnd::plannedValue(PlannerCoefficient coefficient) const
+{
+    if (!m_report)
+        return {};
+    const QString value = DataReport::reliabilityText(
+        coefficient == PlannerCoefficient::Omega ? m_report->omega : m_report->alpha);
+    return value.startsWith(u'.') && value != QLatin1String(".0000") ? value : QString();
+}
+
+PlannerDataCase DataWnd::plannerCase(PlannerCoefficient coefficient) const
+{
+    PlannerDataCase dataCase{.coefficient = coefficient, .without = {}};
+    // The items the person left out of those reading took as items.
+    for (std::size_t i = 0; m_data && i < m_data->items.size() && i < m_included.size(); ++i) {
+        if (m_data->items[i].kind == ScoreColumnKind::Item && !m_included[i])
+            dataCase.without << m_data->items[i].name;
+    }
+    return dataCase;
+}
+
 void DataWnd::updatePlanner()
 {
     if (!m_plannerFollows)
         return;
     auto* planner = tk::findWindow<class PlannerWnd>();
-    const auto& interval = m_report ? m_report->alphaInterval : std::nullopt;
-    const QString alpha = m_report ? DataReport::reliabilityText(m_report->alpha) : QString();
-    const bool plannable = alpha.startsWith(u'.') && alpha != QLatin1String(".0000");
+    const bool omega = m_plannerCoefficient == PlannerCoefficient::Omega;
+    const auto& interval
+        = m_report ? (omega ? m_report->omegaInterval : m_report->alphaInterval) : std::nullopt;
     m_plannerFollows = planner
-        && planner->followData(plannable ? alpha : QString(), m_report ? long(m_report->items) : 0,
+        && planner->followData(plannedValue(m_plannerCoefficient),
+            m_report ? long(m_report->items) : 0,
             interval ? DataReport::reliabilityText(interval->first) : QString(),
-            interval ? DataReport::reliabilityText(interval->second) : QString());
+            interval ? DataReport::reliabilityText(interval->second) : QString(),
+            plannerCase(m_plannerCoefficient));
 }
 
-void DataWnd::PlanBtn_Action()
+void DataWnd::planLength(PlannerCoefficient coefficient)
 {
-    if (!m_report || !m_report->alpha)
+    const QString value = plannedValue(coefficient);
+    if (value.isEmpty())
         return;
     m_plannerFollows = true;
+    m_plannerCoefficient = coefficient;
     // The texts as shown, so the planner plans from what the person sees.
-    const auto& interval = m_report->alphaInterval;
-    ::PlannerWnd()->planFromData(DataReport::reliabilityText(m_report->alpha),
-        long(m_report->items), interval ? DataReport::reliabilityText(interval->first) : QString(),
-        interval ? DataReport::reliabilityText(interval->second) : QString());
+    const auto& interval = coefficient == PlannerCoefficient::Omega ? m_report->omegaInterval
+                                                                    : m_report->alphaInterval;
+    ::PlannerWnd()->planFromData(value, long(m_report->items),
+        interval ? DataReport::reliabilityText(interval->first) : QString(),
+        interval ? DataReport::reliabilityText(interval->second) : QString(),
+        plannerCase(coefficient));
 }
 
 bool DataWnd::EditCopy_Action()

@@ -2,6 +2,7 @@
 
 #include "DataReport.h"
 #include "ItemData.h"
+#include "PlannerTexts.h"
 #include "Reliability.h"
 #include "Window.h"
 
@@ -75,6 +76,7 @@ public:
     QScrollArea* WarningsArea() const;
     tk::Label* NotesTxt() const;
     tk::PushButton* PlanBtn() const;
+    tk::PushButton* PlanOmegaBtn() const;
     // Draws nothing; screen readers speak what it announces.
     tk::LiveRegion* Announcer() const;
     // Shows the progress once a read has taken a while.
@@ -102,7 +104,10 @@ public:
     void SheetBox_Activated(int index);
     void MissingFld_Finished();
     void ScaleFld_Finished();
-    void PlanBtn_Action();
+    // Opens the planner with alpha or omega as shown, its interval and the items left out.
+    void planLength(PlannerCoefficient coefficient);
+    QString plannedValue(PlannerCoefficient coefficient) const;
+    PlannerDataCase plannerCase(PlannerCoefficient coefficient) const;
     void DropBtn_Action();
     void OpenedTimer_Action();
     void ProgressTimer_Action();
@@ -203,6 +208,8 @@ private:
     std::shared_ptr<Reading> m_reading;
     // A read for the totals of the choice shown, beside any other.
     std::shared_ptr<Reading> m_totalsReading;
+    // The coefficient the planner that follows this window plans from.
+    PlannerCoefficient m_plannerCoefficient = PlannerCoefficient::Alpha;
     std::optional<TotalChoice> m_totalsAsked;
     QList<QPointer<QThread>> m_threads;
     QString m_openedFinding; // said once the window has settled after opening

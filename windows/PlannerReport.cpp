@@ -72,7 +72,8 @@ qreal drawTable(QPainter& painter, QPointF at, const std::vector<QStringList>& t
 } // namespace
 
 PlannerReport::PlannerReport(const QString& reliability, const QString& items,
-    const QString& target, const QString& lower, const QString& upper)
+    const QString& target, const QString& lower, const QString& upper,
+    const PlannerDataCase& dataCase)
 {
     const std::array<QString, 3> values{reliability, items, target};
     for (std::size_t i = 0; i < values.size(); ++i)
@@ -88,7 +89,7 @@ PlannerReport::PlannerReport(const QString& reliability, const QString& items,
     }
     m_message = CalcTexts::message(reading.message);
     if (reading.inputs) {
-        m_sentence = PlannerTexts::sentence(*reading.inputs);
+        m_sentence = PlannerTexts::sentence(*reading.inputs, dataCase);
         m_lengths = PlannerTexts::lengthsTable(*reading.inputs).cells;
         m_targets = PlannerTexts::targetsTable(*reading.inputs).cells;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CopiedTable.h"
+#include "PlannerTexts.h"
 
 #include <QCoreApplication>
 #include <QRectF>
@@ -27,7 +28,7 @@ class PlannerReport
 public:
     // The interval's ends, where the reliability has one from item scores, as shown.
     PlannerReport(const QString& reliability, const QString& items, const QString& target,
-        const QString& lower = {}, const QString& upper = {});
+        const QString& lower = {}, const QString& upper = {}, const PlannerDataCase& dataCase = {});
 
     // Tab-separated text and HTML tables, for the clipboard.
     QString plainText() const;

@@ -2,6 +2,8 @@
 
 #include "CountedText.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr const char* kContext = "PlannerTexts";
@@ -144,58 +146,164 @@ QString rangeNote(const PlannerFinding& f)
     return note;
 }
 
-// The sentence with an interval: the estimate and its interval first, then the finding with
-// its range over the interval in parentheses.
-QString intervalSentence(const PlannerFinding& f)
+// The sentences with an interval, for one coefficient: the estimate and its interval first,
+// then the finding with its range over the interval in parentheses. "many" and "one" are the
+// forms of a count of items.
+struct IntervalTexts
 {
-    const QString alpha = shownText(f.reliability);
+    const char* doubledMany;
+    const char* doubledOne;
+    const char* doubled;
+    const char* neededMany;
+    const char* neededOne;
+    const char* needed;
+    const char* beyondMany;
+    const char* beyondOne;
+};
+
+const IntervalTexts kAlphaTexts{
+    //: %1: alpha, %2 to %3 its interval; %n: the test's items now; %5: twice as many
+    //: ("40 items"); %6: the factor, 2.00; %7: what they give over the interval
+    QT_TRANSLATE_N_NOOP("PlannerTexts",
+        "With alpha %1 (95 % interval %2 to %3), %n items give %4 at %5 (%6 ×; %7)."),
+    "With alpha %1 (95 % interval %2 to %3), %n item gives %4 at %5 (%6 ×; %7).",
+    //: %1: alpha, %2 to %3 its interval; %6: what twice the length gives over the interval
+    QT_TRANSLATE_NOOP("PlannerTexts",
+        "With alpha %1 (95 % interval %2 to %3), the test gives %4 at %5 × its length (%6)."),
+    //: %1: alpha, %2 to %3 its interval; %n: the test's items now; %4: the items
+    //: needed ("65 items"); %6: what is needed over the interval
+    QT_TRANSLATE_N_NOOP("PlannerTexts",
+        "With alpha %1 (95 % interval %2 to %3), %n items need %4 to reach %5 (%6)."),
+    "With alpha %1 (95 % interval %2 to %3), %n item needs %4 to reach %5 (%6).",
+    //: %1: alpha, %2 to %3 its interval; %4: the factor; %6: the factors over the interval
+    QT_TRANSLATE_NOOP("PlannerTexts",
+        "With alpha %1 (95 % interval %2 to %3), the test needs %4 × its length to reach %5 "
+        "(%6)."),
+    //: %1: alpha, %2 to %3 its interval; %n: the test's items now; %4: the most items the
+    //: planner counts; %6: what is needed over the interval
+    QT_TRANSLATE_N_NOOP("PlannerTexts",
+        "With alpha %1 (95 % interval %2 to %3), %n items need more than %4 items to reach %5 "
+        "(%6)."),
+    "With alpha %1 (95 % interval %2 to %3), %n item needs more than %4 items to reach %5 (%6).",
+};
+
+const IntervalTexts kOmegaTexts{
+    //: %1: McDonald's omega, %2 to %3 its interval; %n: the test's items now; %5: twice as
+    //: many ("40 items"); %6: the factor, 2.00; %7: what they give over the interval
+    QT_TRANSLATE_N_NOOP("PlannerTexts",
+        "With omega %1 (95 % interval %2 to %3), %n items give %4 at %5 (%6 ×; %7)."),
+    "With omega %1 (95 % interval %2 to %3), %n item gives %4 at %5 (%6 ×; %7).",
+    //: %1: McDonald's omega, %2 to %3 its interval; %6: what twice the length gives over the
+    //: interval
+    QT_TRANSLATE_NOOP("PlannerTexts",
+        "With omega %1 (95 % interval %2 to %3), the test gives %4 at %5 × its length (%6)."),
+    //: %1: McDonald's omega, %2 to %3 its interval; %n: the test's items now; %4: the items
+    //: needed ("65 items"); %6: what is needed over the interval
+    QT_TRANSLATE_N_NOOP("PlannerTexts",
+        "With omega %1 (95 % interval %2 to %3), %n items need %4 to reach %5 (%6)."),
+    "With omega %1 (95 % interval %2 to %3), %n item needs %4 to reach %5 (%6).",
+    //: %1: McDonald's omega, %2 to %3 its interval; %4: the factor; %6: the factors over the
+    //: interval
+    QT_TRANSLATE_NOOP("PlannerTexts",
+        "With omega %1 (95 % interval %2 to %3), the test needs %4 × its length to reach %5 "
+        "(%6)."),
+    //: %1: McDonald's omega, %2 to %3 its interval; %n: the test's items now; %4: the most
+    //: items the planner counts; %6: what is needed over the interval
+    QT_TRANSLATE_N_NOOP("PlannerTexts",
+        "With omega %1 (95 % interval %2 to %3), %n items need more than %4 items to reach %5 "
+        "(%6)."),
+    "With omega %1 (95 % interval %2 to %3), %n item needs more than %4 items to reach %5 (%6).",
+};
+
+QString plannerText(const char* source)
+{
+    return QCoreApplication::translate(kContext, source);
+}
+
+QString intervalSentence(const PlannerFinding& f, const IntervalTexts& texts)
+{
+    const QString value = shownText(f.reliability);
     const QString lower = shownText(f.lower);
     const QString upper = shownText(f.upper);
     const QString note = rangeNote(f);
     switch (f.shape) {
     case FindingShape::Doubled:
         if (f.items) {
-            //: %1: alpha, %2 to %3 its interval; %n: the test's items now; %5: twice as many
-            //: ("40 items"); %6: the factor, 2.00; %7: what they give over the interval
-            return countedText(kContext,
-                QT_TRANSLATE_N_NOOP("PlannerTexts",
-                    "With alpha %1 (95 % interval %2 to %3), %n items give %4 at %5 (%6 ×; %7)."),
-                "With alpha %1 (95 % interval %2 to %3), %n item gives %4 at %5 (%6 ×; %7).",
-                int(*f.items))
-                .arg(alpha, lower, upper, shownText(f.reached),
+            return countedText(kContext, texts.doubledMany, texts.doubledOne, int(*f.items))
+                .arg(value, lower, upper, shownText(f.reached),
                     PlannerTexts::itemsText(*f.lengthItems), shownText(f.factor), note);
         }
-        //: %1: alpha, %2 to %3 its interval; %6: what twice the length gives over the interval
-        return PlannerTexts::tr("With alpha %1 (95 % interval %2 to %3), the test gives %4 at %5 "
-                                "× its length (%6).")
-            .arg(alpha, lower, upper, shownText(f.reached), shownText(f.factor), note);
+        return plannerText(texts.doubled)
+            .arg(value, lower, upper, shownText(f.reached), shownText(f.factor), note);
     case FindingShape::Needed:
         if (f.items) {
-            //: %1: alpha, %2 to %3 its interval; %n: the test's items now; %4: the items
-            //: needed ("65 items"); %6: what is needed over the interval
-            return countedText(kContext,
-                QT_TRANSLATE_N_NOOP("PlannerTexts",
-                    "With alpha %1 (95 % interval %2 to %3), %n items need %4 to reach %5 (%6)."),
-                "With alpha %1 (95 % interval %2 to %3), %n item needs %4 to reach %5 (%6).",
-                int(*f.items))
-                .arg(alpha, lower, upper, PlannerTexts::itemsText(*f.lengthItems),
+            return countedText(kContext, texts.neededMany, texts.neededOne, int(*f.items))
+                .arg(value, lower, upper, PlannerTexts::itemsText(*f.lengthItems),
                     shownText(f.target), note);
         }
-        //: %1: alpha, %2 to %3 its interval; %4: the factor; %6: the factors over the interval
-        return PlannerTexts::tr("With alpha %1 (95 % interval %2 to %3), the test needs %4 × its "
-                                "length to reach %5 (%6).")
-            .arg(alpha, lower, upper, shownText(f.factor), shownText(f.target), note);
+        return plannerText(texts.needed)
+            .arg(value, lower, upper, shownText(f.factor), shownText(f.target), note);
     case FindingShape::BeyondMax:
-        //: %1: alpha, %2 to %3 its interval; %n: the test's items now; %4: the most items the
-        //: planner counts; %6: what is needed over the interval
+        return countedText(kContext, texts.beyondMany, texts.beyondOne, int(*f.items))
+            .arg(value, lower, upper, countText(kMaxItems), shownText(f.target), note);
+    }
+    return {};
+}
+
+// "q3", "q3 and q7", "q3, q7 and q11"
+QString listText(const QStringList& names)
+{
+    if (names.size() < 2)
+        return names.value(0);
+    //: The last two of a list of items: "q7 and q11" (the others go before with commas)
+    return PlannerTexts::tr("%1 and %2")
+        .arg(names.mid(0, names.size() - 1).join(PlannerTexts::tr(", ", "between items of a list")),
+            names.back());
+}
+
+// The sentence for the items kept of those read: "Without q3, q7 and q11, alpha .8642 with 9
+// items: 14 items like them reach .90 (12 to 17 over the interval)."
+QString withoutSentence(const PlannerFinding& f, const PlannerTexts::DataCase& dataCase)
+{
+    const QString without = listText(dataCase.without);
+    const QString coefficient = dataCase.coefficient == PlannerTexts::Coefficient::Omega
+        //: The coefficient the planner plans from, inside a sentence
+        ? PlannerTexts::tr("omega")
+        //: The coefficient the planner plans from, inside a sentence
+        : PlannerTexts::tr("alpha");
+    const QString value = shownText(f.reliability);
+    const QString note = rangeNote(f);
+    const int items = int(f.items.value_or(0));
+    switch (f.shape) {
+    case FindingShape::Doubled:
+        //: %1: the items left out; %2: alpha or omega, %3 its value; %n: the items kept; %4:
+        //: twice as many ("18 items"); %5: what they give; %6: the factor; %7: over the interval
         return countedText(kContext,
             QT_TRANSLATE_N_NOOP("PlannerTexts",
-                "With alpha %1 (95 % interval %2 to %3), %n items need more than %4 items to "
+                "Without %1, %2 %3 with %n items: %4 like them give %5 (%6 ×; %7)."),
+            "Without %1, %2 %3 with %n item: %4 like it give %5 (%6 ×; %7).", items)
+            .arg(without, coefficient, value, PlannerTexts::itemsText(f.lengthItems.value_or(0)),
+                shownText(f.reached), shownText(f.factor), note);
+    case FindingShape::Needed:
+        //: %1: the items left out; %2: alpha or omega, %3 its value; %n: the items kept; %4:
+        //: the items needed ("14 items"); %5: the target; %6: what is needed over the interval
+        return countedText(kContext,
+            QT_TRANSLATE_N_NOOP(
+                "PlannerTexts", "Without %1, %2 %3 with %n items: %4 like them reach %5 (%6)."),
+            "Without %1, %2 %3 with %n item: %4 like it reach %5 (%6).", items)
+            .arg(without, coefficient, value, PlannerTexts::itemsText(f.lengthItems.value_or(0)),
+                shownText(f.target), note);
+    case FindingShape::BeyondMax:
+        //: %1: the items left out; %2: alpha or omega, %3 its value; %n: the items kept; %4:
+        //: the most items the planner counts; %5: the target; %6: over the interval
+        return countedText(kContext,
+            QT_TRANSLATE_N_NOOP("PlannerTexts",
+                "Without %1, %2 %3 with %n items: more than %4 items like them are needed to "
                 "reach %5 (%6)."),
-            "With alpha %1 (95 % interval %2 to %3), %n item needs more than %4 items to reach %5 "
+            "Without %1, %2 %3 with %n item: more than %4 items like it are needed to reach %5 "
             "(%6).",
-            int(*f.items))
-            .arg(alpha, lower, upper, countText(kMaxItems), shownText(f.target), note);
+            items)
+            .arg(without, coefficient, value, countText(kMaxItems), shownText(f.target), note);
     }
     return {};
 }
@@ -277,14 +385,19 @@ QString changeText(LengthChange change)
 
 } // namespace
 
-QString PlannerTexts::sentence(const PlannerInputs& inputs)
+QString PlannerTexts::sentence(const PlannerInputs& inputs, const DataCase& dataCase)
 {
-    return sentence(plannerFinding(inputs));
+    return sentence(plannerFinding(inputs), dataCase);
 }
 
-QString PlannerTexts::sentence(const PlannerFinding& finding)
+QString PlannerTexts::sentence(const PlannerFinding& finding, const DataCase& dataCase)
 {
-    return finding.range ? intervalSentence(finding) : plainSentence(finding);
+    if (!finding.range)
+        return plainSentence(finding);
+    if (!dataCase.without.isEmpty() && finding.items)
+        return withoutSentence(finding, dataCase);
+    return intervalSentence(
+        finding, dataCase.coefficient == Coefficient::Omega ? kOmegaTexts : kAlphaTexts);
 }
 
 PlannerTable PlannerTexts::lengthsTable(const PlannerInputs& inputs)

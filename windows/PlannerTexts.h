@@ -19,6 +19,21 @@ struct PlannerTable
     std::vector<QStringList> spoken;
 };
 
+// The coefficient of item scores a case with an interval comes from.
+enum class PlannerCoefficient
+{
+    Alpha,
+    Omega,
+};
+
+// Where a case with an interval came from: its coefficient, and the items of those read that
+// the person left out (none: all were kept).
+struct PlannerDataCase
+{
+    PlannerCoefficient coefficient = PlannerCoefficient::Alpha;
+    QStringList without;
+};
+
 // The planner's words around the numbers the arithmetic gives: its sentence, its tables, the
 // curve's labels and the marker's reading.
 class PlannerTexts
@@ -26,11 +41,15 @@ class PlannerTexts
     Q_DECLARE_TR_FUNCTIONS(PlannerTexts)
 
 public:
+    using Coefficient = PlannerCoefficient;
+    using DataCase = PlannerDataCase;
+
     // The finding in one sentence; with an interval, with the range over it: "With alpha .7355
     // (95 % interval .6793 to .7859), 20 items need 65 items to reach .90 (50 to 85 over the
-    // interval)."
-    static QString sentence(const PlannerInputs& inputs);
-    static QString sentence(const PlannerFinding& finding);
+    // interval)", or from omega; with items left out, "Without q3, q7 and q11, alpha .8642 with
+    // 9 items: 14 items like them reach .90 (12 to 17 over the interval)."
+    static QString sentence(const PlannerInputs& inputs, const DataCase& dataCase = {});
+    static QString sentence(const PlannerFinding& finding, const DataCase& dataCase = {});
 
     static PlannerTable lengthsTable(const PlannerInputs& inputs);
     static PlannerTable targetsTable(const PlannerInputs& inputs);

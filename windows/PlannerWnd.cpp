@@ -484,12 +484,13 @@ void PlannerWnd::restoreInputs(
     TargetFld()->setText(target);
 }
 
-void PlannerWnd::planFromData(
-    const QString& alpha, long items, const QString& lower, const QString& upper)
+void PlannerWnd::planFromData(const QString& alpha, long items, const QString& lower,
+    const QString& upper, const PlannerDataCase& dataCase)
 {
     // The interval first, so that the fields' changes below plan with it.
     m_intervalLower = lower;
     m_intervalUpper = upper;
+    m_dataCase = dataCase;
     RelFld()->setText(alpha);
     ItemsFld()->setText(items > 0 ? QString::number(items) : QString());
     if (TargetFld()->text().isEmpty())
@@ -501,8 +502,8 @@ void PlannerWnd::planFromData(
     FindingTimer()->start();
 }
 
-bool PlannerWnd::followData(
-    const QString& alpha, long items, const QString& lower, const QString& upper)
+bool PlannerWnd::followData(const QString& alpha, long items, const QString& lower,
+    const QString& upper, const PlannerDataCase& dataCase)
 {
     if (!hasInterval() || isClosed())
         return false;
@@ -516,6 +517,7 @@ bool PlannerWnd::followData(
     }
     m_intervalLower = lower;
     m_intervalUpper = upper;
+    m_dataCase = dataCase;
     RelFld()->setText(alpha);
     ItemsFld()->setText(items > 0 ? QString::number(items) : QString());
     Fld_TextChanged();
@@ -528,6 +530,7 @@ void PlannerWnd::RelFld_TextEdited()
         return;
     m_intervalLower.clear();
     m_intervalUpper.clear();
+    m_dataCase = {};
     Fld_TextChanged();
 }
 
@@ -552,7 +555,7 @@ void PlannerWnd::Fld_TextChanged()
     if (!ready)
         return;
     const PlannerInputs& inputs = *reading.inputs;
-    SentenceTxt()->setText(PlannerTexts::sentence(inputs));
+    SentenceTxt()->setText(PlannerTexts::sentence(inputs, m_dataCase));
     showCurve(Curve(), inputs);
     MarkerTxt()->setText(QString());
     fillTable(LengthsTbl(), PlannerTexts::lengthsTable(inputs));
@@ -592,7 +595,7 @@ void PlannerWnd::Fld_KeyRefusedOrChanged(tk::TextField* field)
 PlannerReport PlannerWnd::report() const
 {
     return PlannerReport(RelFld()->text(), ItemsFld()->text(), TargetFld()->text(), m_intervalLower,
-        m_intervalUpper);
+        m_intervalUpper, m_dataCase);
 }
 
 bool PlannerWnd::EditCopy_Action()

@@ -48,12 +48,15 @@ public:
     // interval, texts as shown (".7355", ".6793", ".7859"). The target stays as typed; an empty
     // one becomes .90, since the finding needs one. The interval holds until the person edits
     // the reliability.
-    void planFromData(const QString& alpha, long items, const QString& lower, const QString& upper);
+    // The case says where it came from: alpha or omega, and the items the person left out.
+    void planFromData(const QString& alpha, long items, const QString& lower, const QString& upper,
+        const PlannerDataCase& dataCase = {});
     // The data window's later alpha, while the case is still the data's (the person has not
     // typed a reliability of her own): the fields follow, the window stays where it is. With no
     // alpha (fewer than two items chosen, or one the planner cannot take) the findings are
     // greyed and a message says the data changed. False once the case is the person's.
-    bool followData(const QString& alpha, long items, const QString& lower, const QString& upper);
+    bool followData(const QString& alpha, long items, const QString& lower, const QString& upper,
+        const PlannerDataCase& dataCase = {});
     // Whether the finding carries an interval from item scores.
     bool hasInterval() const { return !m_intervalLower.isEmpty(); }
 
@@ -94,6 +97,8 @@ private:
     // The interval of the reliability from item scores, ends as shown; empty without one.
     QString m_intervalLower;
     QString m_intervalUpper;
+    // Where the case with an interval came from (alpha or omega, the items left out).
+    PlannerDataCase m_dataCase;
 };
 
 // The one planner window, created when none is open.
