@@ -360,7 +360,7 @@ QString DataCommand::plainText(const DataReport& shown, const ReliabilityReport&
         return text;
     // The planner's sentence, from alpha and its interval as the planner takes them.
     const auto asShown = [](const std::optional<double>& value) {
-        return value ? formatWithMask(*value, ".0000") : std::string();
+        return value ? resultText(*value) : std::string();
     };
     const PlannerReading reading = readPlannerInputs(asShown(report.alpha),
         std::to_string(report.items), m_request.targetText.toStdString(),

@@ -298,7 +298,7 @@ QString DataReport::reliabilityText(const std::optional<double>& value)
 {
     if (!value || !std::isfinite(*value))
         return kUndefined;
-    return QString::fromStdString(formatWithMask(*value, ".0000"));
+    return QString::fromStdString(resultText(*value));
 }
 
 QString DataReport::scoreText(double value)

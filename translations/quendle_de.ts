@@ -33,8 +33,9 @@
         <translation>Geben Sie die Reliabilität des Originaltests und den Verlängerungsfaktor ein, um die Reliabilität des veränderten Tests zu erhalten. Oder geben Sie die Reliabilität des Originaltests und des veränderten Tests ein, um den nötigen Verlängerungsfaktor zu erhalten.</translation>
     </message>
     <message>
-        <source>Number of items must range from 1 to 100000.</source>
-        <translation>Die Anzahl der Items muss zwischen 1 und 100000 liegen.</translation>
+        <source>Number of items must range from 1 to %1.</source>
+        <extracomment>%1 is the most items a test may have, 100000.</extracomment>
+        <translation>Die Anzahl der Items muss zwischen 1 und %1 liegen.</translation>
     </message>
 </context>
 <context>

@@ -33,8 +33,9 @@
         <translation>Introduzca la fiabilidad del test original y el cambio proporcional para obtener la fiabilidad del test modificado. O bien, introduzca la fiabilidad del test original y la del modificado para obtener el cambio proporcional necesario.</translation>
     </message>
     <message>
-        <source>Number of items must range from 1 to 100000.</source>
-        <translation>El número de ítems debe estar entre 1 y 100000.</translation>
+        <source>Number of items must range from 1 to %1.</source>
+        <extracomment>%1 is the most items a test may have, 100000.</extracomment>
+        <translation>El número de ítems debe estar entre 1 y %1.</translation>
     </message>
 </context>
 <context>

@@ -33,8 +33,9 @@
         <translation>Saisissez la fidélité du test initial et le facteur d&apos;allongement pour obtenir la fidélité du test modifié. Vous pouvez aussi saisir la fidélité du test initial et celle du test modifié pour obtenir le facteur d&apos;allongement nécessaire.</translation>
     </message>
     <message>
-        <source>Number of items must range from 1 to 100000.</source>
-        <translation>Le nombre d&apos;items doit être compris entre 1 et 100000.</translation>
+        <source>Number of items must range from 1 to %1.</source>
+        <extracomment>%1 is the most items a test may have, 100000.</extracomment>
+        <translation>Le nombre d&apos;items doit être compris entre 1 et %1.</translation>
     </message>
 </context>
 <context>

@@ -33,8 +33,9 @@
         <translation>Informe a fidedignidade do teste original e a variação proporcional para obter a fidedignidade do teste modificado. Ou então, informe a fidedignidade dos testes original e modificado para obter a variação proporcional necessária.</translation>
     </message>
     <message>
-        <source>Number of items must range from 1 to 100000.</source>
-        <translation>O número de itens deve estar entre 1 e 100000.</translation>
+        <source>Number of items must range from 1 to %1.</source>
+        <extracomment>%1 is the most items a test may have, 100000.</extracomment>
+        <translation>O número de itens deve estar entre 1 e %1.</translation>
     </message>
 </context>
 <context>

@@ -33,8 +33,9 @@
         <translation>输入原测验的信度和变化比例，可求得修改后测验的信度；或者输入原测验和修改后测验的信度，可求得所需的变化比例。</translation>
     </message>
     <message>
-        <source>Number of items must range from 1 to 100000.</source>
-        <translation>题目数必须在 1 到 100000 之间。</translation>
+        <source>Number of items must range from 1 to %1.</source>
+        <extracomment>%1 is the most items a test may have, 100000.</extracomment>
+        <translation>题目数必须在 1 到 %1 之间。</translation>
     </message>
 </context>
 <context>

@@ -1173,7 +1173,7 @@ void DataWnd::showReport()
     // The planner plans from alpha as shown, which must lie between 0 and 1 as shown too
     // (.99996 shows as 1.0000, .00004 as .0000).
     const QString alpha = m_report ? DataReport::reliabilityText(m_report->alpha) : QString();
-    const bool plannable = alpha.startsWith(u'.') && alpha != QLatin1String(".0000");
+    const bool plannable = plannableAsShown(alpha.toStdString());
     PlanBtn()->setEnabled(plannable);
     updatePlanner();
 }
@@ -1244,7 +1244,7 @@ void DataWnd::updatePlanner()
     auto* planner = tk::findWindow<class PlannerWnd>();
     const auto& interval = m_report ? m_report->alphaInterval : std::nullopt;
     const QString alpha = m_report ? DataReport::reliabilityText(m_report->alpha) : QString();
-    const bool plannable = alpha.startsWith(u'.') && alpha != QLatin1String(".0000");
+    const bool plannable = plannableAsShown(alpha.toStdString());
     m_plannerFollows = planner
         && planner->followData(plannable ? alpha : QString(), m_report ? long(m_report->items) : 0,
             interval ? DataReport::reliabilityText(interval->first) : QString(),
