@@ -1,5 +1,7 @@
 #include "DataCommand.h"
 
+#include "CommandLine.h"
+
 #include "DataReport.h"
 #include "ItemData.h"
 #include "ItemsWithInterval.h"
@@ -74,7 +76,7 @@ DataCommand::DataCommand(QString programName, DataRequest request)
 
 int DataCommand::fail(QTextStream& err, const QString& message) const
 {
-    err << m_programName << ": " << printable(message) << '\n';
+    err << CommandLine::problemLine(m_programName, printable(message)) << '\n';
     err.flush();
     return 2;
 }
@@ -99,7 +101,9 @@ int DataCommand::run(QTextStream& out, QTextStream& err) const
             err.flush();
             return 2;
         } catch (const std::exception& error) {
-            err << m_programName << ": " << printable(QString::fromUtf8(error.what())) << '\n';
+            err << CommandLine::problemLine(
+                m_programName, printable(QString::fromUtf8(error.what())))
+                << '\n';
             err.flush();
             return 1;
         }
