@@ -1,6 +1,7 @@
 #include "AboutWnd.h"
 #include "CommandLine.h"
 #include "ControlWnd.h"
+#include "DisplayWidth.h"
 #include "Label.h"
 #include "PushButton.h"
 #include "Qwindow.h"
@@ -68,6 +69,8 @@ private Q_SLOTS:
     void usageErrorsSpeakThePersonsLanguage_data();
     void usageErrorsSpeakThePersonsLanguage();
     void chineseDataTableLinesUp();
+    void helpFitsATerminal_data();
+    void helpFitsATerminal();
 
 private:
     MarkingTranslator m_translator;
@@ -398,6 +401,26 @@ void TestTranslationLookup::chineseDataTableLinesUp()
                 "\u4e59\u4e59\u4e59    2.83    1.47           .7519          .8958     0.0"),
             QStringLiteral("q3        3.17    1.17           .7523          .8983     0.0"),
         }));
+}
+
+// The help in each language in a terminal of 80 columns, a Chinese character taking two.
+void TestTranslationLookup::helpFitsATerminal_data()
+{
+    QTest::addColumn<QString>("lang");
+    for (const char* lang :
+        {"C.UTF-8", "de_DE.UTF-8", "es_ES.UTF-8", "fr_FR.UTF-8", "pt_BR.UTF-8", "zh_CN.UTF-8"})
+        QTest::newRow(lang) << QString::fromLatin1(lang);
+}
+
+void TestTranslationLookup::helpFitsATerminal()
+{
+    QFETCH(QString, lang);
+    const Run run = runProgram(lang, QString(), {QStringLiteral("--help")});
+    QCOMPARE(run.status, 0);
+    const QStringList lines = run.output.split(u'\n');
+    QVERIFY(lines.size() > 20);
+    for (const QString& line : lines)
+        QVERIFY2(displayWidth(line) <= 80, qPrintable(line));
 }
 
 QTEST_MAIN(TestTranslationLookup)

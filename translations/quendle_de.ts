@@ -136,7 +136,7 @@ Rechnerfenster und die Itemwerte in DATEI im Datenfenster.</translation>
     </message>
     <message>
         <source>Qt&apos;s own options, such as -platform, -style and -geometry, are accepted too.</source>
-        <translation>Auch Qts eigene Optionen, z.&#xa0;B. -platform, -style und -geometry, werden angenommen.</translation>
+        <translation>Auch Qts eigene Optionen (z.&#xa0;B. -platform, -style, -geometry) werden angenommen.</translation>
     </message>
     <message>
         <source>--json goes with --data only</source>

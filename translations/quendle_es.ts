@@ -101,7 +101,7 @@ puntuaciones de los ítems de FILE en la ventana de datos.</translation>
                          quendle -r .70 -t .90 -n 20  prints 78</source>
         <extracomment>Keep the option, the example and the columns; %1 is the most items the program takes.</extracomment>
         <translation>  -n, --items N        Con -t: los ítems actuales del test (1 a %1);
-                       muestra el mínimo de ítems enteros que alcanzan el objetivo.
+                       muestra el menor número de ítems que alcanza el objetivo.
                          quendle -r .70 -t .90 -n 20  muestra 78</translation>
     </message>
     <message>
