@@ -406,6 +406,9 @@ void TestPlannerWindow::sentenceBreaksNowhereInANumber()
     }
     // It still breaks between its words.
     QVERIFY2(breaks >= 10, qPrintable(QString::number(breaks)));
+    // A screen reader hears the sentence itself.
+    QCOMPARE(QAccessible::queryAccessibleInterface(window->SentenceTxt())->text(QAccessible::Name),
+        sentence);
 
     // Selected and copied as the label copies it.
     window->SentenceTxt()->setFocus();

@@ -40,7 +40,17 @@ void Label::focusInEvent(QFocusEvent* event)
 void Label::setText(const QString& text)
 {
     m_text = text;
-    QLabel::setText(withNumbersKeptWhole(text));
+    const QString shown = withNumbersKeptWhole(text);
+    // A screen reader takes a label's name from its text: it is given the text without the
+    // joins, unless the label has a name of its own.
+    if (shown != text && (m_namedAfterText || accessibleName().isEmpty())) {
+        setAccessibleName(text);
+        m_namedAfterText = true;
+    } else if (shown == text && m_namedAfterText) {
+        setAccessibleName(QString());
+        m_namedAfterText = false;
+    }
+    QLabel::setText(shown);
 }
 
 void Label::applyProperties(const LabelProperties& properties)

@@ -27,6 +27,7 @@ protected:
 private:
     QString m_text;
     bool m_watchingClipboard = false;
+    bool m_namedAfterText = false; // the accessible name is the text without its joins
 };
 
 } // namespace tk
