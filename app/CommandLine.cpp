@@ -162,8 +162,12 @@ std::optional<int> CommandLine::answer(QTextStream& out, QTextStream& err) const
 {
     if (!m_parsed) {
         const QString unknown = firstUnknownOption();
-        return usageError(
-            err, unknown.isEmpty() ? m_parser.errorText() : tr("unknown option '%1'").arg(unknown));
+        if (!unknown.isEmpty())
+            return usageError(err, tr("unknown option '%1'").arg(unknown));
+        // Qt's parser words its complaint as it parses, and the command line was parsed before
+        // any translation was installed: parsed again now, the complaint comes in the
+        // person's language.
+        return usageError(err, CommandLine(m_arguments).m_parser.errorText());
     }
     // One file to open; a second, or one beside an option that prints its answer, is too many.
     const QStringList positional = m_parser.positionalArguments();
@@ -277,11 +281,18 @@ std::optional<int> CommandLine::answer() const
     return *status == 0 ? 1 : *status;
 }
 
+QString CommandLine::problemLine(const QString& programName, const QString& problem)
+{
+    //: A problem as the program says it on the command line: %1 is the program's name, %2
+    //: the problem.
+    return tr("%1: %2").arg(programName, problem);
+}
+
 int CommandLine::usageError(QTextStream& err, const QString& problem) const
 {
     //: %1 is the program's name as it was started.
     const QString hint = tr("Try '%1 --help' for more information.").arg(m_programName);
-    err << m_programName << ": " << problem << '\n' << hint << '\n';
+    err << problemLine(m_programName, problem) << '\n' << hint << '\n';
     err.flush();
     return 2;
 }

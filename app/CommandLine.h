@@ -40,6 +40,9 @@ public:
     // Whether -platform names the windowing system, so no display needs to be set.
     bool choosesPlatform() const;
 
+    // A problem as the program says it on standard error, after its name.
+    static QString problemLine(const QString& programName, const QString& problem);
+
 private:
     QString firstUnknownOption() const;
     // Whether a calculation or item scores are asked for (--data, -r, -k, -t, -n).

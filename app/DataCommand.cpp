@@ -1,5 +1,7 @@
 #include "DataCommand.h"
 
+#include "CommandLine.h"
+
 #include "DataReport.h"
 #include "ItemData.h"
 #include "ItemsWithInterval.h"
@@ -108,7 +110,7 @@ DataCommand::DataCommand(QString programName, DataRequest request)
 
 int DataCommand::fail(QTextStream& err, const QString& message) const
 {
-    err << m_programName << ": " << printable(message) << '\n';
+    err << CommandLine::problemLine(m_programName, printable(message)) << '\n';
     err.flush();
     return 2;
 }
@@ -136,7 +138,9 @@ int DataCommand::run(QTextStream& out, QTextStream& err) const
             err.flush();
             return 2;
         } catch (const std::exception& error) {
-            err << m_programName << ": " << printable(QString::fromUtf8(error.what())) << '\n';
+            err << CommandLine::problemLine(
+                m_programName, printable(QString::fromUtf8(error.what())))
+                << '\n';
             err.flush();
             return 1;
         }
@@ -459,7 +463,7 @@ QString DataCommand::plainText(const DataReport& shown, const ReliabilityReport&
         return text;
     // The planner's sentence, from alpha and its interval as the planner takes them.
     const auto asShown = [](const std::optional<double>& value) {
-        return value ? formatWithMask(*value, ".0000") : std::string();
+        return value ? resultText(*value) : std::string();
     };
     const PlannerReading reading = readPlannerInputs(asShown(report.alpha),
         std::to_string(report.items), m_request.targetText.toStdString(),

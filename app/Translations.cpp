@@ -11,6 +11,11 @@ namespace {
 
 const QString kFolder = QStringLiteral(":/i18n");
 
+// Qt names the key when it shows a shortcut; our translations name it as the help does.
+//: The Ctrl key in a shortcut as menus show it ("Ctrl+O"): as the help and the other texts
+//: name it.
+[[maybe_unused]] constexpr const char* kControlKey = QT_TRANSLATE_NOOP("QShortcut", "Ctrl");
+
 // The first of the person's languages that is English or has a translation of ours: its name
 // as the translation files spell it ("de", "pt_BR"), or nothing for English and for none.
 QString chosenLanguage()
@@ -45,12 +50,14 @@ void installTranslations()
     const QString language = chosenLanguage();
     if (language.isEmpty())
         return;
-    auto* ours = new QTranslator(QCoreApplication::instance());
-    if (ours->load(QStringLiteral("quendle_") + language, kFolder))
-        QCoreApplication::installTranslator(ours);
-    // Qt's own, where the system has it (qt6-translations-l10n).
+    // Qt's own, where the system has it (qt6-translations-l10n); ours after it, so that it is
+    // asked first: it names the Ctrl key in the menus' shortcuts as our texts name it (Qt's
+    // Spanish says "Control+O" where the texts say "Ctrl+O").
     auto* qts = new QTranslator(QCoreApplication::instance());
     if (qts->load(QStringLiteral("qtbase_") + language,
             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qts);
+    auto* ours = new QTranslator(QCoreApplication::instance());
+    if (ours->load(QStringLiteral("quendle_") + language, kFolder))
+        QCoreApplication::installTranslator(ours);
 }

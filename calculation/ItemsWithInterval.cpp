@@ -7,15 +7,12 @@
 
 namespace {
 
-constexpr const char* kShownMask = ".0000";
-
 std::optional<long> neededAt(double reliability, long items, const Fraction& target, long maxItems)
 {
     if (!std::isfinite(reliability))
         return std::nullopt;
     // The digits shown, read back exactly: what a person would type into the planner.
-    const std::optional<ExactNumber> shown
-        = readExactNumber(formatWithMask(reliability, kShownMask));
+    const std::optional<ExactNumber> shown = readExactNumber(resultText(reliability));
     if (!shown || shown->negative)
         return std::nullopt;
     return wholeItemsNeeded(shown->magnitude, items, target, maxItems);

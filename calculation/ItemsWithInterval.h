@@ -7,8 +7,8 @@
 
 // The whole items needed to reach a target from a reliability known with an interval (alpha
 // from item scores): at the reliability itself and at the interval's two ends. Each value is
-// taken as shown, to four decimals (".0000"), so that every place that shows them plans from
-// the same numbers.
+// taken as shown (resultText), so that every place that shows them plans from the same
+// numbers.
 struct ItemsWithInterval
 {
     std::optional<long> items; // at the reliability

@@ -63,8 +63,7 @@ bool fitsReliabilityField(std::string_view text)
 // screen.
 ExactNumber asShown(const ExactNumber& end)
 {
-    return {.negative = end.negative,
-        .magnitude = textToFraction(formatWithMask(end.magnitude, ".0000"))};
+    return {.negative = end.negative, .magnitude = textToFraction(resultText(end.magnitude))};
 }
 
 std::optional<ReliabilityInterval> readInterval(std::string_view lower, std::string_view upper)
@@ -405,18 +404,4 @@ std::string reliabilityText(const Fraction& reliability)
 std::string reliabilityText(double reliability)
 {
     return formatWithMask(reliability, ".00##");
-}
-
-std::string resultText(const Fraction& reliability)
-{
-    return formatWithMask(reliability, ".0000");
-}
-
-std::string resultText(const ExactNumber& reliability)
-{
-    const std::string digits = resultText(reliability.magnitude);
-    // No minus before a value that rounds to zero.
-    if (reliability.negative && digits.find_first_not_of(".0") != std::string::npos)
-        return "-" + digits;
-    return digits;
 }

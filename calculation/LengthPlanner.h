@@ -236,7 +236,3 @@ std::string factorText(const Fraction& factor);
 // taken as the decimal it stands for.
 std::string reliabilityText(const Fraction& reliability);
 std::string reliabilityText(double reliability);
-// A reliability worked out (predicted, an alpha, an end of its interval) through ".0000", with
-// its sign.
-std::string resultText(const Fraction& reliability);
-std::string resultText(const ExactNumber& reliability);

@@ -251,6 +251,38 @@ std::string formatWithMask(double value, std::string_view mask)
 
 namespace {
 
+constexpr std::string_view kResultMask = ".0000";
+
+} // namespace
+
+std::string resultText(const Fraction& reliability)
+{
+    return formatWithMask(reliability, kResultMask);
+}
+
+std::string resultText(const ExactNumber& reliability)
+{
+    const std::string digits = resultText(reliability.magnitude);
+    // No minus before a value that rounds to zero.
+    if (reliability.negative && digits.find_first_not_of(".0") != std::string::npos)
+        return "-" + digits;
+    return digits;
+}
+
+std::string resultText(double reliability)
+{
+    return formatWithMask(reliability, kResultMask);
+}
+
+bool plannableAsShown(std::string_view shown)
+{
+    // A point first, so no minus and no whole part ("1.0000"), and not all zeros.
+    return shown.size() > 1 && shown.front() == '.'
+        && shown.find_first_not_of('0', 1) != std::string_view::npos;
+}
+
+namespace {
+
 // Moves pos past an unsigned decimal number (digits, "." or ",", digits; at least one digit).
 // False, pos anywhere, when there is none.
 bool skipUnsignedNumber(std::string_view text, std::size_t& pos)

@@ -76,6 +76,16 @@ std::string formatWithMask(const Fraction& value, std::string_view mask);
 // "-3"). Non-finite values give an empty string.
 std::string formatWithMask(double value, std::string_view mask);
 
+// A reliability worked out (predicted, an alpha, an end of its interval) as every place shows
+// it and plans from it: four decimals, half up, ".9010", with its sign ("-.0412") but no minus
+// before a value that rounds to zero. A double that is not finite gives an empty string.
+std::string resultText(const Fraction& reliability);
+std::string resultText(const ExactNumber& reliability);
+std::string resultText(double reliability);
+// Whether a reliability shown by resultText lies between 0 and 1, both left out, as the
+// planner needs it (.99996 shows as "1.0000", .00004 as ".0000").
+bool plannableAsShown(std::string_view shown);
+
 // The whole text as one number in that form, read exactly as readExactNumber reads it:
 // nothing when anything comes before or after the number ("1e-2", "0.5abc", "1/2/3", " .5"),
 // or where readExactNumber finds none. For a value given whole, such as a command-line

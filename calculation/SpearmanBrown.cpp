@@ -37,8 +37,7 @@ CalcOutcome calculate(std::string_view aText, std::string_view bText, std::strin
             return messageOutcome(CalcMessage::ProportionalChangeRange);
         if (rxx >= 1)
             return messageOutcome(CalcMessage::CurrentReliabilityRange);
-        return fieldOutcome(
-            ResultField::ABFld, formatWithMask(predictedReliability(rxx, k), ".0000"));
+        return fieldOutcome(ResultField::ABFld, resultText(predictedReliability(rxx, k)));
     }
 
     if (rest > 0 && rxx > 0) {

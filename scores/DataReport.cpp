@@ -2,6 +2,7 @@
 
 #include "CopiedTable.h"
 #include "CountedText.h"
+#include "DisplayWidth.h"
 #include "NumberText.h"
 
 #include <QCoreApplication>
@@ -16,7 +17,8 @@ namespace {
 
 const QString kUndefined = QStringLiteral("–");
 
-// Columns padded with spaces: the first to the left, numbers to the right.
+// Columns padded with spaces: the first to the left, numbers to the right. Widths are
+// counted in a terminal's columns, where a Chinese character takes two.
 QString alignedRows(const CellTable& table)
 {
     std::vector<qsizetype> widths;
@@ -24,7 +26,7 @@ QString alignedRows(const CellTable& table)
         for (qsizetype c = 0; c < row.size(); ++c) {
             if (qsizetype(widths.size()) <= c)
                 widths.push_back(0);
-            widths[c] = std::max(widths[c], row[c].size());
+            widths[c] = std::max(widths[c], displayWidth(row[c]));
         }
     }
     QStringList lines;
@@ -32,9 +34,9 @@ QString alignedRows(const CellTable& table)
         QString line;
         for (qsizetype c = 0; c < row.size(); ++c) {
             if (c == 0)
-                line += row[c].leftJustified(widths[c]);
+                line += paddedToWidth(row[c], widths[c]);
             else
-                line += QStringLiteral("  ") + row[c].rightJustified(widths[c]);
+                line += QStringLiteral("  ") + paddedToWidth(row[c], widths[c], true);
         }
         lines << line.trimmed();
     }
@@ -378,7 +380,7 @@ QString DataReport::reliabilityText(const std::optional<double>& value)
 {
     if (!value || !std::isfinite(*value))
         return kUndefined;
-    return QString::fromStdString(formatWithMask(*value, ".0000"));
+    return QString::fromStdString(resultText(*value));
 }
 
 QString DataReport::scoreText(double value)

@@ -7,12 +7,27 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <mutex>
 
+namespace {
+
+// The program's own folder. The command line may load a module before there is an application
+// object to ask, and without one Qt answers with nothing, which would make the path relative
+// to the working folder; the system knows the program's file all the same.
+QString programFolder()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+}
+
+} // namespace
+
 QString modulePath(const QString& name)
 {
-    return QDir(QCoreApplication::applicationDirPath())
+    return QDir(programFolder())
         .absoluteFilePath(QStringLiteral("../" QUENDLE_MODULE_SUBDIR "/") + name);
 }
 

@@ -20,11 +20,14 @@ PLACEHOLDER = re.compile(r"%L?(?:\d{1,2}|n)")
 MNEMONIC = re.compile(r"&(?!&)(?=\w)")
 NUMBER = re.compile(r"(?<![\w%])(?:\d*\.\d+|\d+(?:/\d+)?)(?![\w])")
 TAG = re.compile(r"<[^>]*>")
+# A subscript (lambda 2 written as λ₂) is the same number.
+SUBSCRIPTS = {0x2080 + d: f" {d}" for d in range(10)}
 
 
 def numbers(text):
     # Numbers inside markup (sizes, colours) are not the text's.
-    return sorted(NUMBER.findall(PLACEHOLDER.sub(" ", TAG.sub(" ", text))))
+    text = TAG.sub(" ", text).translate(SUBSCRIPTS)
+    return sorted(NUMBER.findall(PLACEHOLDER.sub(" ", text)))
 
 
 def ends(text):

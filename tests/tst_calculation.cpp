@@ -161,6 +161,8 @@ private slots:
     void readFraction();
     void formatWithMask_data();
     void formatWithMask();
+    void resultShownAndPlanned_data();
+    void resultShownAndPlanned();
     void formatHugeValue_data();
     void formatHugeValue();
     void calculate_data();
@@ -547,6 +549,37 @@ void TestCalculation::formatWithMask()
     QFETCH(QByteArray, expected);
 
     QCOMPARE(bytes(::formatWithMask(value, view(mask))), expected);
+}
+
+// A worked-out reliability as it is shown, and whether the planner can take it as shown.
+void TestCalculation::resultShownAndPlanned_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QByteArray>("shown");
+    QTest::addColumn<bool>("plannable");
+
+    // clang-format off
+    QTest::newRow("four decimals") << 0.5714285 << QByteArray(".5714") << true;
+    QTest::newRow("a tie rounds up") << 0.90095 << QByteArray(".9010") << true;
+    QTest::newRow("the least above zero") << 0.00005 << QByteArray(".0001") << true;
+    QTest::newRow("the most below one") << 0.99994999 << QByteArray(".9999") << true;
+    QTest::newRow("rounds to one") << 0.99996 << QByteArray("1.0000") << false;
+    QTest::newRow("rounds to zero") << 0.00004 << QByteArray(".0000") << false;
+    QTest::newRow("below zero, rounds to zero") << -0.00004 << QByteArray(".0000") << false;
+    QTest::newRow("below zero") << -0.04115 << QByteArray("-.0412") << false;
+    QTest::newRow("above one") << 1.5 << QByteArray("1.5000") << false;
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << QByteArray() << false;
+    // clang-format on
+}
+
+void TestCalculation::resultShownAndPlanned()
+{
+    QFETCH(double, value);
+    QFETCH(QByteArray, shown);
+    QFETCH(bool, plannable);
+
+    QCOMPARE(bytes(::resultText(value)), shown);
+    QCOMPARE(::plannableAsShown(view(shown)), plannable);
 }
 
 void TestCalculation::formatHugeValue_data()

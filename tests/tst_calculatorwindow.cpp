@@ -47,6 +47,8 @@ private slots:
     void longResultCanBeDeletedButNotExtended();
     void pasteIsTakenAsTyped_data();
     void pasteIsTakenAsTyped();
+    void aLongPasteIsOneEditWithOneBeep_data();
+    void aLongPasteIsOneEditWithOneBeep();
     void returnPressesCalculate();
     void clearEmptiesFieldsAndFocusesFirst_data();
     void clearEmptiesFieldsAndFocusesFirst();
@@ -430,7 +432,7 @@ void TestCalculatorWindow::pasteIsTakenAsTyped()
     QFETCH(QString, clipboard);
     QFETCH(QString, shown);
 
-    // The same characters typed, with the same beeps.
+    // The same characters typed; where typing beeps, the paste beeps once.
     auto* target = window()->control<tk::TextField>(field);
     ModalCatcher typing;
     typeInto(target, clipboard.trimmed());
@@ -445,12 +447,66 @@ void TestCalculatorWindow::pasteIsTakenAsTyped()
     ModalCatcher pasting;
     QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(target->text(), typed);
-    QCOMPARE(pasting.beeps(), typedBeeps);
+    QCOMPARE(pasting.beeps(), typedBeeps > 0 ? 1 : 0);
     if (!shown.isEmpty())
         QCOMPARE(target->text(), shown);
     // A paste is keys in the modified field: it empties the change field, as they do.
     if (target == window()->ABFld())
         QCOMPARE(window()->BFld()->text(), QString());
+}
+
+// A megabyte on the clipboard: what the field can hold is kept, the rest left out with one
+// beep, and the field is told of it once; Undo takes the whole paste back.
+void TestCalculatorWindow::aLongPasteIsOneEditWithOneBeep_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("before"); // typed first, then selected
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("shown");
+
+    // Characters the key filter refuses each take a call of it: fewer of them keep the test
+    // quick.
+    const qsizetype megabyte = 1 << 20;
+    const qsizetype refused = megabyte / 8;
+    // clang-format off
+    QTest::newRow("digits past the limit") << "AFld" << "" << ".1" + QString(megabyte, u'2') << ".1222";
+    QTest::newRow("letters and tabs, then a digit") << "AFld" << ".3"
+        << ".4" + QStringLiteral("x\t").repeated(refused / 2) + u'5' << ".45";
+    QTest::newRow("line breaks within") << "ABFld" << ""
+        << ".57" + QStringLiteral("\r\n").repeated(megabyte / 2) + "14" << ".5714";
+    QTest::newRow("commas for points") << "BFld" << "2"
+        << QStringLiteral("0,5") + QString(refused, u',') << ".5";
+    QTest::newRow("nothing the field takes") << "BFld" << "2" << QString(refused, u'x') << "2";
+    // clang-format on
+}
+
+void TestCalculatorWindow::aLongPasteIsOneEditWithOneBeep()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, before);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, shown);
+
+    auto* target = window()->control<tk::TextField>(field);
+    typeInto(target, before);
+    target->selectAll();
+    if (target == window()->ABFld())
+        window()->BFld()->setText(QStringLiteral("2"));
+    QGuiApplication::clipboard()->setText(clipboard);
+    target->setFocus();
+    QSignalSpy told(target, &tk::TextField::keyRefusedOrChanged);
+    ModalCatcher pasting;
+    QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(target->text(), shown);
+    QCOMPARE(pasting.beeps(), 1);
+    QCOMPARE(told.count(), 1);
+    if (target == window()->ABFld())
+        QCOMPARE(window()->BFld()->text(), QString());
+    if (shown != before) {
+        QCOMPARE(target->cursorPosition(), int(shown.size()));
+        QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(target->text(), before);
+    }
 }
 
 void TestCalculatorWindow::returnPressesCalculate()

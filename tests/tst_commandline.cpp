@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "DisplayWidth.h"
 #include "ItemNames.h"
 #include "JsonWriter.h"
 #include "LengthPlanner.h"
@@ -58,6 +59,9 @@ private Q_SLOTS:
     void dataPrintsWhatRGivesBeyondAlpha();
     void dataGivesTheTotalsRange_data();
     void dataGivesTheTotalsRange();
+    void displayWidthCountsTerminalColumns_data();
+    void displayWidthCountsTerminalColumns();
+    void dataTablesLineUpInATerminal();
     void dataRefuses_data();
     void dataRefuses();
     void dataRefusesAPipeWithoutOpeningIt();
@@ -1057,6 +1061,62 @@ void TestCommandLine::dataGivesTheTotalsRange()
     const QJsonObject total = report.value("total").toObject();
     QCOMPARE(total.value("min").toDouble(-1), lowest);
     QCOMPARE(total.value("max").toDouble(-1), highest);
+}
+
+// Columns in a terminal, as wcwidth() counts them in a UTF-8 locale.
+void TestCommandLine::displayWidthCountsTerminalColumns_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("columns");
+
+    QTest::newRow("nothing") << QString() << 0;
+    QTest::newRow("ASCII") << QStringLiteral("Item-rest r") << 11;
+    QTest::newRow("Latin with accents") << QStringLiteral("Précision ü") << 11;
+    QTest::newRow("a dash and a Greek letter") << QStringLiteral("Odd\u2013even \u03b1") << 10;
+    QTest::newRow("Chinese") << QStringLiteral("\u9898\u76ee") << 4;
+    QTest::newRow("Chinese with digits") << QStringLiteral("\u9898\u76ee12") << 6;
+    QTest::newRow("full-width brackets") << QStringLiteral("\uff08a\uff09") << 5;
+    QTest::newRow("ideographic space") << QStringLiteral("\u3000") << 2;
+    QTest::newRow("Japanese kana") << QStringLiteral("\u30c6\u30b9\u30c8") << 6;
+    QTest::newRow("Hangul syllables") << QStringLiteral("\ud55c\uad6d") << 4;
+    QTest::newRow("a combining accent") << QStringLiteral("e\u0301") << 1;
+    QTest::newRow("a zero-width space") << QStringLiteral("a\u200bb") << 2;
+    QTest::newRow("an ideograph beyond the BMP") << QStringLiteral("\U00020000") << 2;
+    QTest::newRow("an emoji beyond the BMP") << QStringLiteral("\U0001F600") << 2;
+    QTest::newRow("a half-width katakana") << QStringLiteral("\uff76") << 1;
+}
+
+void TestCommandLine::displayWidthCountsTerminalColumns()
+{
+    QFETCH(QString, text);
+    QFETCH(int, columns);
+
+    QCOMPARE(displayWidth(text), qsizetype(columns));
+    QCOMPARE(paddedToWidth(text, columns + 3), text + QStringLiteral("   "));
+    QCOMPARE(paddedToWidth(text, columns + 2, true), QStringLiteral("  ") + text);
+    QCOMPARE(paddedToWidth(text, columns - 1), text);
+}
+
+// Items named in Chinese take two columns a character: the table is padded so that in a
+// terminal its columns line up. Values as R's psych::alpha gives them.
+void TestCommandLine::dataTablesLineUpInATerminal()
+{
+    const Table table{{QStringLiteral("\u7532"), QStringLiteral("\u4e59\u4e59\u4e59"), "q3"},
+        {{1, 2, 2}, {2, 2, 3}, {3, 4, 3}, {4, 3, 5}, {5, 5, 4}, {2, 1, 2}}};
+    const Answer answer = answerTo({"--data", writeTable(m_folder, "wide.csv", table)});
+    QCOMPARE(answer.errors, QString());
+    QCOMPARE(answer.status, 0);
+    const QStringList lines = answer.output.split(u'\n');
+    const qsizetype header = lines.indexOf(
+        QStringLiteral("Item    Mean    SD  Item-rest r  Alpha if deleted  Missing %  Reversed"));
+    QVERIFY2(header >= 0, qPrintable(answer.output));
+    QCOMPARE(lines.mid(header + 1, 3),
+        QStringList({
+            QStringLiteral("\u7532      2.83  1.47        .9187             .7381        0.0"),
+            QStringLiteral(
+                "\u4e59\u4e59\u4e59  2.83  1.47        .7519             .8958        0.0"),
+            QStringLiteral("q3      3.17  1.17        .7523             .8983        0.0"),
+        }));
 }
 
 void TestCommandLine::dataRefuses_data()

@@ -10,6 +10,7 @@
 #include "PushButton.h"
 #include "TextField.h"
 #include "Timer.h"
+#include "WholeNumbers.h"
 #include "WindowFixture.h"
 
 #include <QAbstractItemModel>
@@ -23,6 +24,7 @@
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTextBoundaryFinder>
 #include <QtTest>
 
 #include <clocale>
@@ -44,6 +46,9 @@ private slots:
     void reopenedKeepsItsInputsUnlessTheCaseIsNewer_data();
     void reopenedKeepsItsInputsUnlessTheCaseIsNewer();
     void typingUpdatesSentenceAndTables();
+    void numbersAreJoinedForTheScreen_data();
+    void numbersAreJoinedForTheScreen();
+    void sentenceBreaksNowhereInANumber();
     void outOfRangeShowsMessageAndKeepsFields_data();
     void outOfRangeShowsMessageAndKeepsFields();
     void refusedKeysBeepOnce_data();
@@ -346,6 +351,71 @@ void TestPlannerWindow::reopenedKeepsItsInputsUnlessTheCaseIsNewer()
         reopened);
     QCOMPARE(again->SentenceTxt()->isEnabled(), true);
     QVERIFY(catcher.events.isEmpty());
+}
+
+void TestPlannerWindow::numbersAreJoinedForTheScreen_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("a reliability") << "gives .9010."
+                                   << "gives .\u20609010.";
+    QTest::newRow("below zero") << "from -.0412 to .9010"
+                                << "from -.\u20600412 to .\u20609010";
+    QTest::newRow("in brackets") << "(.40)"
+                                 << "(.\u206040)";
+    QTest::newRow("at the start") << ".5714"
+                                  << ".\u20605714";
+    QTest::newRow("a decimal comma") << "von ,40"
+                                     << "von ,\u206040";
+    QTest::newRow("a whole part") << "3.86 and 0.5"
+                                  << "3.86 and 0.5";
+    QTest::newRow("a sentence's end") << "It is. 20 items, 3 sets."
+                                      << "It is. 20 items, 3 sets.";
+}
+
+void TestPlannerWindow::numbersAreJoinedForTheScreen()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(withNumbersKeptWhole(text), shown);
+    QCOMPARE(withoutJoins(shown), text);
+}
+
+// Qt would break a line between a point and the digits after it: the sentence as shown gives
+// it no chance, and what is copied from it is the sentence itself.
+void TestPlannerWindow::sentenceBreaksNowhereInANumber()
+{
+    auto* window = planner();
+    typeInto(window->RelFld(), QStringLiteral(".70"));
+    typeInto(window->ItemsFld(), QStringLiteral("20"));
+    typeInto(window->TargetFld(), QStringLiteral(".90"));
+    const QString sentence = QString::fromUtf8(
+        "A 20-item test with reliability .70 needs 78 items (3.86 ×) to reach .90; 78 items "
+        "give .9010.");
+    QCOMPARE(window->SentenceTxt()->text(), sentence);
+
+    const QString shown = static_cast<QLabel*>(window->SentenceTxt())->text();
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, shown);
+    int breaks = 0;
+    for (qsizetype at = lines.toNextBoundary(); at > 0 && at < shown.size();
+         at = lines.toNextBoundary()) {
+        ++breaks;
+        QVERIFY2(!(shown.at(at - 1) == u'.' && shown.at(at).isDigit()),
+            qPrintable(shown.left(at) + u'|' + shown.mid(at)));
+    }
+    // It still breaks between its words.
+    QVERIFY2(breaks >= 10, qPrintable(QString::number(breaks)));
+    // A screen reader hears the sentence itself.
+    QCOMPARE(QAccessible::queryAccessibleInterface(window->SentenceTxt())->text(QAccessible::Name),
+        sentence);
+
+    // Selected and copied as the label copies it.
+    window->SentenceTxt()->setFocus();
+    QTRY_VERIFY(window->SentenceTxt()->hasFocus());
+    window->SentenceTxt()->setSelection(0, int(shown.size()));
+    QGuiApplication::clipboard()->setText(window->SentenceTxt()->selectedText());
+    QCOMPARE(QGuiApplication::clipboard()->text(), sentence);
 }
 
 void TestPlannerWindow::typingUpdatesSentenceAndTables()

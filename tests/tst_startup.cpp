@@ -1,10 +1,10 @@
 #include "AboutWnd.h"
+#include "CommandLine.h"
 #include "ControlWnd.h"
 #include "DataWnd.h"
 #include "Menu.h"
 #include "MenuItems.h"
 #include "PlannerWnd.h"
-#include "ProductVersion.h"
 #include "Quendle.h"
 #include "Qwindow.h"
 #include "Startup.h"
@@ -15,6 +15,8 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
+#include <QTextStream>
 #include <QtTest>
 
 #include <algorithm>
@@ -73,27 +75,39 @@ void TestStartup::startUpOpensOnlyTheAboutWindow()
     QCOMPARE(windows.first(), AboutWnd());
 }
 
+// The version the platform and the About window are given is the one --version prints; a
+// final release.
 void TestStartup::applicationObjectCarriesVersion()
 {
     QVERIFY(App());
-    QCOMPARE(App(), App());
     QCOMPARE(static_cast<QCoreApplication*>(App()), QCoreApplication::instance());
-    // The release's numbers, as the project's version gives them; a final release.
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Quendle"));
+
+    QString printed;
+    QString errors;
+    QTextStream out(&printed);
+    QTextStream err(&errors);
+    QCOMPARE(CommandLine(QStringList{"quendle", "--version"}).answer(out, err).value_or(-1), 0);
+    QCOMPARE(errors, QString());
+    const QRegularExpressionMatch numbers
+        = QRegularExpression(QStringLiteral("^Quendle (\\d+)\\.(\\d+)\\.(\\d+)\n$")).match(printed);
+    QVERIFY2(numbers.hasMatch(), qPrintable(printed));
+    const QString shortVersion = numbers.captured(1) + u'.' + numbers.captured(2);
+
     const VersionData& version = App()->versionData();
-    QCOMPARE(version.MajorVersion, product::kMajorVersion);
-    QCOMPARE(version.MinorVersion, product::kMinorVersion);
-    QCOMPARE(version.BugVersion, product::kBugVersion);
+    QCOMPARE(version.MajorVersion, numbers.captured(1).toLongLong());
+    QCOMPARE(version.MinorVersion, numbers.captured(2).toLongLong());
+    QCOMPARE(version.BugVersion, numbers.captured(3).toLongLong());
     QCOMPARE(version.NonReleaseVersion, 0);
     QCOMPARE(version.StageCode, 3);
-    const QString shortVersion = QString::fromLatin1(product::kShortVersion);
-    QCOMPARE(shortVersion,
-        QStringLiteral("%1.%2").arg(product::kMajorVersion).arg(product::kMinorVersion));
     QCOMPARE(version.ShortVersion, shortVersion);
+    QCOMPARE(QCoreApplication::applicationVersion(), shortVersion);
     QCOMPARE(version.PackageInfo, QStringLiteral("Quendle"));
     QCOMPARE(version.LongVersion,
         QStringLiteral("Quendle %1 \u00A9 2025\u20132026 The Quendle developers")
             .arg(shortVersion));
-    QCOMPARE(QCoreApplication::applicationVersion(), shortVersion);
+    // What a screen reader says of the About window.
+    QCOMPARE(AboutWnd()->accessibleDescription(), printed.chopped(1));
 }
 
 void TestStartup::everyWindowCarriesTheIcon()
@@ -113,7 +127,6 @@ void TestStartup::everyWindowCarriesTheIcon()
 
 void TestStartup::menuBarIsOneSharedObject()
 {
-    QCOMPARE(Menu(), Menu());
     QCOMPARE(tk::applicationMenuBar(), static_cast<tk::MenuBar*>(Menu()));
     QCOMPARE(Qwindow()->menuBarModel(), static_cast<tk::MenuBar*>(Menu()));
     QCOMPARE(AboutWnd()->menuBarModel(), static_cast<tk::MenuBar*>(Menu()));

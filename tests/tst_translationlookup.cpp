@@ -1,6 +1,7 @@
 #include "AboutWnd.h"
 #include "CommandLine.h"
 #include "ControlWnd.h"
+#include "DisplayWidth.h"
 #include "Label.h"
 #include "PushButton.h"
 #include "Qwindow.h"
@@ -8,9 +9,11 @@
 #include "TextField.h"
 #include "WindowFixture.h"
 
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QTranslator>
 #include <QtTest>
@@ -63,6 +66,11 @@ private Q_SLOTS:
     void programAnswersInEveryLocale();
     void programChoosesItsLanguage_data();
     void programChoosesItsLanguage();
+    void usageErrorsSpeakThePersonsLanguage_data();
+    void usageErrorsSpeakThePersonsLanguage();
+    void chineseDataTableLinesUp();
+    void helpFitsATerminal_data();
+    void helpFitsATerminal();
 
 private:
     MarkingTranslator m_translator;
@@ -139,18 +147,18 @@ void TestTranslationLookup::commandLineSpeaksTheTranslation_data()
     QTest::addColumn<QString>("errors");
 
     const QString hint = marked("CommandLine", "Try 'quendle --help' for more information.\n");
-    QTest::newRow("unknown option")
-        << QStringList{"--frobnicate"} << QString()
-        << "quendle: " + marked("CommandLine", "unknown option '--frobnicate'\n") + hint;
+    QTest::newRow("unknown option") << QStringList{"--frobnicate"} << QString()
+                                    << marked("CommandLine", "quendle: ")
+            + marked("CommandLine", "unknown option '--frobnicate'\n") + hint;
     QTest::newRow("a length that is no number")
         << QStringList{"-r", ".40", "-k", "1/2/3"} << QString()
-        << "quendle: "
+        << marked("CommandLine", "quendle: ")
             + marked("CommandLine",
                 "--length takes a number or a fraction such as 2, .5 or 60/20, not '1/2/3'\n")
             + hint;
     QTest::newRow("items out of range")
         << QStringList{"-r", ".70", "-t", ".90", "-n", "0"} << QString()
-        << "quendle: "
+        << marked("CommandLine", "quendle: ")
             + marked("CommandLine", "--items takes a whole number from 1 to 100000, not '0'\n")
             + hint;
     // Results are numbers, in the same form in every language.
@@ -286,6 +294,133 @@ void TestTranslationLookup::programChoosesItsLanguage()
         QVERIFY(!wanted.isEmpty() && wanted != QStringLiteral("Usage: %1 [options] [FILE]"));
     }
     QCOMPARE(usage, wanted.arg(QStringLiteral("quendle")));
+}
+
+namespace {
+
+struct Run
+{
+    int status = -1;
+    QString output;
+    QString errors;
+};
+
+// The program under LANG (and LANGUAGE, where given), as a person starts it.
+Run runProgram(const QString& lang, const QString& languages, const QStringList& arguments)
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+        environment.remove(QString::fromLatin1(variable));
+    environment.insert(QStringLiteral("LANG"), lang);
+    if (!languages.isEmpty())
+        environment.insert(QStringLiteral("LANGUAGE"), languages);
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(QUENDLE_PROGRAM), arguments);
+    if (!program.waitForFinished(60000))
+        return {};
+    return {program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()),
+        QString::fromUtf8(program.readAllStandardError())};
+}
+
+} // namespace
+
+// Mistakes Qt's parser finds while it reads the command line, said in the person's language
+// (Qt's own translation has them), with ours around them.
+void TestTranslationLookup::usageErrorsSpeakThePersonsLanguage_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("languages");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("errors");
+
+    QTest::newRow("English") << "C.UTF-8"
+                             << "" << QStringList{"--data"}
+                             << "quendle: Missing value after '--data'.\n"
+                                "Try 'quendle --help' for more information.\n";
+    QTest::newRow("German") << "de_DE.UTF-8"
+                            << "" << QStringList{"--data"}
+                            << "quendle: Nach '--data' fehlt der Wert.\n"
+                               "'quendle --help' liefert weitere Informationen.\n";
+    QTest::newRow("German by LANGUAGE") << "C.UTF-8"
+                                        << "de" << QStringList{"-style"}
+                                        << "quendle: Nach '-style' fehlt der Wert.\n"
+                                           "'quendle --help' liefert weitere Informationen.\n";
+    QTest::newRow("French") << "fr_FR.UTF-8"
+                            << "" << QStringList{"--sheet"}
+                            << "quendle\u00a0: Valeur manquante apr\u00e8s \"--sheet\".\n"
+                               "Essayez \u00ab\u00a0quendle --help\u00a0\u00bb pour plus "
+                               "d'informations.\n";
+    QTest::newRow("Chinese") << "zh_CN.UTF-8"
+                             << "" << QStringList{"--data"}
+                             << "quendle\uff1a\u201c--data\u201d\u4e4b\u540e\u7f3a\u5c11\u503c"
+                                "\u3002\n\u8bf7\u5c1d\u8bd5\u6267\u884c\u201cquendle --help"
+                                "\u201d\u6765\u83b7\u53d6\u66f4\u591a\u4fe1\u606f\u3002\n";
+}
+
+void TestTranslationLookup::usageErrorsSpeakThePersonsLanguage()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, languages);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, errors);
+
+    const Run run = runProgram(lang, languages, arguments);
+    QCOMPARE(run.errors, errors);
+    QCOMPARE(run.status, 2);
+}
+
+// A Chinese report in a terminal: a Chinese character takes two columns, and the columns of
+// the item table line up so. Values as R's psych::alpha gives them.
+void TestTranslationLookup::chineseDataTableLinesUp()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile file(folder.filePath(QStringLiteral("scores.csv")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("id,\u7532,\u4e59\u4e59\u4e59,q3\np1,1,2,2\np2,2,2,3\np3,3,4,3\n"
+                              "p4,4,3,5\np5,5,5,4\np6,2,1,2\n")
+                   .toUtf8());
+    file.close();
+
+    const Run run = runProgram(
+        QStringLiteral("zh_CN.UTF-8"), QString(), {QStringLiteral("--data"), file.fileName()});
+    QCOMPARE(run.errors, QString());
+    QCOMPARE(run.status, 0);
+    const QStringList lines = run.output.split(u'\n');
+    // Item, mean, SD, corrected item-total r, alpha if deleted, missing %, reversed.
+    const qsizetype header = lines.indexOf(
+        QStringLiteral("\u9898\u76ee    \u5e73\u5747\u6570  \u6807\u51c6\u5dee  \u6821\u6b63"
+                       "\u7684\u9898\u603b\u76f8\u5173  \u5220\u9664\u8be5\u9898\u540e\u7684"
+                       "\u03b1  \u7f3a\u5931 %  \u53cd\u5411\u8ba1\u5206"));
+    QVERIFY2(header >= 0, qPrintable(run.output));
+    QCOMPARE(lines.mid(header + 1, 3),
+        QStringList({
+            QStringLiteral("\u7532        2.83    1.47           .9187          .7381     0.0"),
+            QStringLiteral(
+                "\u4e59\u4e59\u4e59    2.83    1.47           .7519          .8958     0.0"),
+            QStringLiteral("q3        3.17    1.17           .7523          .8983     0.0"),
+        }));
+}
+
+// The help in each language in a terminal of 80 columns, a Chinese character taking two.
+void TestTranslationLookup::helpFitsATerminal_data()
+{
+    QTest::addColumn<QString>("lang");
+    for (const char* lang :
+        {"C.UTF-8", "de_DE.UTF-8", "es_ES.UTF-8", "fr_FR.UTF-8", "pt_BR.UTF-8", "zh_CN.UTF-8"})
+        QTest::newRow(lang) << QString::fromLatin1(lang);
+}
+
+void TestTranslationLookup::helpFitsATerminal()
+{
+    QFETCH(QString, lang);
+    const Run run = runProgram(lang, QString(), {QStringLiteral("--help")});
+    QCOMPARE(run.status, 0);
+    const QStringList lines = run.output.split(u'\n');
+    QVERIFY(lines.size() > 20);
+    for (const QString& line : lines)
+        QVERIFY2(displayWidth(line) <= 80, qPrintable(line));
 }
 
 QTEST_MAIN(TestTranslationLookup)

@@ -38,6 +38,8 @@ private slots:
     void nothingIsCut();
     void menusOpenWithKeysOfTheirOwn_data();
     void menusOpenWithKeysOfTheirOwn();
+    void shortcutsNameTheKeyAsTheHelpDoes_data();
+    void shortcutsNameTheKeyAsTheHelpDoes();
 
 private:
     // The widgets a person reads whose text does not fit them, with what they hold.
@@ -147,9 +149,10 @@ void TestTranslations::install(const QString& language)
 {
     if (language == u"en")
         return;
+    // In the program's order: Qt's, then ours, which is asked first.
     const std::pair<QString, QString> files[]{
-        {QStringLiteral("quendle_") + language, QStringLiteral(QUENDLE_QM_DIR)},
         {QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)},
+        {QStringLiteral("quendle_") + language, QStringLiteral(QUENDLE_QM_DIR)},
     };
     for (const auto& [name, folder] : files) {
         auto translator = std::make_unique<QTranslator>();
@@ -286,6 +289,47 @@ void TestTranslations::menusOpenWithKeysOfTheirOwn()
     for (const QString& caption : captions)
         result << tk::MenuBar::withMnemonic(caption, taken);
     QCOMPARE(result, marked);
+}
+
+// A menu shows Open's shortcut as the help writes it, in the language's one form.
+void TestTranslations::shortcutsNameTheKeyAsTheHelpDoes_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("shortcut");
+    QTest::newRow("en") << "en"
+                        << "Ctrl+O";
+    QTest::newRow("de") << "de"
+                        << "Strg+O";
+    QTest::newRow("es: Qt's own says Control+O") << "es"
+                                                 << "Ctrl+O";
+    QTest::newRow("fr") << "fr"
+                        << "Ctrl+O";
+    QTest::newRow("pt_BR") << "pt_BR"
+                           << "Ctrl+O";
+    QTest::newRow("zh_CN") << "zh_CN"
+                           << "Ctrl+O";
+}
+
+void TestTranslations::shortcutsNameTheKeyAsTheHelpDoes()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, shortcut);
+    install(language);
+    QCOMPARE(QKeySequence(QKeySequence::Open).toString(QKeySequence::NativeText), shortcut);
+    const QString help = QCoreApplication::translate("HelpText",
+        "Open Item Data... (File menu, Ctrl+O) gives the reliability of a test from its item "
+        "scores: rows are persons, columns are items, in a CSV or tab-separated file, an SPSS "
+        ".sav file or the first sheet of an Excel .xlsx or LibreOffice .ods workbook. A file "
+        "dropped on the window opens too, and Ctrl+V in the data window takes cells copied from "
+        "a spreadsheet. The window shows Cronbach's alpha with its 95 % interval, standardized "
+        "alpha, Guttman's lambda 2, the odd-even and first-second split halves with their "
+        "Spearman-Brown and Guttman coefficients, and for each item its mean, standard "
+        "deviation, item-rest correlation and alpha if the item is deleted. Clear an item's "
+        "Include box to leave it out, or tick Reverse for an item scored the other way; a person "
+        "with a missing score on a chosen item is left out. Alpha assumes essentially "
+        "tau-equivalent items, the Spearman-Brown correction parallel halves. Plan Length opens "
+        "the Length Planner with alpha, the number of items and alpha's interval.");
+    QVERIFY2(help.contains(shortcut), qPrintable(help));
 }
 
 QTEST_MAIN(TestTranslations)

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <utility>
+
 namespace tk {
 
 Notifier::Notifier(QObject* parent)
@@ -28,10 +30,33 @@ void MsgBox(const QString& text)
     box.exec();
 }
 
+namespace {
+
+bool s_holding = false;
+int s_held = 0;
+
+} // namespace
+
 void Beep()
 {
+    if (s_holding) {
+        ++s_held;
+        return;
+    }
     Q_EMIT Notifier::instance()->beeped();
     QApplication::beep();
+}
+
+void holdBeeps()
+{
+    s_holding = true;
+    s_held = 0;
+}
+
+int releaseBeeps()
+{
+    s_holding = false;
+    return std::exchange(s_held, 0);
 }
 
 } // namespace tk

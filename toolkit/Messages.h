@@ -11,6 +11,11 @@ void MsgBox(const QString& text);
 // The system's alert sound.
 void Beep();
 
+// From holdBeeps() to releaseBeeps(), Beep() counts instead of sounding: refusals that make
+// one act (a paste) beep once, at its end. releaseBeeps() gives the count.
+void holdBeeps();
+int releaseBeeps();
+
 // One place that sees every message box, beep and picture read, so tests can observe them.
 // The application owns it.
 class Notifier : public QObject

@@ -79,44 +79,48 @@ public:
 
     State validate(QString& input, int& pos) const override
     {
-        const QString& before = m_field->m_accepted;
-        if (input == before || isDeletion(before, input))
+        // A paste arrives already typed, character by character.
+        if (m_field->m_takingPaste || m_field->takesEdit(m_field->m_accepted, input, pos))
             return Acceptable;
-        input = m_field->withDecimalPoint(input);
-        const QChar point = m_field->m_decimalPoint;
-        // People write a reliability as 0.40 as often as .40: a point after nothing but
-        // zeros makes those zeros the whole part, which the field does not show.
-        if (!point.isNull() && input == before + point && onlyZeros(before)) {
-            input = point;
-            pos = 1;
-        }
-        const std::optional<QString> typed = m_field->conformed(input);
-        if (!typed || (m_field->m_limit > 0 && typed->size() > m_field->m_limit)
-            || (!point.isNull() && typed->count(point) > 1)) {
-            m_field->m_refused = true;
-            return Invalid;
-        }
-        pos += int(typed->size() - input.size());
-        input = *typed;
-        return Acceptable;
+        m_field->m_refused = true;
+        return Invalid;
     }
 
 private:
-    // Whether text holds at least one zero and nothing else but the mask's literals.
-    bool onlyZeros(const QString& text) const
-    {
-        bool zero = false;
-        for (QChar c : text) {
-            if (c == u'0')
-                zero = true;
-            else if (!m_field->m_mask.contains(c) || c == u'#')
-                return false;
-        }
-        return zero;
-    }
-
     TextField* m_field;
 };
+
+bool TextField::takesEdit(const QString& before, QString& input, int& pos) const
+{
+    if (input == before || isDeletion(before, input))
+        return true;
+    input = withDecimalPoint(input);
+    // People write a reliability as 0.40 as often as .40: a point after nothing but zeros
+    // makes those zeros the whole part, which the field does not show.
+    if (!m_decimalPoint.isNull() && input == before + m_decimalPoint && onlyZeros(before)) {
+        input = m_decimalPoint;
+        pos = 1;
+    }
+    const std::optional<QString> typed = conformed(input);
+    if (!typed || (m_limit > 0 && typed->size() > m_limit)
+        || (!m_decimalPoint.isNull() && typed->count(m_decimalPoint) > 1))
+        return false;
+    pos += int(typed->size() - input.size());
+    input = *typed;
+    return true;
+}
+
+bool TextField::onlyZeros(const QString& text) const
+{
+    bool zero = false;
+    for (QChar c : text) {
+        if (c == u'0')
+            zero = true;
+        else if (!m_mask.contains(c) || c == u'#')
+            return false;
+    }
+    return zero;
+}
 
 TextField::TextField(QWidget* parent)
     : QLineEdit(parent)
@@ -272,36 +276,76 @@ void TextField::pasteAsTyped()
 {
     if (isReadOnly())
         return;
-    const QString text = QGuiApplication::clipboard()->text().trimmed();
+    const QString pasted = QGuiApplication::clipboard()->text().trimmed();
     const QPointer<TextField> self(this);
-    m_pasting = true;
-    m_pasteTypedOtherwise = false;
-    for (QChar c : text) {
-        // A handler may close the window under us.
-        if (!self)
-            return;
+    // The characters are typed into a copy of the text by the rules the keys meet, and the
+    // field takes the outcome as one edit: a key event for each character kept the window
+    // busy for seconds over a long paste, beeping all the while.
+    QString typedText = text();
+    int cursor = cursorPosition();
+    qsizetype selectionLength = hasSelectedText() ? selectedText().size() : 0;
+    if (selectionLength > 0)
+        cursor = selectionStart();
+    bool refused = false;
+    bool otherwise = false;
+    bool taken = false;
+    holdBeeps();
+    for (qsizetype at = 0; at < pasted.size(); ++at) {
+        const QChar c = pasted.at(at);
         if (c.unicode() < 32 || c.unicode() == 127) {
             // A control character typed would act (Tab moves on, Return calculates).
-            Beep();
-            m_pasteTypedOtherwise = true;
+            refused = true;
             continue;
         }
-        const int key = c.unicode() < 256 ? c.toUpper().unicode() : int(Qt::Key_unknown);
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(this, &press);
+        // The comma key types the point (withDecimalPoint, for one character).
+        const QString typed(
+            m_decimalComma && !m_decimalPoint.isNull() && c == u',' ? m_decimalPoint : c);
+        if (m_keyDown) {
+            const bool swallowed = guarded([&] { return m_keyDown(typed); });
+            // A handler may close the window under us.
+            if (!self) {
+                releaseBeeps();
+                return;
+            }
+            if (swallowed) {
+                otherwise = true;
+                continue;
+            }
+        }
+        QString edited = typedText;
+        edited.replace(cursor, selectionLength, typed);
+        const QString asTyped = edited;
+        int pos = int(cursor + typed.size());
+        if (!takesEdit(typedText, edited, pos)) {
+            refused = true;
+            continue;
+        }
+        otherwise = otherwise || edited != asTyped;
+        typedText = edited;
+        cursor = pos;
+        selectionLength = 0;
+        taken = true;
+        // Once the field is full no key can change it (but the point after zeros): what is
+        // left is refused as a whole.
+        if (m_limit > 0 && typedText.size() >= m_limit && !onlyZeros(typedText)
+            && at + 1 < pasted.size()) {
+            refused = true;
+            break;
+        }
     }
-    if (!self)
-        return;
-    m_pasting = false;
-    if (m_pasteTypedOtherwise)
-        emit keyRefusedOrChanged();
-}
-
-void TextField::typedOtherwise()
-{
-    if (m_pasting)
-        m_pasteTypedOtherwise = true;
-    else
+    const int heldBeeps = releaseBeeps();
+    if (taken) {
+        if (typedText != text()) {
+            m_takingPaste = true;
+            selectAll();
+            insert(typedText);
+            m_takingPaste = false;
+        }
+        setCursorPosition(cursor);
+    }
+    if (refused || heldBeeps > 0)
+        Beep();
+    if (refused || otherwise)
         emit keyRefusedOrChanged();
 }
 
@@ -359,7 +403,7 @@ bool TextField::event(QEvent* event)
     if (key && m_keyDown && guarded([&] { return m_keyDown(*key); })) {
         event->accept();
         if (character)
-            typedOtherwise();
+            emit keyRefusedOrChanged();
         return true;
     }
     // What the key would make of the text, typed as it is.
@@ -375,7 +419,7 @@ bool TextField::event(QEvent* event)
     if (character && m_refused)
         Beep();
     if (character && !isReadOnly() && (m_refused || text() != asTyped))
-        typedOtherwise();
+        emit keyRefusedOrChanged();
     return handled;
 }
 

@@ -46,15 +46,16 @@ public:
     bool canRun(EditCommand command) const;
     void run(EditCommand command);
 
-    // Types the clipboard's text in character by character, as the keyboard would: each
-    // character meets the KeyDown handler, the mask and the limit, and a refused one beeps
-    // and is left out. Line breaks and spaces around the text are not part of it.
+    // Takes the clipboard's text in as the keyboard would type it, in one edit: each character
+    // meets the KeyDown handler, the mask and the limit, and a refused one is left out; what
+    // the field can hold is kept, and any refusal beeps once, at the end. Line breaks and
+    // spaces around the text are not part of it.
     void pasteAsTyped();
 
 signals:
     // A typed character was refused (it beeped) or went in as something else than itself:
     // a mask literal filled in before it, zeros taken as the whole part. A paste tells it
-    // once, at its end.
+    // once.
     void keyRefusedOrChanged();
 
 protected:
@@ -67,7 +68,12 @@ private:
     class TypingRules;
     friend class TypingRules;
 
-    void typedOtherwise();
+    // Whether input, an edit of before with the cursor then at pos, can be typed; if so,
+    // input and pos become what the field makes of it (mask literals filled in, zeros
+    // before the point taken as the whole part).
+    bool takesEdit(const QString& before, QString& input, int& pos) const;
+    // Whether text holds at least one zero and nothing else but the mask's literals.
+    bool onlyZeros(const QString& text) const;
 
     KeyDownHandler m_keyDown;
     int m_limit = 0;
@@ -77,8 +83,7 @@ private:
     bool m_decimalComma = false;
     bool m_refused = false; // the edit under validation was refused
     QString m_accepted; // the text before the edit under validation
-    bool m_pasting = false; // keys of a paste: told once, at its end
-    bool m_pasteTypedOtherwise = false;
+    bool m_takingPaste = false; // the edit under validation is a paste, already typed
 };
 
 } // namespace tk

@@ -33,8 +33,9 @@
         <translation>Geben Sie die Reliabilität des Originaltests und den Verlängerungsfaktor ein, um die Reliabilität des veränderten Tests zu erhalten. Oder geben Sie die Reliabilität des Originaltests und des veränderten Tests ein, um den nötigen Verlängerungsfaktor zu erhalten.</translation>
     </message>
     <message>
-        <source>Number of items must range from 1 to 100000.</source>
-        <translation>Die Anzahl der Items muss zwischen 1 und 100000 liegen.</translation>
+        <source>Number of items must range from 1 to %1.</source>
+        <extracomment>%1 is the most items a test may have, 100000.</extracomment>
+        <translation>Die Anzahl der Items muss zwischen 1 und %1 liegen.</translation>
     </message>
 </context>
 <context>
@@ -50,7 +51,7 @@
     <message>
         <source>Usage: %1 [options] [FILE]</source>
         <extracomment>%1 is the program&apos;s name as it was started; FILE as in the options below.</extracomment>
-        <translation>Aufruf: %1 [Optionen] [FILE]</translation>
+        <translation>Aufruf: %1 [Optionen] [DATEI]</translation>
     </message>
     <message>
         <source>Estimates the reliability of a lengthened or shortened test, or the change in
@@ -61,7 +62,7 @@ the item scores in FILE in the data window.</source>
         <translation>Schätzt mit der Spearman-Brown-Formel die Reliabilität eines verlängerten oder
 verkürzten Tests oder die Längenänderung, die eine gewünschte Reliabilität
 braucht. Mit -r und -k oder -t gibt es die Antwort aus; ohne sie öffnet es das
-Rechnerfenster und die Itemwerte in FILE im Datenfenster.</translation>
+Rechnerfenster und die Itemwerte in DATEI im Datenfenster.</translation>
     </message>
     <message>
         <source>Numbers take a point or a comma: .40, 0.40 and 0,40 are the same.</source>
@@ -135,7 +136,7 @@ Rechnerfenster und die Itemwerte in FILE im Datenfenster.</translation>
     </message>
     <message>
         <source>Qt&apos;s own options, such as -platform, -style and -geometry, are accepted too.</source>
-        <translation>Auch Qts eigene Optionen wie -platform, -style und -geometry werden angenommen.</translation>
+        <translation>Auch Qts eigene Optionen (z.&#xa0;B. -platform, -style, -geometry) werden angenommen.</translation>
     </message>
     <message>
         <source>--json goes with --data only</source>
@@ -162,15 +163,15 @@ Rechnerfenster und die Itemwerte in FILE im Datenfenster.</translation>
     </message>
     <message>
         <source>--reliability takes a number such as .40, not &apos;%1&apos;</source>
-        <translation>--reliability verlangt eine Zahl wie .40, nicht &apos;%1&apos;</translation>
+        <translation>--reliability verlangt eine Zahl (z.&#xa0;B. .40), nicht &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--length takes a number or a fraction such as 2, .5 or 60/20, not &apos;%1&apos;</source>
-        <translation>--length verlangt eine Zahl oder einen Bruch wie 2, .5 oder 60/20, nicht &apos;%1&apos;</translation>
+        <translation>--length verlangt eine Zahl oder einen Bruch (z.&#xa0;B. 2, .5 oder 60/20), nicht &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--target takes a number such as .90, not &apos;%1&apos;</source>
-        <translation>--target verlangt eine Zahl wie .90, nicht &apos;%1&apos;</translation>
+        <translation>--target verlangt eine Zahl (z.&#xa0;B. .90), nicht &apos;%1&apos;</translation>
     </message>
     <message>
         <source>More than %1 items would be needed.</source>
@@ -193,7 +194,7 @@ Rechnerfenster und die Itemwerte in FILE im Datenfenster.</translation>
     </message>
     <message>
         <source>--target takes a reliability above 0 and below 1 such as .90, not &apos;%1&apos;</source>
-        <translation>--target verlangt eine Reliabilität über 0 und unter 1 wie .90, nicht &apos;%1&apos;</translation>
+        <translation>--target verlangt eine Reliabilität über 0 und unter 1 (z.&#xa0;B. .90), nicht &apos;%1&apos;</translation>
     </message>
     <message>
         <source>  --data FILE          Prints alpha with its interval, split halves and item
@@ -201,8 +202,8 @@ Rechnerfenster und die Itemwerte in FILE im Datenfenster.</translation>
                        .ods, .xls, SPSS, Stata or SAS: a row for each person,
                        a column an item).</source>
         <extracomment>Keep the option, FILE, the file types and the columns; translate the words.</extracomment>
-        <translation>  --data FILE          Gibt Alpha mit Konfidenzintervall, Testhalbierungen und
-                       Itemstatistiken der Werte in FILE aus (CSV, TSV, .xlsx,
+        <translation>  --data DATEI         Gibt Alpha mit Konfidenzintervall, Testhalbierungen und
+                       Itemstatistiken der Werte in DATEI aus (CSV, TSV, .xlsx,
                        .ods, .xls, SPSS, Stata oder SAS: eine Zeile je Person,
                        eine Spalte je Item).</translation>
     </message>
@@ -235,11 +236,16 @@ Rechnerfenster und die Itemwerte in FILE im Datenfenster.</translation>
     </message>
     <message>
         <source>--missing takes numbers separated by commas such as -9,99, not &apos;%1&apos;</source>
-        <translation>--missing verlangt durch Kommas getrennte Zahlen wie -9,99, nicht &apos;%1&apos;</translation>
+        <translation>--missing verlangt durch Kommas getrennte Zahlen (z.&#xa0;B. -9,99), nicht &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--scale takes the lowest and highest score such as 1-5, not &apos;%1&apos;</source>
-        <translation>--scale verlangt den niedrigsten und höchsten Wert wie 1-5, nicht &apos;%1&apos;</translation>
+        <translation>--scale verlangt den niedrigsten und höchsten Wert (z.&#xa0;B. 1-5), nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A problem as the program says it on the command line: %1 is the program&apos;s name, %2 the problem.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -843,7 +849,7 @@ Rechnerfenster und die Itemwerte in FILE im Datenfenster.</translation>
     </message>
     <message>
         <source>Numbers that mean a missing answer, separated by commas, such as -9, 99</source>
-        <translation>Zahlen, die eine fehlende Antwort bedeuten, durch Kommas getrennt, etwa -9, 99</translation>
+        <translation>Zahlen, die eine fehlende Antwort bedeuten, durch Kommas getrennt, z.&#xa0;B. -9, 99</translation>
     </message>
     <message>
         <source>Scale:</source>
@@ -851,7 +857,7 @@ Rechnerfenster und die Itemwerte in FILE im Datenfenster.</translation>
     </message>
     <message>
         <source>The items&apos; lowest and highest score, for reversing, such as 1-5; empty: over the chosen items</source>
-        <translation>Niedrigster und höchster Itemwert, zum Umpolen, etwa 1-5; leer: aus den gewählten Items</translation>
+        <translation>Niedrigster und höchster Itemwert, zum Umpolen, z.&#xa0;B. 1-5; leer: aus den gewählten Items</translation>
     </message>
     <message>
         <source>Sheet</source>
@@ -867,11 +873,11 @@ Rechnerfenster und die Itemwerte in FILE im Datenfenster.</translation>
     </message>
     <message>
         <source>Missing codes are numbers separated by commas, such as -9, 99.</source>
-        <translation>Codes für fehlende Werte sind durch Kommas getrennte Zahlen, etwa -9, 99.</translation>
+        <translation>Codes für fehlende Werte sind durch Kommas getrennte Zahlen, z.&#xa0;B. -9, 99.</translation>
     </message>
     <message>
         <source>The scale is the lowest and highest score, such as 1-5.</source>
-        <translation>Als Skala geben Sie den niedrigsten und höchsten Wert an, etwa 1-5.</translation>
+        <translation>Als Skala geben Sie den niedrigsten und höchsten Wert an, z.&#xa0;B. 1-5.</translation>
     </message>
     <message>
         <source>%1, sheet %2</source>
@@ -1599,6 +1605,14 @@ k      = Verlängerungsfaktor der Testlänge (d. h. 2.0 ist doppelt, 0.5 halb us
         <source>© 2025–2026 The %1 developers</source>
         <extracomment>%1 is the program&apos;s name.</extracomment>
         <translation>© 2025–2026 Die %1-Entwickler</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <extracomment>The Ctrl key in a shortcut as menus show it (&quot;Ctrl+O&quot;): as the help and the other texts name it.</extracomment>
+        <translation>Strg</translation>
     </message>
 </context>
 <context>

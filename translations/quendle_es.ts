@@ -33,8 +33,9 @@
         <translation>Introduzca la fiabilidad del test original y el cambio proporcional para obtener la fiabilidad del test modificado. O bien, introduzca la fiabilidad del test original y la del modificado para obtener el cambio proporcional necesario.</translation>
     </message>
     <message>
-        <source>Number of items must range from 1 to 100000.</source>
-        <translation>El número de ítems debe estar entre 1 y 100000.</translation>
+        <source>Number of items must range from 1 to %1.</source>
+        <extracomment>%1 is the most items a test may have, 100000.</extracomment>
+        <translation>El número de ítems debe estar entre 1 y %1.</translation>
     </message>
 </context>
 <context>
@@ -100,7 +101,7 @@ puntuaciones de los ítems de FILE en la ventana de datos.</translation>
                          quendle -r .70 -t .90 -n 20  prints 78</source>
         <extracomment>Keep the option, the example and the columns; %1 is the most items the program takes.</extracomment>
         <translation>  -n, --items N        Con -t: los ítems actuales del test (1 a %1);
-                       muestra el mínimo de ítems enteros que alcanza -t.
+                       muestra el menor número de ítems que alcanza el objetivo.
                          quendle -r .70 -t .90 -n 20  muestra 78</translation>
     </message>
     <message>
@@ -201,7 +202,7 @@ puntuaciones de los ítems de FILE en la ventana de datos.</translation>
                        .ods, .xls, SPSS, Stata or SAS: a row for each person,
                        a column an item).</source>
         <extracomment>Keep the option, FILE, the file types and the columns; translate the words.</extracomment>
-        <translation>  --data FILE          Muestra alfa con su intervalo, las mitades y los
+        <translation>  --data FILE          Muestra el alfa con su intervalo, las mitades y los
                        estadísticos de los ítems de las puntuaciones de FILE
                        (CSV, TSV, .xlsx, .ods, .xls, SPSS, Stata o SAS: una
                        fila por persona, una columna por ítem).</translation>
@@ -240,6 +241,11 @@ puntuaciones de los ítems de FILE en la ventana de datos.</translation>
     <message>
         <source>--scale takes the lowest and highest score such as 1-5, not &apos;%1&apos;</source>
         <translation>--scale admite la puntuación mínima y la máxima, como 1-5, no &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A problem as the program says it on the command line: %1 is the program&apos;s name, %2 the problem.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -308,19 +314,19 @@ puntuaciones de los ítems de FILE en la ventana de datos.</translation>
     </message>
     <message>
         <source>alpha needs at least 2 items, and %1 has %2</source>
-        <translation>alfa requiere al menos 2 ítems, y %1 tiene %2</translation>
+        <translation>el alfa requiere al menos 2 ítems, y %1 tiene %2</translation>
     </message>
     <message>
         <source>alpha needs at least 2 items, and --items names %1</source>
-        <translation>alfa requiere al menos 2 ítems, y --items nombra %1</translation>
+        <translation>el alfa requiere al menos 2 ítems, y --items nombra %1</translation>
     </message>
     <message>
         <source>alpha needs at least 3 persons with every item chosen, and %1 has %2</source>
-        <translation>alfa requiere al menos 3 personas con puntuación en todos los ítems elegidos, y %1 tiene %2</translation>
+        <translation>el alfa requiere al menos 3 personas con puntuación en todos los ítems elegidos, y %1 tiene %2</translation>
     </message>
     <message>
         <source>Alpha must be above 0 and below 1 to plan the length: no length of test reaches %1 from it.</source>
-        <translation>Alfa debe ser mayor que 0 y menor que 1 para planificar la longitud: partiendo de él, ninguna longitud del test alcanza %1.</translation>
+        <translation>El alfa debe ser mayor que 0 y menor que 1 para planificar la longitud: partiendo de él, ninguna longitud del test alcanza %1.</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -335,7 +341,7 @@ puntuaciones de los ítems de FILE en la ventana de datos.</translation>
     <message>
         <source>alpha needs at least 2 items, and %1 has %2 that look like items; --items takes those left out: %3</source>
         <extracomment>%1 the file, %2 the items taken (0 or 1), %3 the columns of numbers left out</extracomment>
-        <translation>alfa requiere al menos 2 ítems, y %1 tiene %2 que parecen ítems; --items admite los que se omitieron: %3</translation>
+        <translation>el alfa requiere al menos 2 ítems, y %1 tiene %2 que parecen ítems; --items admite los que se omitieron: %3</translation>
     </message>
 </context>
 <context>
@@ -434,7 +440,7 @@ puntuaciones de los ítems de FILE en la ventana de datos.</translation>
     </message>
     <message>
         <source>Alpha assumes essentially tau-equivalent items (each measures the same true score, up to a constant); otherwise it is a lower bound of the reliability. Spearman-Brown assumes parallel halves; Horst&apos;s correction allows halves of unequal length, and Guttman&apos;s split-half coefficient halves of unequal variance.</source>
-        <translation>Alfa supone ítems esencialmente tau-equivalentes (cada uno mide la misma puntuación verdadera, salvo una constante); si no lo son, es un límite inferior de la fiabilidad. Spearman-Brown supone mitades paralelas; la corrección de Horst admite mitades de longitud desigual, y el coeficiente de mitades de Guttman, mitades de varianza desigual.</translation>
+        <translation>El alfa supone ítems esencialmente tau-equivalentes (cada uno mide la misma puntuación verdadera, salvo una constante); si no lo son, es un límite inferior de la fiabilidad. Spearman-Brown supone mitades paralelas; la corrección de Horst admite mitades de longitud desigual, y el coeficiente de mitades de Guttman, mitades de varianza desigual.</translation>
     </message>
     <message>
         <source>Choose at least two items.</source>
@@ -457,7 +463,7 @@ puntuaciones de los ítems de FILE en la ventana de datos.</translation>
     </message>
     <message>
         <source>Alpha is below zero: the items share little, or some are keyed the other way.</source>
-        <translation>Alfa es negativo: los ítems comparten poco, o algunos están formulados en sentido inverso.</translation>
+        <translation>El alfa es negativo: los ítems comparten poco, o algunos están formulados en sentido inverso.</translation>
     </message>
     <message>
         <source>%1 to %2</source>
@@ -662,7 +668,7 @@ puntuaciones de los ítems de FILE en la ventana de datos.</translation>
     </message>
     <message>
         <source>Opens the length planner with alpha, the number of items and alpha&apos;s interval</source>
-        <translation>Abre el planificador de longitud con alfa, el número de ítems y el intervalo de alfa</translation>
+        <translation>Abre el planificador de longitud con el alfa, el número de ítems y el intervalo del alfa</translation>
     </message>
     <message>
         <source>Reading</source>
@@ -928,7 +934,7 @@ k      = Cambio proporcional de la longitud del test (p. ej., 2.0 es el doble, 0
     <message>
         <source>Open Item Data... (File menu, Ctrl+O) gives the reliability of a test from its item scores: rows are persons, columns are items, in a CSV or tab-separated file, an SPSS .sav file or the first sheet of an Excel .xlsx or LibreOffice .ods workbook. A file dropped on the window opens too, and Ctrl+V in the data window takes cells copied from a spreadsheet. The window shows Cronbach&apos;s alpha with its 95 % interval, standardized alpha, Guttman&apos;s lambda 2, the odd-even and first-second split halves with their Spearman-Brown and Guttman coefficients, and for each item its mean, standard deviation, item-rest correlation and alpha if the item is deleted. Clear an item&apos;s Include box to leave it out, or tick Reverse for an item scored the other way; a person with a missing score on a chosen item is left out. Alpha assumes essentially tau-equivalent items, the Spearman-Brown correction parallel halves. Plan Length opens the Length Planner with alpha, the number of items and alpha&apos;s interval.</source>
         <extracomment>Name the menus, items, boxes and buttons as they are named where they are shown.</extracomment>
-        <translation>Abrir datos de ítems… (menú Archivo, Ctrl+O) da la fiabilidad de un test a partir de las puntuaciones de sus ítems: las filas son personas y las columnas, ítems, en un archivo CSV o separado por tabulaciones, un archivo .sav de SPSS o la primera hoja de un libro .xlsx de Excel u .ods de LibreOffice. También se abre un archivo soltado sobre la ventana, y Ctrl+V en la ventana de datos toma celdas copiadas de una hoja de cálculo. La ventana muestra el alfa de Cronbach con su intervalo del 95 %, el alfa estandarizado, la lambda 2 de Guttman, la división en mitades impares–pares y primera–segunda con sus coeficientes de Spearman-Brown y de Guttman, y para cada ítem su media, desviación típica, correlación ítem-resto y el alfa si se elimina el ítem. Desmarque la casilla Incluir de un ítem para dejarlo fuera, o marque Invertir para un ítem puntuado en sentido inverso; se excluye a quien no tenga puntuación en algún ítem elegido. Alfa supone ítems esencialmente tau-equivalentes, y la corrección de Spearman-Brown, mitades paralelas. Planificar longitud abre el Planificador de longitud con alfa, el número de ítems y el intervalo de alfa.</translation>
+        <translation>Abrir datos de ítems… (menú Archivo, Ctrl+O) da la fiabilidad de un test a partir de las puntuaciones de sus ítems: las filas son personas y las columnas, ítems, en un archivo CSV o separado por tabulaciones, un archivo .sav de SPSS o la primera hoja de un libro .xlsx de Excel u .ods de LibreOffice. También se abre un archivo soltado sobre la ventana, y Ctrl+V en la ventana de datos toma celdas copiadas de una hoja de cálculo. La ventana muestra el alfa de Cronbach con su intervalo del 95 %, el alfa estandarizado, la lambda 2 de Guttman, la división en mitades impares–pares y primera–segunda con sus coeficientes de Spearman-Brown y de Guttman, y para cada ítem su media, desviación típica, correlación ítem-resto y el alfa si se elimina el ítem. Desmarque la casilla Incluir de un ítem para dejarlo fuera, o marque Invertir para un ítem puntuado en sentido inverso; se excluye a quien no tenga puntuación en algún ítem elegido. El alfa supone ítems esencialmente tau-equivalentes, y la corrección de Spearman-Brown, mitades paralelas. Planificar longitud abre el Planificador de longitud con el alfa, el número de ítems y el intervalo del alfa.</translation>
     </message>
     <message>
         <source>The reasonableness of this modified reliability estimate depends on several assumptions. Review the following references to ensure appropriarte use.</source>
@@ -1017,7 +1023,7 @@ k      = Cambio proporcional de la longitud del test (p. ej., 2.0 es el doble, 0
         <source>Item scores cannot be analysed: the module for alpha&apos;s interval could not be loaded.
 
 %1</source>
-        <translation>No se pueden analizar las puntuaciones de los ítems: no se pudo cargar el módulo del intervalo de alfa.
+        <translation>No se pueden analizar las puntuaciones de los ítems: no se pudo cargar el módulo del intervalo del alfa.
 
 %1</translation>
     </message>
@@ -1366,34 +1372,34 @@ k      = Cambio proporcional de la longitud del test (p. ej., 2.0 es el doble, 0
         <source>With alpha %1 (95 % interval %2 to %3), %n items give %4 at %5 (%6 ×; %7).</source>
         <extracomment>%1: alpha, %2 to %3 its interval; %n: the test&apos;s items now; %5: twice as many (&quot;40 items&quot;); %6: the factor, 2.00; %7: what they give over the interval</extracomment>
         <translation>
-            <numerusform>Con alfa %1 (intervalo del 95 %: de %2 a %3), %n ítem llega a %4 con %5 (%6 ×; %7).</numerusform>
-            <numerusform>Con alfa %1 (intervalo del 95 %: de %2 a %3), %n ítems llegan a %4 con %5 (%6 ×; %7).</numerusform>
+            <numerusform>Con un alfa de %1 (intervalo del 95 %: de %2 a %3), %n ítem llega a %4 con %5 (%6 ×; %7).</numerusform>
+            <numerusform>Con un alfa de %1 (intervalo del 95 %: de %2 a %3), %n ítems llegan a %4 con %5 (%6 ×; %7).</numerusform>
         </translation>
     </message>
     <message>
         <source>With alpha %1 (95 % interval %2 to %3), the test gives %4 at %5 × its length (%6).</source>
         <extracomment>%1: alpha, %2 to %3 its interval; %6: what twice the length gives over the interval</extracomment>
-        <translation>Con alfa %1 (intervalo del 95 %: de %2 a %3), el test llega a %4 con %5 × su longitud (%6).</translation>
+        <translation>Con un alfa de %1 (intervalo del 95 %: de %2 a %3), el test llega a %4 con %5 × su longitud (%6).</translation>
     </message>
     <message numerus="yes">
         <source>With alpha %1 (95 % interval %2 to %3), %n items need %4 to reach %5 (%6).</source>
         <extracomment>%1: alpha, %2 to %3 its interval; %n: the test&apos;s items now; %4: the items needed (&quot;65 items&quot;); %6: what is needed over the interval</extracomment>
         <translation>
-            <numerusform>Con alfa %1 (intervalo del 95 %: de %2 a %3), %n ítem necesita %4 para alcanzar %5 (%6).</numerusform>
-            <numerusform>Con alfa %1 (intervalo del 95 %: de %2 a %3), %n ítems necesitan %4 para alcanzar %5 (%6).</numerusform>
+            <numerusform>Con un alfa de %1 (intervalo del 95 %: de %2 a %3), %n ítem necesita %4 para alcanzar %5 (%6).</numerusform>
+            <numerusform>Con un alfa de %1 (intervalo del 95 %: de %2 a %3), %n ítems necesitan %4 para alcanzar %5 (%6).</numerusform>
         </translation>
     </message>
     <message>
         <source>With alpha %1 (95 % interval %2 to %3), the test needs %4 × its length to reach %5 (%6).</source>
         <extracomment>%1: alpha, %2 to %3 its interval; %4: the factor; %6: the factors over the interval</extracomment>
-        <translation>Con alfa %1 (intervalo del 95 %: de %2 a %3), el test necesita %4 × su longitud para alcanzar %5 (%6).</translation>
+        <translation>Con un alfa de %1 (intervalo del 95 %: de %2 a %3), el test necesita %4 × su longitud para alcanzar %5 (%6).</translation>
     </message>
     <message numerus="yes">
         <source>With alpha %1 (95 % interval %2 to %3), %n items need more than %4 items to reach %5 (%6).</source>
         <extracomment>%1: alpha, %2 to %3 its interval; %n: the test&apos;s items now; %4: the most items the planner counts; %6: what is needed over the interval</extracomment>
         <translation>
-            <numerusform>Con alfa %1 (intervalo del 95 %: de %2 a %3), %n ítem necesita más de %4 ítems para alcanzar %5 (%6).</numerusform>
-            <numerusform>Con alfa %1 (intervalo del 95 %: de %2 a %3), %n ítems necesitan más de %4 ítems para alcanzar %5 (%6).</numerusform>
+            <numerusform>Con un alfa de %1 (intervalo del 95 %: de %2 a %3), %n ítem necesita más de %4 ítems para alcanzar %5 (%6).</numerusform>
+            <numerusform>Con un alfa de %1 (intervalo del 95 %: de %2 a %3), %n ítems necesitan más de %4 ítems para alcanzar %5 (%6).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1599,6 +1605,14 @@ k      = Cambio proporcional de la longitud del test (p. ej., 2.0 es el doble, 0
         <source>© 2025–2026 The %1 developers</source>
         <extracomment>%1 is the program&apos;s name.</extracomment>
         <translation>© 2025–2026 Los desarrolladores de %1</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <extracomment>The Ctrl key in a shortcut as menus show it (&quot;Ctrl+O&quot;): as the help and the other texts name it.</extracomment>
+        <translation>Ctrl</translation>
     </message>
 </context>
 <context>

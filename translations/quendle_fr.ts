@@ -33,8 +33,9 @@
         <translation>Saisissez la fidélité du test initial et le facteur d&apos;allongement pour obtenir la fidélité du test modifié. Vous pouvez aussi saisir la fidélité du test initial et celle du test modifié pour obtenir le facteur d&apos;allongement nécessaire.</translation>
     </message>
     <message>
-        <source>Number of items must range from 1 to 100000.</source>
-        <translation>Le nombre d&apos;items doit être compris entre 1 et 100000.</translation>
+        <source>Number of items must range from 1 to %1.</source>
+        <extracomment>%1 is the most items a test may have, 100000.</extracomment>
+        <translation>Le nombre d&apos;items doit être compris entre 1 et %1.</translation>
     </message>
 </context>
 <context>
@@ -240,6 +241,11 @@ les scores d&apos;items de FILE dans la fenêtre des données.</translation>
     <message>
         <source>--scale takes the lowest and highest score such as 1-5, not &apos;%1&apos;</source>
         <translation>--scale prend le score minimal et le score maximal, comme 1-5, pas «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A problem as the program says it on the command line: %1 is the program&apos;s name, %2 the problem.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -479,8 +485,8 @@ les scores d&apos;items de FILE dans la fenêtre des données.</translation>
     <message numerus="yes">
         <source>%n persons, %1 complete</source>
         <translation>
-            <numerusform>%n personne (complètes&#xa0;: %1)</numerusform>
-            <numerusform>%n personnes (complètes&#xa0;: %1)</numerusform>
+            <numerusform>%n personne, dont %1 complètes</numerusform>
+            <numerusform>%n personnes, dont %1 complètes</numerusform>
         </translation>
     </message>
     <message>
@@ -491,8 +497,8 @@ les scores d&apos;items de FILE dans la fenêtre des données.</translation>
         <source>%1 persons, %2 complete, %n items</source>
         <extracomment>The persons read, those with every item, and the items chosen</extracomment>
         <translation>
-            <numerusform>%1 personnes (complètes&#xa0;: %2), %n item</numerusform>
-            <numerusform>%1 personnes (complètes&#xa0;: %2), %n items</numerusform>
+            <numerusform>%1 personnes, dont %2 complètes&#xa0;; %n item</numerusform>
+            <numerusform>%1 personnes, dont %2 complètes&#xa0;; %n items</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -779,8 +785,8 @@ les scores d&apos;items de FILE dans la fenêtre des données.</translation>
         <source>%1 persons, %2 complete; %n of %3 items chosen</source>
         <extracomment>%1 persons read, %2 of them with every item; %n of the %3 items are chosen</extracomment>
         <translation>
-            <numerusform>%1 personnes (complètes&#xa0;: %2)&#xa0;; %n item choisi sur %3</numerusform>
-            <numerusform>%1 personnes (complètes&#xa0;: %2)&#xa0;; %n items choisis sur %3</numerusform>
+            <numerusform>%1 personnes, dont %2 complètes&#xa0;; %n item choisi sur %3</numerusform>
+            <numerusform>%1 personnes, dont %2 complètes&#xa0;; %n items choisis sur %3</numerusform>
         </translation>
     </message>
     <message>
@@ -1599,6 +1605,14 @@ k      = Facteur d&apos;allongement du test (p. ex. 2.0&#xa0;: double, 0.5&#xa0;
         <source>© 2025–2026 The %1 developers</source>
         <extracomment>%1 is the program&apos;s name.</extracomment>
         <translation>© 2025–2026 Les développeurs de %1</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <extracomment>The Ctrl key in a shortcut as menus show it (&quot;Ctrl+O&quot;): as the help and the other texts name it.</extracomment>
+        <translation>Ctrl</translation>
     </message>
 </context>
 <context>

@@ -33,8 +33,9 @@
         <translation>Informe a fidedignidade do teste original e a variação proporcional para obter a fidedignidade do teste modificado. Ou então, informe a fidedignidade dos testes original e modificado para obter a variação proporcional necessária.</translation>
     </message>
     <message>
-        <source>Number of items must range from 1 to 100000.</source>
-        <translation>O número de itens deve estar entre 1 e 100000.</translation>
+        <source>Number of items must range from 1 to %1.</source>
+        <extracomment>%1 is the most items a test may have, 100000.</extracomment>
+        <translation>O número de itens deve estar entre 1 e %1.</translation>
     </message>
 </context>
 <context>
@@ -59,8 +60,8 @@ length a wanted reliability needs, with the Spearman-Brown formula. With -r and
 the item scores in FILE in the data window.</source>
         <extracomment>The help&apos;s opening paragraph: lines of at most 80 characters.</extracomment>
         <translation>Estima, com a fórmula de Spearman-Brown, a fidedignidade de um teste aumentado
-ou reduzido, ou a variação de comprimento que uma fidedignidade desejada exige.
-Com -r e -k ou -t, imprime a resposta; sem eles, abre a janela da calculadora
+ou reduzido, ou a variação de tamanho que uma fidedignidade desejada exige.
+Com -r e -k ou -t, exibe a resposta; sem eles, abre a janela da calculadora
 e, na janela de dados, os escores dos itens em FILE.</translation>
     </message>
     <message>
@@ -76,32 +77,32 @@ e, na janela de dados, os escores dos itens em FILE.</translation>
                          quendle -r .40 -k 2          prints .5714</source>
         <extracomment>Keep the option, the example and the columns; translate the words.</extracomment>
         <translation>  -r, --reliability R  A fidedignidade do teste tal como está.
-                         quendle -r .40 -k 2          imprime .5714</translation>
+                         quendle -r .40 -k 2          exibe .5714</translation>
     </message>
     <message>
         <source>  -k, --length K       The change in length: 2 doubles the test, .5 or 1/2
                        halves it. From 20 items to 60:
                          quendle -r .40 -k 60/20      prints .6667</source>
         <extracomment>Keep the option, the example and the columns; translate the words.</extracomment>
-        <translation>  -k, --length K       A variação do comprimento: 2 dobra o teste, .5 ou 1/2
+        <translation>  -k, --length K       A variação do tamanho: 2 dobra o teste, .5 ou 1/2
                        o reduz à metade. De 20 itens para 60:
-                         quendle -r .40 -k 60/20      imprime .6667</translation>
+                         quendle -r .40 -k 60/20      exibe .6667</translation>
     </message>
     <message>
         <source>  -t, --target R       The reliability wanted; prints the change it needs.
                          quendle -r .34 -t .51        prints 2.02</source>
         <extracomment>Keep the option, the example and the columns; translate the words.</extracomment>
-        <translation>  -t, --target R       A fidedignidade desejada; imprime a variação necessária.
-                         quendle -r .34 -t .51        imprime 2.02</translation>
+        <translation>  -t, --target R       A fidedignidade desejada; exibe a variação necessária.
+                         quendle -r .34 -t .51        exibe 2.02</translation>
     </message>
     <message>
         <source>  -n, --items N        With -t: the items of the test now (1 to %1);
                        prints the fewest whole items that reach the target.
                          quendle -r .70 -t .90 -n 20  prints 78</source>
         <extracomment>Keep the option, the example and the columns; %1 is the most items the program takes.</extracomment>
-        <translation>  -n, --items N        Com -t: os itens atuais do teste (1 a %1); imprime
+        <translation>  -n, --items N        Com -t: os itens atuais do teste (1 a %1); exibe
                        o menor número de itens inteiros que atinge a meta.
-                         quendle -r .70 -t .90 -n 20  imprime 78</translation>
+                         quendle -r .70 -t .90 -n 20  exibe 78</translation>
     </message>
     <message>
         <source>    --items A,B,...    Only these items, in this order.</source>
@@ -201,7 +202,7 @@ e, na janela de dados, os escores dos itens em FILE.</translation>
                        .ods, .xls, SPSS, Stata or SAS: a row for each person,
                        a column an item).</source>
         <extracomment>Keep the option, FILE, the file types and the columns; translate the words.</extracomment>
-        <translation>  --data FILE          Imprime o alfa com seu intervalo, as metades e as
+        <translation>  --data FILE          Exibe o alfa com seu intervalo, as metades e as
                        estatísticas dos itens a partir dos escores em FILE
                        (CSV, TSV, .xlsx, .ods, .xls, SPSS, Stata ou SAS: uma
                        linha por pessoa, uma coluna por item).</translation>
@@ -241,6 +242,11 @@ e, na janela de dados, os escores dos itens em FILE.</translation>
         <source>--scale takes the lowest and highest score such as 1-5, not &apos;%1&apos;</source>
         <translation>--scale aceita o menor e o maior escore, como 1-5, não &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A problem as the program says it on the command line: %1 is the program&apos;s name, %2 the problem.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ControlWnd</name>
@@ -262,16 +268,16 @@ e, na janela de dados, os escores dos itens em FILE.</translation>
     </message>
     <message>
         <source>Reliability of original test:</source>
-        <translation>Fidedignidade original:</translation>
+        <translation>Fidedignidade do teste original:</translation>
     </message>
     <message>
         <source>Proportional change in test length (.01 - 100):</source>
-        <translation>Variação do comprimento (.01 - 100):</translation>
+        <translation>Variação do tamanho (.01 - 100):</translation>
     </message>
     <message>
         <source>Proportional change in test length</source>
         <extracomment>The change field&apos;s name for a screen reader: its label without the range.</extracomment>
-        <translation>Variação do comprimento</translation>
+        <translation>Variação do tamanho</translation>
     </message>
     <message>
         <source>from .01 to 100</source>
@@ -320,7 +326,7 @@ e, na janela de dados, os escores dos itens em FILE.</translation>
     </message>
     <message>
         <source>Alpha must be above 0 and below 1 to plan the length: no length of test reaches %1 from it.</source>
-        <translation>O alfa deve ser maior que 0 e menor que 1 para planejar o comprimento: a partir dele, nenhum comprimento de teste atinge %1.</translation>
+        <translation>O alfa deve ser maior que 0 e menor que 1 para planejar o tamanho: a partir dele, nenhum tamanho de teste atinge %1.</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -386,7 +392,7 @@ e, na janela de dados, os escores dos itens em FILE.</translation>
     </message>
     <message>
         <source>Unequal length (Horst)</source>
-        <translation>Comprimentos desiguais (Horst)</translation>
+        <translation>Tamanhos desiguais (Horst)</translation>
     </message>
     <message>
         <source>Guttman</source>
@@ -434,7 +440,7 @@ e, na janela de dados, os escores dos itens em FILE.</translation>
     </message>
     <message>
         <source>Alpha assumes essentially tau-equivalent items (each measures the same true score, up to a constant); otherwise it is a lower bound of the reliability. Spearman-Brown assumes parallel halves; Horst&apos;s correction allows halves of unequal length, and Guttman&apos;s split-half coefficient halves of unequal variance.</source>
-        <translation>O alfa pressupõe itens essencialmente tau-equivalentes (cada um mede o mesmo escore verdadeiro, a menos de uma constante); caso contrário, é um limite inferior da fidedignidade. Spearman-Brown pressupõe metades paralelas; a correção de Horst admite metades de comprimentos desiguais, e o coeficiente de Guttman para metades, metades de variâncias desiguais.</translation>
+        <translation>O alfa pressupõe itens essencialmente tau-equivalentes (cada um mede o mesmo escore verdadeiro, a menos de uma constante); caso contrário, é um limite inferior da fidedignidade. Spearman-Brown pressupõe metades paralelas; a correção de Horst admite metades de tamanhos desiguais, e o coeficiente de Guttman para metades, metades de variâncias desiguais.</translation>
     </message>
     <message>
         <source>Choose at least two items.</source>
@@ -461,7 +467,7 @@ e, na janela de dados, os escores dos itens em FILE.</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation>%1 a %2</translation>
+        <translation>%1&#xa0;a&#xa0;%2</translation>
     </message>
     <message>
         <source>File: %1</source>
@@ -568,7 +574,7 @@ e, na janela de dados, os escores dos itens em FILE.</translation>
     <message>
         <source>%1 lie far outside the scores of most items (%2 to %3): if they are codes for missing answers, declare them (--missing %4).</source>
         <extracomment>%1 lists scores (-9, 99), %2 and %3 the range most items share, %4 the codes</extracomment>
-        <translation>%1 ficam muito fora dos escores da maioria dos itens (%2 a %3): se forem códigos de respostas ausentes, declare-os (--missing %4).</translation>
+        <translation>%1 ficam muito fora dos escores da maioria dos itens (%2&#xa0;a&#xa0;%3): se forem códigos de respostas ausentes, declare-os (--missing %4).</translation>
     </message>
     <message>
         <source>%1 is barely related to the rest: is it an item of this scale? (item-rest r %2)</source>
@@ -611,7 +617,7 @@ e, na janela de dados, os escores dos itens em FILE.</translation>
     <message>
         <source>Scale: %1 to %2</source>
         <extracomment>The items&apos; lowest and highest score, as given for reversing</extracomment>
-        <translation>Escala: %1 a %2</translation>
+        <translation>Escala: %1&#xa0;a&#xa0;%2</translation>
     </message>
     <message>
         <source>Sheet</source>
@@ -658,11 +664,11 @@ e, na janela de dados, os escores dos itens em FILE.</translation>
     </message>
     <message>
         <source>Plan Length</source>
-        <translation>Planejar comprimento</translation>
+        <translation>Planejar o tamanho</translation>
     </message>
     <message>
         <source>Opens the length planner with alpha, the number of items and alpha&apos;s interval</source>
-        <translation>Abre o planejador de comprimento com o alfa, o número de itens e o intervalo do alfa</translation>
+        <translation>Abre o planejador do tamanho do teste com o alfa, o número de itens e o intervalo do alfa</translation>
     </message>
     <message>
         <source>Reading</source>
@@ -747,7 +753,7 @@ e, na janela de dados, os escores dos itens em FILE.</translation>
     </message>
     <message>
         <source>unequal length (Horst)</source>
-        <translation>comprimentos desiguais (Horst)</translation>
+        <translation>tamanhos desiguais (Horst)</translation>
     </message>
     <message>
         <source>Guttman</source>
@@ -799,8 +805,8 @@ e, na janela de dados, os escores dos itens em FILE.</translation>
         <source>%1: %2 persons, %3 items, alpha %4, 95 % interval %5 to %6; %n warnings</source>
         <extracomment>Said when a file is opened: the file, persons read, items, alpha (&quot;.7355&quot;) with its interval (&quot;.6793&quot;, &quot;.7859&quot;) and the number of warnings below the tables</extracomment>
         <translation>
-            <numerusform>%1: %2 pessoas, %3 itens, alfa %4, intervalo de 95%: %5 a %6; %n aviso</numerusform>
-            <numerusform>%1: %2 pessoas, %3 itens, alfa %4, intervalo de 95%: %5 a %6; %n avisos</numerusform>
+            <numerusform>%1: %2 pessoas, %3 itens, alfa %4, intervalo de 95%: %5&#xa0;a&#xa0;%6; %n aviso</numerusform>
+            <numerusform>%1: %2 pessoas, %3 itens, alfa %4, intervalo de 95%: %5&#xa0;a&#xa0;%6; %n avisos</numerusform>
         </translation>
     </message>
     <message>
@@ -910,25 +916,25 @@ k      = Proportional change in test length (i.e., 2.0 is double, 0.5 is one-hal
         <extracomment>The formulas&apos; terms: keep the names Rest, Rxx and k and the aligned equals signs.</extracomment>
         <translation>Rest = Fidedignidade estimada do teste modificado
 Rxx  = Fidedignidade do teste original
-k      = Variação proporcional do comprimento do teste (isto é, 2.0 é o dobro, 0.5 é a metade etc.)</translation>
+k      = Variação proporcional do tamanho do teste (isto é, 2.0 é o dobro, 0.5 é a metade etc.)</translation>
     </message>
     <message>
         <source>For example, if the original reliability of a test is .40 and the test is doubled in length, the estimated new reliability is .5714.</source>
-        <translation>Por exemplo, se a fidedignidade original de um teste é .40 e o comprimento do teste é dobrado, a nova fidedignidade estimada é .5714.</translation>
+        <translation>Por exemplo, se a fidedignidade original de um teste é .40 e o tamanho do teste é dobrado, a nova fidedignidade estimada é .5714.</translation>
     </message>
     <message>
         <source>The Quendle program can also be used to determine how much a test much be lengthened given its current reliability and the desired reliability. For example, if the current reliability is .34 and the desired reliability is .51, then the test much be doubled in length.</source>
-        <translation>O programa Quendle também pode ser usado para determinar quanto um teste deve ser aumentado, dadas a sua fidedignidade atual e a fidedignidade desejada. Por exemplo, se a fidedignidade atual é .34 e a desejada é .51, o comprimento do teste deve ser dobrado.</translation>
+        <translation>O programa Quendle também pode ser usado para determinar quanto um teste deve ser aumentado, dadas a sua fidedignidade atual e a fidedignidade desejada. Por exemplo, se a fidedignidade atual é .34 e a desejada é .51, o tamanho do teste deve ser dobrado.</translation>
     </message>
     <message>
         <source>The Length Planner (Window menu, Ctrl+L) answers the same questions for many lengths at once. Enter the reliability of the current test and, if known, its number of items and the reliability wanted. The planner draws the estimated reliability against test length, lists the reliability of one-half to four times the current length and the length needed to reach .70, .80, .85, .90, .95 and the reliability wanted, and says it in one sentence. For example, a 20-item test with a reliability of .70 needs 78 items to reach .90. Copy places the planner on the clipboard, and Print prints it on one page.</source>
         <extracomment>Name the window, menus and buttons as they are named where they are shown.</extracomment>
-        <translation>O Planejador de comprimento (menu Janela, Ctrl+L) responde às mesmas perguntas para muitos comprimentos de uma só vez. Informe a fidedignidade do teste atual e, se souber, o seu número de itens e a fidedignidade desejada. O planejador traça a fidedignidade estimada em função do comprimento do teste, lista a fidedignidade de metade até quatro vezes o comprimento atual e o comprimento necessário para atingir .70, .80, .85, .90, .95 e a fidedignidade desejada, e resume tudo em uma frase. Por exemplo, um teste de 20 itens com fidedignidade .70 precisa de 78 itens para atingir .90. Copiar coloca o planejador na área de transferência, e Imprimir o imprime em uma página.</translation>
+        <translation>O Planejador do tamanho do teste (menu Janela, Ctrl+L) responde às mesmas perguntas para muitos tamanhos de uma só vez. Informe a fidedignidade do teste atual e, se souber, o seu número de itens e a fidedignidade desejada. O planejador traça a fidedignidade estimada em função do tamanho do teste, lista a fidedignidade de metade até quatro vezes o tamanho atual e o tamanho necessário para atingir .70, .80, .85, .90, .95 e a fidedignidade desejada, e resume tudo em uma frase. Por exemplo, um teste de 20 itens com fidedignidade .70 precisa de 78 itens para atingir .90. Copiar coloca o planejador na área de transferência, e Imprimir o imprime em uma página.</translation>
     </message>
     <message>
         <source>Open Item Data... (File menu, Ctrl+O) gives the reliability of a test from its item scores: rows are persons, columns are items, in a CSV or tab-separated file, an SPSS .sav file or the first sheet of an Excel .xlsx or LibreOffice .ods workbook. A file dropped on the window opens too, and Ctrl+V in the data window takes cells copied from a spreadsheet. The window shows Cronbach&apos;s alpha with its 95 % interval, standardized alpha, Guttman&apos;s lambda 2, the odd-even and first-second split halves with their Spearman-Brown and Guttman coefficients, and for each item its mean, standard deviation, item-rest correlation and alpha if the item is deleted. Clear an item&apos;s Include box to leave it out, or tick Reverse for an item scored the other way; a person with a missing score on a chosen item is left out. Alpha assumes essentially tau-equivalent items, the Spearman-Brown correction parallel halves. Plan Length opens the Length Planner with alpha, the number of items and alpha&apos;s interval.</source>
         <extracomment>Name the menus, items, boxes and buttons as they are named where they are shown.</extracomment>
-        <translation>Abrir dados dos itens... (menu Arquivo, Ctrl+O) fornece a fidedignidade de um teste a partir dos escores dos seus itens: as linhas são pessoas e as colunas são itens, em um arquivo CSV ou separado por tabulações, em um arquivo .sav do SPSS ou na primeira planilha de uma pasta de trabalho .xlsx do Excel ou .ods do LibreOffice. Um arquivo solto sobre a janela também é aberto, e Ctrl+V na janela de dados recebe células copiadas de uma planilha. A janela mostra o alfa de Cronbach com seu intervalo de 95%, o alfa padronizado, o lambda 2 de Guttman, as divisões em metades ímpar-par e primeira-segunda com seus coeficientes de Spearman-Brown e de Guttman e, para cada item, sua média, seu desvio padrão, sua correlação item-resto e o alfa se o item for excluído. Desmarque a caixa Incluir de um item para deixá-lo de fora, ou marque Inverter para um item pontuado no sentido inverso; uma pessoa sem escore em algum item escolhido fica de fora. O alfa pressupõe itens essencialmente tau-equivalentes, e a correção de Spearman-Brown, metades paralelas. Planejar comprimento abre o Planejador de comprimento com o alfa, o número de itens e o intervalo do alfa.</translation>
+        <translation>Abrir dados dos itens... (menu Arquivo, Ctrl+O) fornece a fidedignidade de um teste a partir dos escores dos seus itens: as linhas são pessoas e as colunas são itens, em um arquivo CSV ou separado por tabulações, em um arquivo .sav do SPSS ou na primeira planilha de uma pasta de trabalho .xlsx do Excel ou .ods do LibreOffice. Um arquivo solto sobre a janela também é aberto, e Ctrl+V na janela de dados recebe células copiadas de uma planilha. A janela mostra o alfa de Cronbach com seu intervalo de 95%, o alfa padronizado, o lambda 2 de Guttman, as divisões em metades ímpar-par e primeira-segunda com seus coeficientes de Spearman-Brown e de Guttman e, para cada item, sua média, seu desvio padrão, sua correlação item-resto e o alfa se o item for excluído. Desmarque a caixa Incluir de um item para deixá-lo de fora, ou marque Inverter para um item pontuado no sentido inverso; uma pessoa sem escore em algum item escolhido fica de fora. O alfa pressupõe itens essencialmente tau-equivalentes, e a correção de Spearman-Brown, metades paralelas. Planejar o tamanho abre o Planejador do tamanho do teste com o alfa, o número de itens e o intervalo do alfa.</translation>
     </message>
     <message>
         <source>The reasonableness of this modified reliability estimate depends on several assumptions. Review the following references to ensure appropriarte use.</source>
@@ -937,12 +943,12 @@ k      = Variação proporcional do comprimento do teste (isto é, 2.0 é o dobr
     <message>
         <source>Feldt, L. S., &amp; Brennan, R. L. (1989). Reliability. In R. L. Linn (Ed.), Educational measurement (3rd ed., pp. 105-146). New York: American Council on Education and Macmillan.</source>
         <extracomment>A reference in APA style: translate the words (Ed., ed., pp.) as your field cites.</extracomment>
-        <translation>Feldt, L. S., &amp; Brennan, R. L. (1989). Reliability. Em R. L. Linn (Ed.), Educational measurement (3ª ed., pp. 105-146). New York: American Council on Education e Macmillan.</translation>
+        <translation>Feldt, L. S., &amp; Brennan, R. L. (1989). Reliability. Em R. L. Linn (Org.), Educational measurement (3ª ed., p. 105-146). Nova York: American Council on Education e Macmillan.</translation>
     </message>
     <message>
         <source>Nunnally, J. C., &amp; Bernstein, I. H. (1994). Psychometric theory (3rd ed.). New York: McGraw-Hill.</source>
         <extracomment>A reference in APA style: translate the words (ed.) as your field cites.</extracomment>
-        <translation>Nunnally, J. C., &amp; Bernstein, I. H. (1994). Psychometric theory (3ª ed.). New York: McGraw-Hill.</translation>
+        <translation>Nunnally, J. C., &amp; Bernstein, I. H. (1994). Psychometric theory (3ª ed.). Nova York: McGraw-Hill.</translation>
     </message>
     <message>
         <source>Copyright (c) 2025-2026 The Quendle developers. All rights reserved.</source>
@@ -951,7 +957,7 @@ k      = Variação proporcional do comprimento do teste (isto é, 2.0 é o dobr
     <message>
         <source>The Quendle developers. (2026). Quendle (Version 3.0) [Computer software]. Online: The Quendle project.</source>
         <extracomment>How to cite the program, in APA style.</extracomment>
-        <translation>The Quendle developers. (2026). Quendle (Versão 3.0) [Software]. Online: The Quendle project.</translation>
+        <translation>Desenvolvedores do Quendle. (2026). Quendle (Versão 3.0) [Programa de computador]. On-line: Projeto Quendle.</translation>
     </message>
     <message>
         <source>The Quendle developers make no warranty of any kind, express or implied, including without limitation any warranty of merchantability or fitness for a particular purpose. This software is provided as is. The user assumes complete responsibility for any decisions made or reports written on the basis of this software, and the Quendle developers assume no liability to the user or to anyone else, nor for any damages arising from miscalculation or misuse of this software.</source>
@@ -1214,7 +1220,7 @@ k      = Variação proporcional do comprimento do teste (isto é, 2.0 é o dobr
     </message>
     <message>
         <source>Length Planner…</source>
-        <translation>Planejador de comprimento…</translation>
+        <translation>Planejador do tamanho do teste…</translation>
     </message>
     <message>
         <source>Item Data</source>
@@ -1250,7 +1256,7 @@ k      = Variação proporcional do comprimento do teste (isto é, 2.0 é o dobr
     </message>
     <message>
         <source>Length Planner</source>
-        <translation>Planejador de comprimento</translation>
+        <translation>Planejador do tamanho do teste</translation>
     </message>
     <message>
         <source>%1:</source>
@@ -1270,11 +1276,11 @@ k      = Variação proporcional do comprimento do teste (isto é, 2.0 é o dobr
     </message>
     <message>
         <source>A test with reliability %1 gives %2 at %3 × its length.</source>
-        <translation>Um teste com fidedignidade %1 chega a %2 com %3 × o seu comprimento.</translation>
+        <translation>Um teste com fidedignidade %1 chega a %2 com %3 × o seu tamanho.</translation>
     </message>
     <message>
         <source>A test with reliability %1 needs %2 × its length to reach %3.</source>
-        <translation>Um teste com fidedignidade %1 precisa de %2 × o seu comprimento para atingir %3.</translation>
+        <translation>Um teste com fidedignidade %1 precisa de %2 × o seu tamanho para atingir %3.</translation>
     </message>
     <message numerus="yes">
         <source>A %1-item test with reliability %2 needs %n items (%3 ×) to reach %4; %n items give %5.</source>
@@ -1299,7 +1305,7 @@ k      = Variação proporcional do comprimento do teste (isto é, 2.0 é o dobr
     <message>
         <source>%1 to %2 over the interval</source>
         <comment>reliabilities</comment>
-        <translation>%1 a %2 no intervalo</translation>
+        <translation>%1&#xa0;a&#xa0;%2 no intervalo</translation>
     </message>
     <message>
         <source>%1 over the whole interval</source>
@@ -1314,11 +1320,11 @@ k      = Variação proporcional do comprimento do teste (isto é, 2.0 é o dobr
     <message>
         <source>%1 to %2 over the interval</source>
         <comment>counts of items</comment>
-        <translation>%1 a %2 no intervalo</translation>
+        <translation>%1&#xa0;a&#xa0;%2 no intervalo</translation>
     </message>
     <message>
         <source>%1 to %2 × over the interval</source>
-        <translation>%1 a %2 × no intervalo</translation>
+        <translation>%1&#xa0;a&#xa0;%2 × no intervalo</translation>
     </message>
     <message>
         <source>%1 over the whole interval</source>
@@ -1332,11 +1338,11 @@ k      = Variação proporcional do comprimento do teste (isto é, 2.0 é o dobr
     <message>
         <source>%1 at the upper end; at the lower end no length reaches it</source>
         <extracomment>%1: the items needed at the interval&apos;s upper end; its lower end is at or below zero</extracomment>
-        <translation>%1 no limite superior; no limite inferior, nenhum comprimento a atinge</translation>
+        <translation>%1 no limite superior; no limite inferior, nenhum tamanho a atinge</translation>
     </message>
     <message>
         <source>%1 × at the upper end; at the lower end no length reaches it</source>
-        <translation>%1 × no limite superior; no limite inferior, nenhum comprimento a atinge</translation>
+        <translation>%1 × no limite superior; no limite inferior, nenhum tamanho a atinge</translation>
     </message>
     <message>
         <source>%1; the test already reaches it over the whole interval</source>
@@ -1366,34 +1372,34 @@ k      = Variação proporcional do comprimento do teste (isto é, 2.0 é o dobr
         <source>With alpha %1 (95 % interval %2 to %3), %n items give %4 at %5 (%6 ×; %7).</source>
         <extracomment>%1: alpha, %2 to %3 its interval; %n: the test&apos;s items now; %5: twice as many (&quot;40 items&quot;); %6: the factor, 2.00; %7: what they give over the interval</extracomment>
         <translation>
-            <numerusform>Com alfa %1 (intervalo de 95%: %2 a %3), um teste de %n item chega a %4 com %5 (%6 ×; %7).</numerusform>
-            <numerusform>Com alfa %1 (intervalo de 95%: %2 a %3), um teste de %n itens chega a %4 com %5 (%6 ×; %7).</numerusform>
+            <numerusform>Com alfa %1 (intervalo de 95%: %2&#xa0;a&#xa0;%3), um teste de %n item chega a %4 com %5 (%6 ×; %7).</numerusform>
+            <numerusform>Com alfa %1 (intervalo de 95%: %2&#xa0;a&#xa0;%3), um teste de %n itens chega a %4 com %5 (%6 ×; %7).</numerusform>
         </translation>
     </message>
     <message>
         <source>With alpha %1 (95 % interval %2 to %3), the test gives %4 at %5 × its length (%6).</source>
         <extracomment>%1: alpha, %2 to %3 its interval; %6: what twice the length gives over the interval</extracomment>
-        <translation>Com alfa %1 (intervalo de 95%: %2 a %3), o teste chega a %4 com %5 × o seu comprimento (%6).</translation>
+        <translation>Com alfa %1 (intervalo de 95%: %2&#xa0;a&#xa0;%3), o teste chega a %4 com %5 × o seu tamanho (%6).</translation>
     </message>
     <message numerus="yes">
         <source>With alpha %1 (95 % interval %2 to %3), %n items need %4 to reach %5 (%6).</source>
         <extracomment>%1: alpha, %2 to %3 its interval; %n: the test&apos;s items now; %4: the items needed (&quot;65 items&quot;); %6: what is needed over the interval</extracomment>
         <translation>
-            <numerusform>Com alfa %1 (intervalo de 95%: %2 a %3), um teste de %n item precisa de %4 para atingir %5 (%6).</numerusform>
-            <numerusform>Com alfa %1 (intervalo de 95%: %2 a %3), um teste de %n itens precisa de %4 para atingir %5 (%6).</numerusform>
+            <numerusform>Com alfa %1 (intervalo de 95%: %2&#xa0;a&#xa0;%3), um teste de %n item precisa de %4 para atingir %5 (%6).</numerusform>
+            <numerusform>Com alfa %1 (intervalo de 95%: %2&#xa0;a&#xa0;%3), um teste de %n itens precisa de %4 para atingir %5 (%6).</numerusform>
         </translation>
     </message>
     <message>
         <source>With alpha %1 (95 % interval %2 to %3), the test needs %4 × its length to reach %5 (%6).</source>
         <extracomment>%1: alpha, %2 to %3 its interval; %4: the factor; %6: the factors over the interval</extracomment>
-        <translation>Com alfa %1 (intervalo de 95%: %2 a %3), o teste precisa de %4 × o seu comprimento para atingir %5 (%6).</translation>
+        <translation>Com alfa %1 (intervalo de 95%: %2&#xa0;a&#xa0;%3), o teste precisa de %4 × o seu tamanho para atingir %5 (%6).</translation>
     </message>
     <message numerus="yes">
         <source>With alpha %1 (95 % interval %2 to %3), %n items need more than %4 items to reach %5 (%6).</source>
         <extracomment>%1: alpha, %2 to %3 its interval; %n: the test&apos;s items now; %4: the most items the planner counts; %6: what is needed over the interval</extracomment>
         <translation>
-            <numerusform>Com alfa %1 (intervalo de 95%: %2 a %3), um teste de %n item precisa de mais de %4 itens para atingir %5 (%6).</numerusform>
-            <numerusform>Com alfa %1 (intervalo de 95%: %2 a %3), um teste de %n itens precisa de mais de %4 itens para atingir %5 (%6).</numerusform>
+            <numerusform>Com alfa %1 (intervalo de 95%: %2&#xa0;a&#xa0;%3), um teste de %n item precisa de mais de %4 itens para atingir %5 (%6).</numerusform>
+            <numerusform>Com alfa %1 (intervalo de 95%: %2&#xa0;a&#xa0;%3), um teste de %n itens precisa de mais de %4 itens para atingir %5 (%6).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1428,7 +1434,7 @@ k      = Variação proporcional do comprimento do teste (isto é, 2.0 é o dobr
     <message>
         <source>Length</source>
         <extracomment>Column headers of the table of lengths; &quot;From&quot; and &quot;To&quot; span the 95 % interval</extracomment>
-        <translation>Comprimento</translation>
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>Items</source>
@@ -1463,7 +1469,7 @@ k      = Variação proporcional do comprimento do teste (isto é, 2.0 é o dobr
     <message>
         <source>Length</source>
         <comment>longer, shorter or as is</comment>
-        <translation>Comprimento</translation>
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>%1 (your target)</source>
@@ -1500,11 +1506,11 @@ k      = Variação proporcional do comprimento do teste (isto é, 2.0 é o dobr
     <name>PlannerWnd</name>
     <message>
         <source>Test length (items)</source>
-        <translation>Comprimento do teste (itens)</translation>
+        <translation>Tamanho do teste (itens)</translation>
     </message>
     <message>
         <source>Test length (times the length)</source>
-        <translation>Comprimento do teste (vezes o comprimento)</translation>
+        <translation>Tamanho do teste (vezes o tamanho)</translation>
     </message>
     <message>
         <source>Predicted reliability</source>
@@ -1518,12 +1524,12 @@ k      = Variação proporcional do comprimento do teste (isto é, 2.0 é o dobr
     <message>
         <source>Predicted reliability, 0 to 1, against test length in items from 0 to %1. The current test: %2, reliability %3.</source>
         <extracomment>%1: the longest test on the axis; %2: the current test (&quot;20 items&quot;)</extracomment>
-        <translation>Fidedignidade prevista, de 0 a 1, em função do comprimento do teste em itens, de 0 a %1. O teste atual: %2, fidedignidade %3.</translation>
+        <translation>Fidedignidade prevista, de 0 a 1, em função do tamanho do teste em itens, de 0 a %1. O teste atual: %2, fidedignidade %3.</translation>
     </message>
     <message>
         <source>Predicted reliability, 0 to 1, against test length in times the length from 0 to %1. The current test: %2, reliability %3.</source>
         <extracomment>%1: the longest test on the axis as a factor; %2: the current test (&quot;1.00 ×&quot;)</extracomment>
-        <translation>Fidedignidade prevista, de 0 a 1, em função do comprimento do teste em vezes o comprimento, de 0 a %1. O teste atual: %2, fidedignidade %3.</translation>
+        <translation>Fidedignidade prevista, de 0 a 1, em função do tamanho do teste em vezes o tamanho, de 0 a %1. O teste atual: %2, fidedignidade %3.</translation>
     </message>
     <message>
         <source>target %1</source>
@@ -1540,7 +1546,7 @@ k      = Variação proporcional do comprimento do teste (isto é, 2.0 é o dobr
     </message>
     <message>
         <source>A band spans the curves of the 95 % interval, %1 to %2.</source>
-        <translation>Uma faixa cobre as curvas do intervalo de 95%, de %1 a %2.</translation>
+        <translation>Uma faixa cobre as curvas do intervalo de 95%, de %1&#xa0;a&#xa0;%2.</translation>
     </message>
     <message>
         <source>%1, target %2 reached</source>
@@ -1570,7 +1576,7 @@ k      = Variação proporcional do comprimento do teste (isto é, 2.0 é o dobr
     <message>
         <source>Lengths</source>
         <extracomment>The headings over the two tables</extracomment>
-        <translation>Comprimentos</translation>
+        <translation>Tamanhos</translation>
     </message>
     <message>
         <source>Targets</source>
@@ -1599,6 +1605,14 @@ k      = Variação proporcional do comprimento do teste (isto é, 2.0 é o dobr
         <source>© 2025–2026 The %1 developers</source>
         <extracomment>%1 is the program&apos;s name.</extracomment>
         <translation>© 2025–2026 Os desenvolvedores do %1</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <extracomment>The Ctrl key in a shortcut as menus show it (&quot;Ctrl+O&quot;): as the help and the other texts name it.</extracomment>
+        <translation>Ctrl</translation>
     </message>
 </context>
 <context>

@@ -33,8 +33,9 @@
         <translation>输入原测验的信度和变化比例，可求得修改后测验的信度；或者输入原测验和修改后测验的信度，可求得所需的变化比例。</translation>
     </message>
     <message>
-        <source>Number of items must range from 1 to 100000.</source>
-        <translation>题目数必须在 1 到 100000 之间。</translation>
+        <source>Number of items must range from 1 to %1.</source>
+        <extracomment>%1 is the most items a test may have, 100000.</extracomment>
+        <translation>题目数必须在 1 到 %1 之间。</translation>
     </message>
 </context>
 <context>
@@ -200,7 +201,7 @@ the item scores in FILE in the data window.</source>
                        .ods, .xls, SPSS, Stata or SAS: a row for each person,
                        a column an item).</source>
         <extracomment>Keep the option, FILE, the file types and the columns; translate the words.</extracomment>
-        <translation>  --data FILE          输出 FILE 中题目得分的α系数及其区间、分半信度
+        <translation>  --data FILE          输出 FILE 中题目得分的α系数及其置信区间、分半信度
                        和题目统计量（CSV、TSV、.xlsx、.ods、.xls、
                        SPSS、Stata 或 SAS 文件：每人一行，
                        每个题目一列）。</translation>
@@ -240,6 +241,11 @@ the item scores in FILE in the data window.</source>
         <source>--scale takes the lowest and highest score such as 1-5, not &apos;%1&apos;</source>
         <translation>--scale 需要最低分和最高分，如 1-5，而不是“%1”</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A problem as the program says it on the command line: %1 is the program&apos;s name, %2 the problem.</extracomment>
+        <translation>%1：%2</translation>
+    </message>
 </context>
 <context>
     <name>ControlWnd</name>
@@ -265,7 +271,7 @@ the item scores in FILE in the data window.</source>
     </message>
     <message>
         <source>Proportional change in test length (.01 - 100):</source>
-        <translation>测验长度的变化比例 (.01 - 100)：</translation>
+        <translation>测验长度的变化比例（.01 - 100）：</translation>
     </message>
     <message>
         <source>Proportional change in test length</source>
@@ -353,11 +359,11 @@ the item scores in FILE in the data window.</source>
     </message>
     <message>
         <source>Lower 95 %</source>
-        <translation>95% 下限</translation>
+        <translation>95% 置信区间下限</translation>
     </message>
     <message>
         <source>Upper 95 %</source>
-        <translation>95% 上限</translation>
+        <translation>95% 置信区间上限</translation>
     </message>
     <message>
         <source>Cronbach&apos;s alpha</source>
@@ -369,7 +375,7 @@ the item scores in FILE in the data window.</source>
     </message>
     <message>
         <source>Guttman&apos;s lambda 2</source>
-        <translation>格特曼 λ 2</translation>
+        <translation>格特曼 λ₂</translation>
     </message>
     <message>
         <source>Split halves</source>
@@ -413,11 +419,11 @@ the item scores in FILE in the data window.</source>
     </message>
     <message>
         <source>Item-rest r</source>
-        <translation>题目-剩余 r</translation>
+        <translation>校正的题总相关</translation>
     </message>
     <message>
         <source>Alpha if deleted</source>
-        <translation>删除后α</translation>
+        <translation>删除该题后的α</translation>
     </message>
     <message>
         <source>Reversed</source>
@@ -447,7 +453,7 @@ the item scores in FILE in the data window.</source>
     <message>
         <source>%1 correlates negatively with the rest (item-rest r %2): if it is keyed the other way, reverse it.</source>
         <extracomment>%1 is the item&apos;s name, %2 its correlation with the rest of the items</extracomment>
-        <translation>%1 与其余题目负相关（题目-剩余 r 为 %2）：如果它是反向计分题，请将其反向。</translation>
+        <translation>%1 与其余题目负相关（校正的题总相关为 %2）：如果它是反向计分题，请将其反向。</translation>
     </message>
     <message>
         <source>%1 correlates negatively with the rest: if it is keyed the other way, reverse it.</source>
@@ -568,7 +574,7 @@ the item scores in FILE in the data window.</source>
     <message>
         <source>%1 is barely related to the rest: is it an item of this scale? (item-rest r %2)</source>
         <extracomment>%1 is the item&apos;s name, %2 its correlation with the rest of the items</extracomment>
-        <translation>%1 与其余题目几乎无关：它是本量表的题目吗？（题目-剩余 r 为 %2）</translation>
+        <translation>%1 与其余题目几乎无关：它是本量表的题目吗？（校正的题总相关为 %2）</translation>
     </message>
     <message>
         <source>%1 is barely related to the rest: is it an item of this scale?</source>
@@ -628,11 +634,11 @@ the item scores in FILE in the data window.</source>
     </message>
     <message>
         <source>item-rest r</source>
-        <translation>题目-剩余 r</translation>
+        <translation>校正的题总相关</translation>
     </message>
     <message>
         <source>alpha if deleted</source>
-        <translation>删除后α</translation>
+        <translation>删除该题后的α</translation>
     </message>
     <message>
         <source>include</source>
@@ -656,7 +662,7 @@ the item scores in FILE in the data window.</source>
     </message>
     <message>
         <source>Opens the length planner with alpha, the number of items and alpha&apos;s interval</source>
-        <translation>以α系数、题目数和α的区间打开测验长度规划</translation>
+        <translation>以α系数、题目数和α的置信区间打开测验长度规划</translation>
     </message>
     <message>
         <source>Reading</source>
@@ -705,11 +711,11 @@ the item scores in FILE in the data window.</source>
     </message>
     <message>
         <source>Item-rest r</source>
-        <translation>题目-剩余 r</translation>
+        <translation>校正的题总相关</translation>
     </message>
     <message>
         <source>Alpha if deleted</source>
-        <translation>删除后α</translation>
+        <translation>删除该题后的α</translation>
     </message>
     <message>
         <source>Include</source>
@@ -725,11 +731,11 @@ the item scores in FILE in the data window.</source>
     </message>
     <message>
         <source>lower 95 %</source>
-        <translation>95% 下限</translation>
+        <translation>95% 置信区间下限</translation>
     </message>
     <message>
         <source>upper 95 %</source>
-        <translation>95% 上限</translation>
+        <translation>95% 置信区间上限</translation>
     </message>
     <message>
         <source>r</source>
@@ -791,7 +797,7 @@ the item scores in FILE in the data window.</source>
         <source>%1: %2 persons, %3 items, alpha %4, 95 % interval %5 to %6; %n warnings</source>
         <extracomment>Said when a file is opened: the file, persons read, items, alpha (&quot;.7355&quot;) with its interval (&quot;.6793&quot;, &quot;.7859&quot;) and the number of warnings below the tables</extracomment>
         <translation>
-            <numerusform>%1：%2 人，%3 个题目，α系数 %4，95% 区间 %5 至 %6；%n 条警告</numerusform>
+            <numerusform>%1：%2 人，%3 个题目，α系数 %4，95% 置信区间 %5 至 %6；%n 条警告</numerusform>
         </translation>
     </message>
     <message>
@@ -918,7 +924,7 @@ k      = 测验长度的变化比例（例如，2.0 表示加倍，0.5 表示减
     <message>
         <source>Open Item Data... (File menu, Ctrl+O) gives the reliability of a test from its item scores: rows are persons, columns are items, in a CSV or tab-separated file, an SPSS .sav file or the first sheet of an Excel .xlsx or LibreOffice .ods workbook. A file dropped on the window opens too, and Ctrl+V in the data window takes cells copied from a spreadsheet. The window shows Cronbach&apos;s alpha with its 95 % interval, standardized alpha, Guttman&apos;s lambda 2, the odd-even and first-second split halves with their Spearman-Brown and Guttman coefficients, and for each item its mean, standard deviation, item-rest correlation and alpha if the item is deleted. Clear an item&apos;s Include box to leave it out, or tick Reverse for an item scored the other way; a person with a missing score on a chosen item is left out. Alpha assumes essentially tau-equivalent items, the Spearman-Brown correction parallel halves. Plan Length opens the Length Planner with alpha, the number of items and alpha&apos;s interval.</source>
         <extracomment>Name the menus, items, boxes and buttons as they are named where they are shown.</extracomment>
-        <translation>“打开题目数据…”（“文件”菜单，Ctrl+O）根据题目得分给出测验的信度：每行是一名被试，每列是一个题目，文件可以是 CSV 或制表符分隔的文本文件、SPSS .sav 文件，或者 Excel .xlsx、LibreOffice .ods 工作簿的第一个工作表。拖放到窗口上的文件也会打开；在数据窗口中按 Ctrl+V 可以粘贴从电子表格复制的单元格。窗口显示克隆巴赫α系数及其 95% 置信区间、标准化α系数、格特曼 λ 2、奇偶分半和前后分半及其斯皮尔曼-布朗系数和格特曼系数，以及每个题目的平均数、标准差、题目-剩余相关和删除该题目后的α系数。取消勾选某个题目的“纳入”框可将其排除，反向计分的题目请勾选“反向计分”；在所选题目上有缺失得分的被试会被排除。α系数假定各题目本质上τ等价，斯皮尔曼-布朗校正假定两半平行。“规划长度”以α系数、题目数和α的区间打开测验长度规划。</translation>
+        <translation>“打开题目数据…”（“文件”菜单，Ctrl+O）根据题目得分给出测验的信度：每行是一名被试，每列是一个题目，文件可以是 CSV 或制表符分隔的文本文件、SPSS .sav 文件，或者 Excel .xlsx、LibreOffice .ods 工作簿的第一个工作表。拖放到窗口上的文件也会打开；在数据窗口中按 Ctrl+V 可以粘贴从电子表格复制的单元格。窗口显示克隆巴赫α系数及其 95% 置信区间、标准化α系数、格特曼 λ₂、奇偶分半和前后分半及其斯皮尔曼-布朗系数和格特曼系数，以及每个题目的平均数、标准差、校正的题总相关和删除该题后的α。取消勾选某个题目的“纳入”框可将其排除，反向计分的题目请勾选“反向计分”；在所选题目上有缺失得分的被试会被排除。α系数假定各题目本质上τ等价，斯皮尔曼-布朗校正假定两半平行。“规划长度”以α系数、题目数和α的置信区间打开测验长度规划。</translation>
     </message>
     <message>
         <source>The reasonableness of this modified reliability estimate depends on several assumptions. Review the following references to ensure appropriarte use.</source>
@@ -941,7 +947,7 @@ k      = 测验长度的变化比例（例如，2.0 表示加倍，0.5 表示减
     <message>
         <source>The Quendle developers. (2026). Quendle (Version 3.0) [Computer software]. Online: The Quendle project.</source>
         <extracomment>How to cite the program, in APA style.</extracomment>
-        <translation>The Quendle developers. (2026). Quendle (Version 3.0) [Computer software]. Online: The Quendle project.</translation>
+        <translation>Quendle 开发者（2026）。Quendle（3.0 版）[计算机软件]。在线：Quendle 项目。</translation>
     </message>
     <message>
         <source>The Quendle developers make no warranty of any kind, express or implied, including without limitation any warranty of merchantability or fitness for a particular purpose. This software is provided as is. The user assumes complete responsibility for any decisions made or reports written on the basis of this software, and the Quendle developers assume no liability to the user or to anyone else, nor for any damages arising from miscalculation or misuse of this software.</source>
@@ -950,7 +956,7 @@ k      = 测验长度的变化比例（例如，2.0 表示加倍，0.5 表示减
     <message>
         <source>A column is taken as an item only when it looks like one. Left out, each with the reason shown, are columns of mostly text, dates, IDs (a column named ID or Code, or ten or more distinct whole numbers), columns with finer decimals where most columns hold whole scores, columns whose scores lie far from the range most columns share (an age of 11 to 16 beside answers of 1 to 5), a total (each row the sum of other items), and columns named gender, sex, age or education. Tick Include to take one back (--items on the command line). Empty cells, NA, N/A, na, NaN, a lone . or -, #NULL!, #N/A and a spreadsheet&apos;s other error cells are missing, and so are the codes given as missing (--missing -9,99), a .sav file&apos;s missing values and the codes it labels outside the items&apos; scale (-9 &quot;refused&quot;); scores far outside the items&apos; range that nobody declared are named in a warning. The share of persons missing each item is shown, and a warning says how many persons are left out when they are more than a tenth. A reversed item is scored as the lowest plus the highest score less the score, on the scale of a .sav file&apos;s value labels, else the one given (--scale 1-5), else the lowest and highest score over the chosen items. Reversing is advised only below an item-rest r of -.10; nearer zero the item is barely related to the rest, and perhaps no item of this scale.</source>
         <extracomment>Name the options as they are; translate the examples&apos; words (refused) as you like.</extracomment>
-        <translation>只有看起来像题目的列才会被当作题目。以下各列会被排除，并各自显示原因：大部分为文本的列、日期、编号（名为 ID 或 Code 的列，或含十个及以上不同整数的列）、在多数列为整数得分时含更精细小数的列、得分远离多数列共同范围的列（例如在 1 到 5 的作答旁出现 11 到 16 的年龄）、总分（每行为其他题目之和），以及名为性别、年龄、教育、gender、sex、age 或 education 的列。勾选“纳入”可重新纳入某列（命令行中用 --items）。空单元格、NA、N/A、na、NaN、单独的 . 或 -、#NULL!、#N/A 以及电子表格的其他错误单元格均视为缺失；指定为缺失的代码（--missing -9,99）、.sav 文件中的缺失值，以及该文件在题目量表范围之外加了值标签的代码（-9 “拒答”）也视为缺失；远在题目得分范围之外而未声明为缺失的得分会在警告中列出。界面会显示每个题目上缺失得分的人数比例；被排除的人数超过十分之一时，会有警告说明排除了多少人。反向计分题目的得分为最低分加最高分再减去原得分，量表依次取 .sav 文件值标签所定的量表、指定的量表（--scale 1-5）、所选题目中的最低分和最高分。仅当题目-剩余 r 低于 -.10 时才建议反向计分；更接近零时，该题目与其余题目几乎无关，也许并不属于本量表。</translation>
+        <translation>只有看起来像题目的列才会被当作题目。以下各列会被排除，并各自显示原因：大部分为文本的列、日期、编号（名为 ID 或 Code 的列，或含十个及以上不同整数的列）、在多数列为整数得分时含更精细小数的列、得分远离多数列共同范围的列（例如在 1 到 5 的作答旁出现 11 到 16 的年龄）、总分（每行为其他题目之和），以及名为性别、年龄、教育、gender、sex、age 或 education 的列。勾选“纳入”可重新纳入某列（命令行中用 --items）。空单元格、NA、N/A、na、NaN、单独的 . 或 -、#NULL!、#N/A 以及电子表格的其他错误单元格均视为缺失；指定为缺失的代码（--missing -9,99）、.sav 文件中的缺失值，以及该文件在题目量表范围之外加了值标签的代码（-9 “拒答”）也视为缺失；远在题目得分范围之外而未声明为缺失的得分会在警告中列出。界面会显示每个题目上缺失得分的人数比例；被排除的人数超过十分之一时，会有警告说明排除了多少人。反向计分题目的得分为最低分加最高分再减去原得分，量表依次取 .sav 文件值标签所定的量表、指定的量表（--scale 1-5）、所选题目中的最低分和最高分。仅当校正的题总相关 低于 -.10 时才建议反向计分；更接近零时，该题目与其余题目几乎无关，也许并不属于本量表。</translation>
     </message>
     <message>
         <source>In the data window, a workbook with more than one sheet offers its sheets beside the file&apos;s name: choose one to read it (--sheet on the command line). The Missing codes field takes the numbers that mean a missing answer (-9, 99), as --missing does, and reads the data again; the Scale field takes the items&apos; lowest and highest score (1-5) for reversing, as --scale does. Return, or leaving the field, applies it. The item table shows each column&apos;s share missing, and why a column is left out.</source>
@@ -1007,7 +1013,7 @@ k      = 测验长度的变化比例（例如，2.0 表示加倍，0.5 表示减
         <source>Item scores cannot be analysed: the module for alpha&apos;s interval could not be loaded.
 
 %1</source>
-        <translation>无法分析题目得分：无法加载计算α系数区间的模块。
+        <translation>无法分析题目得分：无法加载计算α系数置信区间的模块。
 
 %1</translation>
     </message>
@@ -1029,7 +1035,7 @@ k      = 测验长度的变化比例（例如，2.0 表示加倍，0.5 表示减
     </message>
     <message>
         <source>%1: the row is too long for a table of scores.</source>
-        <translation>%1：该行过长，不是得分表的行。</translation>
+        <translation>%1：该行过长，无法作为得分表读取。</translation>
     </message>
     <message>
         <source>%1: there are no rows of scores.</source>
@@ -1231,11 +1237,11 @@ k      = 测验长度的变化比例（例如，2.0 表示加倍，0.5 表示减
     </message>
     <message>
         <source>Lower end of 95 % interval</source>
-        <translation>95% 区间下限</translation>
+        <translation>95% 置信区间下限</translation>
     </message>
     <message>
         <source>Upper end of 95 % interval</source>
-        <translation>95% 区间上限</translation>
+        <translation>95% 置信区间上限</translation>
     </message>
     <message>
         <source>Length Planner</source>
@@ -1285,96 +1291,96 @@ k      = 测验长度的变化比例（例如，2.0 表示加倍，0.5 表示减
     <message>
         <source>%1 to %2 over the interval</source>
         <comment>reliabilities</comment>
-        <translation>区间内为 %1 至 %2</translation>
+        <translation>置信区间内为 %1 至 %2</translation>
     </message>
     <message>
         <source>%1 over the whole interval</source>
         <comment>reliability</comment>
-        <translation>整个区间内均为 %1</translation>
+        <translation>整个置信区间内均为 %1</translation>
     </message>
     <message>
         <source>%1 at the upper end; no prediction at the lower end</source>
         <extracomment>The interval&apos;s lower end is at or below zero, where length predicts nothing</extracomment>
-        <translation>区间上端为 %1；区间下端无法预测</translation>
+        <translation>置信区间上端为 %1；置信区间下端无法预测</translation>
     </message>
     <message>
         <source>%1 to %2 over the interval</source>
         <comment>counts of items</comment>
-        <translation>区间内为 %1 至 %2 个题目</translation>
+        <translation>置信区间内为 %1 至 %2 个题目</translation>
     </message>
     <message>
         <source>%1 to %2 × over the interval</source>
-        <translation>区间内为 %1 至 %2 ×</translation>
+        <translation>置信区间内为 %1 至 %2 ×</translation>
     </message>
     <message>
         <source>%1 over the whole interval</source>
         <comment>count of items</comment>
-        <translation>整个区间内均为 %1 个题目</translation>
+        <translation>整个置信区间内均为 %1 个题目</translation>
     </message>
     <message>
         <source>%1 × over the whole interval</source>
-        <translation>整个区间内均为 %1 ×</translation>
+        <translation>整个置信区间内均为 %1 ×</translation>
     </message>
     <message>
         <source>%1 at the upper end; at the lower end no length reaches it</source>
         <extracomment>%1: the items needed at the interval&apos;s upper end; its lower end is at or below zero</extracomment>
-        <translation>区间上端为 %1 个题目；区间下端任何长度都达不到</translation>
+        <translation>置信区间上端为 %1 个题目；置信区间下端任何长度都达不到</translation>
     </message>
     <message>
         <source>%1 × at the upper end; at the lower end no length reaches it</source>
-        <translation>区间上端为 %1 ×；区间下端任何长度都达不到</translation>
+        <translation>置信区间上端为 %1 ×；置信区间下端任何长度都达不到</translation>
     </message>
     <message>
         <source>%1; the test already reaches it over the whole interval</source>
-        <translation>%1；在整个区间内，现有测验已达到目标</translation>
+        <translation>%1；在整个置信区间内，现有测验已达到目标</translation>
     </message>
     <message numerus="yes">
         <source>%1; the %n items already reach it over the whole interval</source>
         <extracomment>%1: the range of items needed; %n: the test&apos;s items now, which reach the target</extracomment>
         <translation>
-            <numerusform>%1；在整个区间内，现有的 %n 个题目已达到目标</numerusform>
+            <numerusform>%1；在整个置信区间内，现有的 %n 个题目已达到目标</numerusform>
         </translation>
     </message>
     <message>
         <source>%1; at its upper end the test already reaches it</source>
-        <translation>%1；在区间上端，现有测验已达到目标</translation>
+        <translation>%1；在置信区间上端，现有测验已达到目标</translation>
     </message>
     <message numerus="yes">
         <source>%1; at its upper end the %n items already reach it</source>
         <extracomment>%1: the range of items needed; %n: the test&apos;s items now, which reach the target at the interval&apos;s upper end</extracomment>
         <translation>
-            <numerusform>%1；在区间上端，现有的 %n 个题目已达到目标</numerusform>
+            <numerusform>%1；在置信区间上端，现有的 %n 个题目已达到目标</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>With alpha %1 (95 % interval %2 to %3), %n items give %4 at %5 (%6 ×; %7).</source>
         <extracomment>%1: alpha, %2 to %3 its interval; %n: the test&apos;s items now; %5: twice as many (&quot;40 items&quot;); %6: the factor, 2.00; %7: what they give over the interval</extracomment>
         <translation>
-            <numerusform>α系数为 %1（95% 区间 %2 至 %3），%n 个题目的测验加长到 %5（%6 ×）后信度为 %4（%7）。</numerusform>
+            <numerusform>α系数为 %1（95% 置信区间 %2 至 %3），%n 个题目的测验加长到 %5（%6 ×）后信度为 %4（%7）。</numerusform>
         </translation>
     </message>
     <message>
         <source>With alpha %1 (95 % interval %2 to %3), the test gives %4 at %5 × its length (%6).</source>
         <extracomment>%1: alpha, %2 to %3 its interval; %6: what twice the length gives over the interval</extracomment>
-        <translation>α系数为 %1（95% 区间 %2 至 %3），测验长度变为 %5 × 后信度为 %4（%6）。</translation>
+        <translation>α系数为 %1（95% 置信区间 %2 至 %3），测验长度变为 %5 × 后信度为 %4（%6）。</translation>
     </message>
     <message numerus="yes">
         <source>With alpha %1 (95 % interval %2 to %3), %n items need %4 to reach %5 (%6).</source>
         <extracomment>%1: alpha, %2 to %3 its interval; %n: the test&apos;s items now; %4: the items needed (&quot;65 items&quot;); %6: what is needed over the interval</extracomment>
         <translation>
-            <numerusform>α系数为 %1（95% 区间 %2 至 %3），%n 个题目的测验需要 %4才能达到 %5（%6）。</numerusform>
+            <numerusform>α系数为 %1（95% 置信区间 %2 至 %3），%n 个题目的测验需要 %4才能达到 %5（%6）。</numerusform>
         </translation>
     </message>
     <message>
         <source>With alpha %1 (95 % interval %2 to %3), the test needs %4 × its length to reach %5 (%6).</source>
         <extracomment>%1: alpha, %2 to %3 its interval; %4: the factor; %6: the factors over the interval</extracomment>
-        <translation>α系数为 %1（95% 区间 %2 至 %3），测验需要将长度变为 %4 × 才能达到 %5（%6）。</translation>
+        <translation>α系数为 %1（95% 置信区间 %2 至 %3），测验需要将长度变为 %4 × 才能达到 %5（%6）。</translation>
     </message>
     <message numerus="yes">
         <source>With alpha %1 (95 % interval %2 to %3), %n items need more than %4 items to reach %5 (%6).</source>
         <extracomment>%1: alpha, %2 to %3 its interval; %n: the test&apos;s items now; %4: the most items the planner counts; %6: what is needed over the interval</extracomment>
         <translation>
-            <numerusform>α系数为 %1（95% 区间 %2 至 %3），%n 个题目的测验需要超过 %4 个题目才能达到 %5（%6）。</numerusform>
+            <numerusform>α系数为 %1（95% 置信区间 %2 至 %3），%n 个题目的测验需要超过 %4 个题目才能达到 %5（%6）。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1517,7 +1523,7 @@ k      = 测验长度的变化比例（例如，2.0 表示加倍，0.5 表示减
     </message>
     <message>
         <source>A band spans the curves of the 95 % interval, %1 to %2.</source>
-        <translation>色带表示 95% 区间（%1 至 %2）对应的曲线范围。</translation>
+        <translation>色带表示 95% 置信区间（%1 至 %2）对应的曲线范围。</translation>
     </message>
     <message>
         <source>%1, target %2 reached</source>
@@ -1576,6 +1582,14 @@ k      = 测验长度的变化比例（例如，2.0 表示加倍，0.5 表示减
         <source>© 2025–2026 The %1 developers</source>
         <extracomment>%1 is the program&apos;s name.</extracomment>
         <translation>© 2025–2026 %1 开发者</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <extracomment>The Ctrl key in a shortcut as menus show it (&quot;Ctrl+O&quot;): as the help and the other texts name it.</extracomment>
+        <translation>Ctrl</translation>
     </message>
 </context>
 <context>

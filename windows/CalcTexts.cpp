@@ -1,5 +1,7 @@
 #include "CalcTexts.h"
 
+#include "LengthPlanner.h"
+
 QString CalcTexts::message(CalcMessage code)
 {
     switch (code) {
@@ -16,7 +18,8 @@ QString CalcTexts::message(CalcMessage code)
                   "of modified test. Alternatively, enter reliability of original and modified "
                   "tests to get proportion change needed.");
     case CalcMessage::ItemsRange:
-        return tr("Number of items must range from 1 to 100000.");
+        //: %1 is the most items a test may have, 100000.
+        return tr("Number of items must range from 1 to %1.").arg(kMaxItems);
     }
     return {};
 }

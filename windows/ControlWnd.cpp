@@ -136,7 +136,8 @@ void ControlWnd::CreateControls0()
         {"AFld", field(185, 5, QStringLiteral(".####"), 0)},
         {"BFld", field(227, 3, QString(), 1)},
         {"ABFld", field(270, 5, QStringLiteral(".####"), 3)},
-        {"StaticText1", label({38, 187, 230, 20}, tr("Reliability of original test:"), "AFld")},
+        // As wide as the modified test's label: its translations run as long.
+        {"StaticText1", label({38, 187, 285, 20}, tr("Reliability of original test:"), "AFld")},
         {"StaticText2",
             label({38, 223, 334, 29}, tr("Proportional change in test length (.01 - 100):"), "BFld",
                 //: The change field's name for a screen reader: its label without the range.

@@ -1441,7 +1441,7 @@ QString DataWnd::plannedValue(PlannerCoefficient coefficient) const
         return {};
     const QString value = DataReport::reliabilityText(
         coefficient == PlannerCoefficient::Omega ? m_report->omega : m_report->alpha);
-    return value.startsWith(u'.') && value != QLatin1String(".0000") ? value : QString();
+    return plannableAsShown(value.toStdString()) ? value : QString();
 }
 
 PlannerDataCase DataWnd::plannerCase(PlannerCoefficient coefficient) const
