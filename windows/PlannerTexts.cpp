@@ -147,61 +147,76 @@ QString rangeNote(const PlannerFinding& f)
 }
 
 // The sentences with an interval, for one coefficient: the estimate and its interval first,
-// then the finding with its range over the interval in parentheses. "many" and "one" are the
-// forms of a count of items.
+// then the finding with its range over the interval in parentheses. A count of items chooses
+// its sentence's form.
 struct IntervalTexts
 {
-    const char* doubledMany;
-    const char* doubledOne;
+    QString (*doubledItems)(int items);
     const char* doubled;
-    const char* neededMany;
-    const char* neededOne;
+    QString (*neededItems)(int items);
     const char* needed;
-    const char* beyondMany;
-    const char* beyondOne;
+    QString (*beyondItems)(int items);
 };
 
 const IntervalTexts kAlphaTexts{
     //: %1: alpha, %2 to %3 its interval; %n: the test's items now; %5: twice as many
     //: ("40 items"); %6: the factor, 2.00; %7: what they give over the interval
-    QT_TRANSLATE_N_NOOP("PlannerTexts",
-        "With alpha %1 (95 % interval %2 to %3), %n items give %4 at %5 (%6 ×; %7)."),
-    "With alpha %1 (95 % interval %2 to %3), %n item gives %4 at %5 (%6 ×; %7).",
+    [](int items) {
+        return countedText(kContext,
+            QT_TRANSLATE_N_NOOP("PlannerTexts",
+                "With alpha %1 (95 % interval %2 to %3), %n items give %4 at %5 (%6 ×; %7)."),
+            "With alpha %1 (95 % interval %2 to %3), %n item gives %4 at %5 (%6 ×; %7).", items);
+    },
     //: %1: alpha, %2 to %3 its interval; %6: what twice the length gives over the interval
     QT_TRANSLATE_NOOP("PlannerTexts",
         "With alpha %1 (95 % interval %2 to %3), the test gives %4 at %5 × its length (%6)."),
     //: %1: alpha, %2 to %3 its interval; %n: the test's items now; %4: the items
     //: needed ("65 items"); %6: what is needed over the interval
-    QT_TRANSLATE_N_NOOP("PlannerTexts",
-        "With alpha %1 (95 % interval %2 to %3), %n items need %4 to reach %5 (%6)."),
-    "With alpha %1 (95 % interval %2 to %3), %n item needs %4 to reach %5 (%6).",
+    [](int items) {
+        return countedText(kContext,
+            QT_TRANSLATE_N_NOOP("PlannerTexts",
+                "With alpha %1 (95 % interval %2 to %3), %n items need %4 to reach %5 (%6)."),
+            "With alpha %1 (95 % interval %2 to %3), %n item needs %4 to reach %5 (%6).", items);
+    },
     //: %1: alpha, %2 to %3 its interval; %4: the factor; %6: the factors over the interval
     QT_TRANSLATE_NOOP("PlannerTexts",
         "With alpha %1 (95 % interval %2 to %3), the test needs %4 × its length to reach %5 "
         "(%6)."),
     //: %1: alpha, %2 to %3 its interval; %n: the test's items now; %4: the most items the
     //: planner counts; %6: what is needed over the interval
-    QT_TRANSLATE_N_NOOP("PlannerTexts",
-        "With alpha %1 (95 % interval %2 to %3), %n items need more than %4 items to reach %5 "
-        "(%6)."),
-    "With alpha %1 (95 % interval %2 to %3), %n item needs more than %4 items to reach %5 (%6).",
+    [](int items) {
+        return countedText(kContext,
+            QT_TRANSLATE_N_NOOP("PlannerTexts",
+                "With alpha %1 (95 % interval %2 to %3), %n items need more than %4 items to reach "
+                "%5 "
+                "(%6)."),
+            "With alpha %1 (95 % interval %2 to %3), %n item needs more than %4 items to reach %5 "
+            "(%6).",
+            items);
+    },
 };
 
 const IntervalTexts kOmegaTexts{
     //: %1: McDonald's omega, %2 to %3 its interval; %n: the test's items now; %5: twice as
     //: many ("40 items"); %6: the factor, 2.00; %7: what they give over the interval
-    QT_TRANSLATE_N_NOOP("PlannerTexts",
-        "With omega %1 (95 % interval %2 to %3), %n items give %4 at %5 (%6 ×; %7)."),
-    "With omega %1 (95 % interval %2 to %3), %n item gives %4 at %5 (%6 ×; %7).",
+    [](int items) {
+        return countedText(kContext,
+            QT_TRANSLATE_N_NOOP("PlannerTexts",
+                "With omega %1 (95 % interval %2 to %3), %n items give %4 at %5 (%6 ×; %7)."),
+            "With omega %1 (95 % interval %2 to %3), %n item gives %4 at %5 (%6 ×; %7).", items);
+    },
     //: %1: McDonald's omega, %2 to %3 its interval; %6: what twice the length gives over the
     //: interval
     QT_TRANSLATE_NOOP("PlannerTexts",
         "With omega %1 (95 % interval %2 to %3), the test gives %4 at %5 × its length (%6)."),
     //: %1: McDonald's omega, %2 to %3 its interval; %n: the test's items now; %4: the items
     //: needed ("65 items"); %6: what is needed over the interval
-    QT_TRANSLATE_N_NOOP("PlannerTexts",
-        "With omega %1 (95 % interval %2 to %3), %n items need %4 to reach %5 (%6)."),
-    "With omega %1 (95 % interval %2 to %3), %n item needs %4 to reach %5 (%6).",
+    [](int items) {
+        return countedText(kContext,
+            QT_TRANSLATE_N_NOOP("PlannerTexts",
+                "With omega %1 (95 % interval %2 to %3), %n items need %4 to reach %5 (%6)."),
+            "With omega %1 (95 % interval %2 to %3), %n item needs %4 to reach %5 (%6).", items);
+    },
     //: %1: McDonald's omega, %2 to %3 its interval; %4: the factor; %6: the factors over the
     //: interval
     QT_TRANSLATE_NOOP("PlannerTexts",
@@ -209,10 +224,16 @@ const IntervalTexts kOmegaTexts{
         "(%6)."),
     //: %1: McDonald's omega, %2 to %3 its interval; %n: the test's items now; %4: the most
     //: items the planner counts; %6: what is needed over the interval
-    QT_TRANSLATE_N_NOOP("PlannerTexts",
-        "With omega %1 (95 % interval %2 to %3), %n items need more than %4 items to reach %5 "
-        "(%6)."),
-    "With omega %1 (95 % interval %2 to %3), %n item needs more than %4 items to reach %5 (%6).",
+    [](int items) {
+        return countedText(kContext,
+            QT_TRANSLATE_N_NOOP("PlannerTexts",
+                "With omega %1 (95 % interval %2 to %3), %n items need more than %4 items to reach "
+                "%5 "
+                "(%6)."),
+            "With omega %1 (95 % interval %2 to %3), %n item needs more than %4 items to reach %5 "
+            "(%6).",
+            items);
+    },
 };
 
 QString plannerText(const char* source)
@@ -229,7 +250,7 @@ QString intervalSentence(const PlannerFinding& f, const IntervalTexts& texts)
     switch (f.shape) {
     case FindingShape::Doubled:
         if (f.items) {
-            return countedText(kContext, texts.doubledMany, texts.doubledOne, int(*f.items))
+            return texts.doubledItems(int(*f.items))
                 .arg(value, lower, upper, shownText(f.reached),
                     PlannerTexts::itemsText(*f.lengthItems), shownText(f.factor), note);
         }
@@ -237,14 +258,14 @@ QString intervalSentence(const PlannerFinding& f, const IntervalTexts& texts)
             .arg(value, lower, upper, shownText(f.reached), shownText(f.factor), note);
     case FindingShape::Needed:
         if (f.items) {
-            return countedText(kContext, texts.neededMany, texts.neededOne, int(*f.items))
+            return texts.neededItems(int(*f.items))
                 .arg(value, lower, upper, PlannerTexts::itemsText(*f.lengthItems),
                     shownText(f.target), note);
         }
         return plannerText(texts.needed)
             .arg(value, lower, upper, shownText(f.factor), shownText(f.target), note);
     case FindingShape::BeyondMax:
-        return countedText(kContext, texts.beyondMany, texts.beyondOne, int(*f.items))
+        return texts.beyondItems(int(*f.items))
             .arg(value, lower, upper, countText(kMaxItems), shownText(f.target), note);
     }
     return {};
