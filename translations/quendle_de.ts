@@ -517,7 +517,9 @@ Rechnerfenster und die Itemwerte in DATEI im Datenfenster.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>A column left out: its name, then why (&quot;age (a range far from the items&apos;)&quot;)</extracomment>
+        <extracomment>A column left out: its name, then why (&quot;age (a range far from the items&apos;)&quot;)
+----------
+An item dropped and alpha without it: &quot;A1 (.7180)&quot;</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
@@ -622,6 +624,86 @@ Rechnerfenster und die Itemwerte in DATEI im Datenfenster.</translation>
     <message>
         <source>Sheet</source>
         <translation>Tabellenblatt</translation>
+    </message>
+    <message>
+        <source>Cronbach&apos;s alpha (KR-20)</source>
+        <extracomment>Alpha of items scored 0 or 1 only, which is Kuder-Richardson&apos;s formula 20</extracomment>
+        <translation>Cronbachs Alpha (KR-20)</translation>
+    </message>
+    <message>
+        <source>McDonald&apos;s omega</source>
+        <translation>McDonalds Omega</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Highest</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Total score</source>
+        <translation>Gesamtwert</translation>
+    </message>
+    <message>
+        <source>Inter-item r</source>
+        <translation>Mittlere Inter-Item-Korrelation</translation>
+    </message>
+    <message>
+        <source>SEM: %1 (SD × √(1 − alpha))</source>
+        <extracomment>The standard error of measurement of the total score</extracomment>
+        <translation>Standardmessfehler: %1 (SD × √(1 − Alpha))</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <extracomment>The share of persons who answered the item right (0 to 1)</extracomment>
+        <translation>Schwierigkeit</translation>
+    </message>
+    <message>
+        <source>Drop in turn</source>
+        <translation>Nacheinander weglassen</translation>
+    </message>
+    <message>
+        <source>Alpha without</source>
+        <translation>Alpha ohne</translation>
+    </message>
+    <message>
+        <source>Dropping no item raises alpha.</source>
+        <translation>Kein Item erhöht Alpha, wenn es weggelassen wird.</translation>
+    </message>
+    <message>
+        <source>Dropping in turn raises alpha: %1</source>
+        <translation>Nacheinander weggelassen erhöhen diese Items Alpha: %1</translation>
+    </message>
+    <message>
+        <source>No omega: the model fit could not be loaded.</source>
+        <translation>Kein Omega: Die Modellschätzung konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>No omega: a one-factor model needs at least three items.</source>
+        <translation>Kein Omega: Ein Ein-Faktor-Modell braucht mindestens drei Items.</translation>
+    </message>
+    <message>
+        <source>No omega: the one-factor model is fitted for at most %1 items.</source>
+        <extracomment>%1 is the most items omega is fitted for</extracomment>
+        <translation>Kein Omega: Das Ein-Faktor-Modell wird für höchstens %1 Items geschätzt.</translation>
+    </message>
+    <message>
+        <source>No omega: the items&apos; covariances are singular (an item that does not vary, or items that repeat others).</source>
+        <translation>Kein Omega: Die Kovarianzen der Items sind singulär (ein Item ohne Streuung oder Items, die andere wiederholen).</translation>
+    </message>
+    <message>
+        <source>No omega: the one-factor model did not converge.</source>
+        <translation>Kein Omega: Das Ein-Faktor-Modell ist nicht konvergiert.</translation>
+    </message>
+    <message>
+        <source>No omega: the one-factor model gives an item a negative unique variance (a Heywood case).</source>
+        <translation>Kein Omega: Das Ein-Faktor-Modell ergibt für ein Item eine negative Einzelrestvarianz (ein Heywood-Fall).</translation>
     </message>
 </context>
 <context>
@@ -897,6 +979,39 @@ Rechnerfenster und die Itemwerte in DATEI im Datenfenster.</translation>
         <extracomment>An item table&apos;s name cell as heard for a column left out: its name and why (&quot;age, left out: a range far from the items&apos;&quot;)</extracomment>
         <translation>%1, ausgelassen: %2</translation>
     </message>
+    <message>
+        <source>Drop Them</source>
+        <translation>Weglassen</translation>
+    </message>
+    <message>
+        <source>Clears the Include box of the items whose dropping raises alpha, in turn</source>
+        <translation>Entfernt nacheinander das Häkchen „Einbeziehen“ der Items, deren Weglassen Alpha erhöht</translation>
+    </message>
+    <message>
+        <source>Plan from Omega</source>
+        <translation>Mit Omega planen</translation>
+    </message>
+    <message>
+        <source>Opens the length planner with omega, the number of items and omega&apos;s interval</source>
+        <translation>Öffnet den Längenplaner mit Omega, der Zahl der Items und dem Intervall von Omega</translation>
+    </message>
+    <message>
+        <source>Total score</source>
+        <translation>Gesamtwert</translation>
+    </message>
+    <message>
+        <source>lowest</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>highest</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Dropped %1</source>
+        <extracomment>Said once the items whose dropping raises alpha are left out: &quot;Dropped q3, q7&quot;</extracomment>
+        <translation>Weggelassen: %1</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -1137,6 +1252,11 @@ k      = Verlängerungsfaktor der Testlänge (d. h. 2.0 ist doppelt, 0.5 halb us
     <message>
         <source>%1: the score %2 in column %3 is too large: sums of such scores overflow.</source>
         <translation>%1: Der Wert %2 in Spalte %3 ist zu groß: Summen solcher Werte laufen über.</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is taken as a note below the table and passed over.</source>
+        <extracomment>A note: a row below the scores with one text cell (a source, a footnote), not read</extracomment>
+        <translation>%1: „%2“ gilt als Anmerkung unter der Tabelle und wird übergangen.</translation>
     </message>
 </context>
 <context>
@@ -1501,6 +1621,83 @@ k      = Verlängerungsfaktor der Testlänge (d. h. 2.0 ist doppelt, 0.5 halb us
             <numerusform>Ein Test mit 1 Item und der Reliabilität %1 braucht %n Items (%2 ×), um %3 zu erreichen; %n Items ergeben %4.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>With omega %1 (95 % interval %2 to %3), %n items give %4 at %5 (%6 ×; %7).</source>
+        <extracomment>%1: McDonald&apos;s omega, %2 to %3 its interval; %n: the test&apos;s items now; %5: twice as many (&quot;40 items&quot;); %6: the factor, 2.00; %7: what they give over the interval</extracomment>
+        <translation>
+            <numerusform>Bei Omega %1 (95-%-Konfidenzintervall %2 bis %3) kommt ein Test mit %n Item bei %5 (%6 ×; %7) auf %4.</numerusform>
+            <numerusform>Bei Omega %1 (95-%-Konfidenzintervall %2 bis %3) kommt ein Test mit %n Items bei %5 (%6 ×; %7) auf %4.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>With omega %1 (95 % interval %2 to %3), the test gives %4 at %5 × its length (%6).</source>
+        <extracomment>%1: McDonald&apos;s omega, %2 to %3 its interval; %6: what twice the length gives over the interval</extracomment>
+        <translation>Bei Omega %1 (95-%-Konfidenzintervall %2 bis %3) kommt der Test auf %4, wenn er %5 × so lang ist (%6).</translation>
+    </message>
+    <message numerus="yes">
+        <source>With omega %1 (95 % interval %2 to %3), %n items need %4 to reach %5 (%6).</source>
+        <extracomment>%1: McDonald&apos;s omega, %2 to %3 its interval; %n: the test&apos;s items now; %4: the items needed (&quot;65 items&quot;); %6: what is needed over the interval</extracomment>
+        <translation>
+            <numerusform>Bei Omega %1 (95-%-Konfidenzintervall %2 bis %3) braucht ein Test mit %n Item insgesamt %4, um %5 zu erreichen (%6).</numerusform>
+            <numerusform>Bei Omega %1 (95-%-Konfidenzintervall %2 bis %3) braucht ein Test mit %n Items insgesamt %4, um %5 zu erreichen (%6).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>With omega %1 (95 % interval %2 to %3), the test needs %4 × its length to reach %5 (%6).</source>
+        <extracomment>%1: McDonald&apos;s omega, %2 to %3 its interval; %4: the factor; %6: the factors over the interval</extracomment>
+        <translation>Bei Omega %1 (95-%-Konfidenzintervall %2 bis %3) muss der Test %4 × so lang werden, um %5 zu erreichen (%6).</translation>
+    </message>
+    <message numerus="yes">
+        <source>With omega %1 (95 % interval %2 to %3), %n items need more than %4 items to reach %5 (%6).</source>
+        <extracomment>%1: McDonald&apos;s omega, %2 to %3 its interval; %n: the test&apos;s items now; %4: the most items the planner counts; %6: what is needed over the interval</extracomment>
+        <translation>
+            <numerusform>Bei Omega %1 (95-%-Konfidenzintervall %2 bis %3) braucht ein Test mit %n Item mehr als %4 Items, um %5 zu erreichen (%6).</numerusform>
+            <numerusform>Bei Omega %1 (95-%-Konfidenzintervall %2 bis %3) braucht ein Test mit %n Items mehr als %4 Items, um %5 zu erreichen (%6).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two of a list of items: &quot;q7 and q11&quot; (the others go before with commas)</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>omega</source>
+        <translation>Omega</translation>
+    </message>
+    <message>
+        <source>alpha</source>
+        <translation>Alpha</translation>
+    </message>
+    <message numerus="yes">
+        <source>Without %1, %2 %3 with %n items: %4 like them give %5 (%6 ×; %7).</source>
+        <extracomment>%1: the items left out; %2: alpha or omega, %3 its value; %n: the items kept; %4: twice as many (&quot;18 items&quot;); %5: what they give; %6: the factor; %7: over the interval</extracomment>
+        <translation>
+            <numerusform>Ohne %1: %2 %3 mit %n Item; %4 dieser Art kommen auf %5 (%6 ×; %7).</numerusform>
+            <numerusform>Ohne %1: %2 %3 mit %n Items; %4 dieser Art kommen auf %5 (%6 ×; %7).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Without %1, %2 %3 with %n items: %4 like them reach %5 (%6).</source>
+        <extracomment>%1: the items left out; %2: alpha or omega, %3 its value; %n: the items kept; %4: the items needed (&quot;14 items&quot;); %5: the target; %6: what is needed over the interval</extracomment>
+        <translation>
+            <numerusform>Ohne %1: %2 %3 mit %n Item; %4 dieser Art erreichen %5 (%6).</numerusform>
+            <numerusform>Ohne %1: %2 %3 mit %n Items; %4 dieser Art erreichen %5 (%6).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Without %1, %2 %3 with %n items: more than %4 items like them are needed to reach %5 (%6).</source>
+        <extracomment>%1: the items left out; %2: alpha or omega, %3 its value; %n: the items kept; %4: the most items the planner counts; %5: the target; %6: over the interval</extracomment>
+        <translation>
+            <numerusform>Ohne %1: %2 %3 mit %n Item; um %5 zu erreichen, braucht es mehr als %4 Items dieser Art (%6).</numerusform>
+            <numerusform>Ohne %1: %2 %3 mit %n Items; um %5 zu erreichen, braucht es mehr als %4 Items dieser Art (%6).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>items of a list</comment>
+        <extracomment>Items of a list before its last two: &quot;q3, q7&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>PlannerWnd</name>
@@ -1639,6 +1836,41 @@ k      = Verlängerungsfaktor der Testlänge (d. h. 2.0 ist doppelt, 0.5 halb us
         <source>%1 needs a graphical display, and none is set (DISPLAY).</source>
         <extracomment>%1 is the program&apos;s name; DISPLAY is the name of the variable.</extracomment>
         <translation>%1 braucht eine grafische Anzeige, aber keine ist gesetzt (DISPLAY).</translation>
+    </message>
+</context>
+<context>
+    <name>TotalsHistogram</name>
+    <message>
+        <source>%1–%2</source>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>Histogram of the total scores</source>
+        <translation>Histogramm der Gesamtwerte</translation>
+    </message>
+    <message>
+        <source>Total score</source>
+        <translation>Gesamtwert</translation>
+    </message>
+    <message>
+        <source>Persons</source>
+        <translation>Personen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n persons</source>
+        <extracomment>A bar of the histogram in words: its totals and how many persons have them</extracomment>
+        <translation>
+            <numerusform>%1: %n Person</numerusform>
+            <numerusform>%1: %n Personen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n persons&apos; total scores, %1 to %2: %3.</source>
+        <extracomment>The histogram in words: the persons, the lowest and highest total, then each bar</extracomment>
+        <translation>
+            <numerusform>Gesamtwert von %n Person, %1 bis %2: %3.</numerusform>
+            <numerusform>Gesamtwerte von %n Personen, %1 bis %2: %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

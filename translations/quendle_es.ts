@@ -517,7 +517,9 @@ puntuaciones de los ítems de FILE en la ventana de datos.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>A column left out: its name, then why (&quot;age (a range far from the items&apos;)&quot;)</extracomment>
+        <extracomment>A column left out: its name, then why (&quot;age (a range far from the items&apos;)&quot;)
+----------
+An item dropped and alpha without it: &quot;A1 (.7180)&quot;</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
@@ -622,6 +624,86 @@ puntuaciones de los ítems de FILE en la ventana de datos.</translation>
     <message>
         <source>Sheet</source>
         <translation>Hoja</translation>
+    </message>
+    <message>
+        <source>Cronbach&apos;s alpha (KR-20)</source>
+        <extracomment>Alpha of items scored 0 or 1 only, which is Kuder-Richardson&apos;s formula 20</extracomment>
+        <translation>Alfa de Cronbach (KR-20)</translation>
+    </message>
+    <message>
+        <source>McDonald&apos;s omega</source>
+        <translation>Omega de McDonald</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>Highest</source>
+        <translation>Máximo</translation>
+    </message>
+    <message>
+        <source>Total score</source>
+        <translation>Puntuación total</translation>
+    </message>
+    <message>
+        <source>Inter-item r</source>
+        <translation>r entre ítems</translation>
+    </message>
+    <message>
+        <source>SEM: %1 (SD × √(1 − alpha))</source>
+        <extracomment>The standard error of measurement of the total score</extracomment>
+        <translation>EEM: %1 (DT × √(1 − alfa))</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <extracomment>The share of persons who answered the item right (0 to 1)</extracomment>
+        <translation>Dificultad</translation>
+    </message>
+    <message>
+        <source>Drop in turn</source>
+        <translation>Eliminar por turnos</translation>
+    </message>
+    <message>
+        <source>Alpha without</source>
+        <translation>Alfa sin</translation>
+    </message>
+    <message>
+        <source>Dropping no item raises alpha.</source>
+        <translation>Eliminar cualquier ítem no aumenta el alfa.</translation>
+    </message>
+    <message>
+        <source>Dropping in turn raises alpha: %1</source>
+        <translation>Eliminar por turnos aumenta el alfa: %1</translation>
+    </message>
+    <message>
+        <source>No omega: the model fit could not be loaded.</source>
+        <translation>Sin omega: no se pudo cargar el ajuste del modelo.</translation>
+    </message>
+    <message>
+        <source>No omega: a one-factor model needs at least three items.</source>
+        <translation>Sin omega: un modelo de un factor necesita al menos tres ítems.</translation>
+    </message>
+    <message>
+        <source>No omega: the one-factor model is fitted for at most %1 items.</source>
+        <extracomment>%1 is the most items omega is fitted for</extracomment>
+        <translation>Sin omega: el modelo de un factor se ajusta para %1 ítems como máximo.</translation>
+    </message>
+    <message>
+        <source>No omega: the items&apos; covariances are singular (an item that does not vary, or items that repeat others).</source>
+        <translation>Sin omega: las covarianzas de los ítems son singulares (un ítem que no varía o ítems que repiten a otros).</translation>
+    </message>
+    <message>
+        <source>No omega: the one-factor model did not converge.</source>
+        <translation>Sin omega: el modelo de un factor no convergió.</translation>
+    </message>
+    <message>
+        <source>No omega: the one-factor model gives an item a negative unique variance (a Heywood case).</source>
+        <translation>Sin omega: el modelo de un factor da a un ítem una varianza única negativa (un caso Heywood).</translation>
     </message>
 </context>
 <context>
@@ -897,6 +979,39 @@ puntuaciones de los ítems de FILE en la ventana de datos.</translation>
         <extracomment>An item table&apos;s name cell as heard for a column left out: its name and why (&quot;age, left out: a range far from the items&apos;&quot;)</extracomment>
         <translation>%1, omitida: %2</translation>
     </message>
+    <message>
+        <source>Drop Them</source>
+        <translation>Eliminarlos</translation>
+    </message>
+    <message>
+        <source>Clears the Include box of the items whose dropping raises alpha, in turn</source>
+        <translation>Desmarca Incluir en los ítems cuya eliminación por turnos aumenta el alfa</translation>
+    </message>
+    <message>
+        <source>Plan from Omega</source>
+        <translation>Planificar con omega</translation>
+    </message>
+    <message>
+        <source>Opens the length planner with omega, the number of items and omega&apos;s interval</source>
+        <translation>Abre el planificador de longitud con omega, el número de ítems y el intervalo de omega</translation>
+    </message>
+    <message>
+        <source>Total score</source>
+        <translation>Puntuación total</translation>
+    </message>
+    <message>
+        <source>lowest</source>
+        <translation>mínimo</translation>
+    </message>
+    <message>
+        <source>highest</source>
+        <translation>máximo</translation>
+    </message>
+    <message>
+        <source>Dropped %1</source>
+        <extracomment>Said once the items whose dropping raises alpha are left out: &quot;Dropped q3, q7&quot;</extracomment>
+        <translation>Eliminados: %1</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -1137,6 +1252,11 @@ k      = Cambio proporcional de la longitud del test (p. ej., 2.0 es el doble, 0
     <message>
         <source>%1: the score %2 in column %3 is too large: sums of such scores overflow.</source>
         <translation>%1: la puntuación %2 de la columna %3 es demasiado grande: las sumas de tales puntuaciones se desbordan.</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is taken as a note below the table and passed over.</source>
+        <extracomment>A note: a row below the scores with one text cell (a source, a footnote), not read</extracomment>
+        <translation>%1: «%2» se toma como una nota bajo la tabla y se omite.</translation>
     </message>
 </context>
 <context>
@@ -1501,6 +1621,83 @@ k      = Cambio proporcional de la longitud del test (p. ej., 2.0 es el doble, 0
             <numerusform>Un test de 1 ítem y fiabilidad %1 necesita %n ítems (%2 ×) para alcanzar %3; %n ítems dan %4.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>With omega %1 (95 % interval %2 to %3), %n items give %4 at %5 (%6 ×; %7).</source>
+        <extracomment>%1: McDonald&apos;s omega, %2 to %3 its interval; %n: the test&apos;s items now; %5: twice as many (&quot;40 items&quot;); %6: the factor, 2.00; %7: what they give over the interval</extracomment>
+        <translation>
+            <numerusform>Con un omega de %1 (intervalo del 95 %: de %2 a %3), %n ítem llega a %4 con %5 (%6 ×; %7).</numerusform>
+            <numerusform>Con un omega de %1 (intervalo del 95 %: de %2 a %3), %n ítems llegan a %4 con %5 (%6 ×; %7).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>With omega %1 (95 % interval %2 to %3), the test gives %4 at %5 × its length (%6).</source>
+        <extracomment>%1: McDonald&apos;s omega, %2 to %3 its interval; %6: what twice the length gives over the interval</extracomment>
+        <translation>Con un omega de %1 (intervalo del 95 %: de %2 a %3), el test llega a %4 con %5 × su longitud (%6).</translation>
+    </message>
+    <message numerus="yes">
+        <source>With omega %1 (95 % interval %2 to %3), %n items need %4 to reach %5 (%6).</source>
+        <extracomment>%1: McDonald&apos;s omega, %2 to %3 its interval; %n: the test&apos;s items now; %4: the items needed (&quot;65 items&quot;); %6: what is needed over the interval</extracomment>
+        <translation>
+            <numerusform>Con un omega de %1 (intervalo del 95 %: de %2 a %3), %n ítem necesita %4 para alcanzar %5 (%6).</numerusform>
+            <numerusform>Con un omega de %1 (intervalo del 95 %: de %2 a %3), %n ítems necesitan %4 para alcanzar %5 (%6).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>With omega %1 (95 % interval %2 to %3), the test needs %4 × its length to reach %5 (%6).</source>
+        <extracomment>%1: McDonald&apos;s omega, %2 to %3 its interval; %4: the factor; %6: the factors over the interval</extracomment>
+        <translation>Con un omega de %1 (intervalo del 95 %: de %2 a %3), el test necesita %4 × su longitud para alcanzar %5 (%6).</translation>
+    </message>
+    <message numerus="yes">
+        <source>With omega %1 (95 % interval %2 to %3), %n items need more than %4 items to reach %5 (%6).</source>
+        <extracomment>%1: McDonald&apos;s omega, %2 to %3 its interval; %n: the test&apos;s items now; %4: the most items the planner counts; %6: what is needed over the interval</extracomment>
+        <translation>
+            <numerusform>Con un omega de %1 (intervalo del 95 %: de %2 a %3), %n ítem necesita más de %4 ítems para alcanzar %5 (%6).</numerusform>
+            <numerusform>Con un omega de %1 (intervalo del 95 %: de %2 a %3), %n ítems necesitan más de %4 ítems para alcanzar %5 (%6).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two of a list of items: &quot;q7 and q11&quot; (the others go before with commas)</extracomment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>omega</source>
+        <translation>omega</translation>
+    </message>
+    <message>
+        <source>alpha</source>
+        <translation>alfa</translation>
+    </message>
+    <message numerus="yes">
+        <source>Without %1, %2 %3 with %n items: %4 like them give %5 (%6 ×; %7).</source>
+        <extracomment>%1: the items left out; %2: alpha or omega, %3 its value; %n: the items kept; %4: twice as many (&quot;18 items&quot;); %5: what they give; %6: the factor; %7: over the interval</extracomment>
+        <translation>
+            <numerusform>Sin %1, %2 de %3 con %n ítem: %4 como él llegan a %5 (%6 ×; %7).</numerusform>
+            <numerusform>Sin %1, %2 de %3 con %n ítems: %4 como ellos llegan a %5 (%6 ×; %7).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Without %1, %2 %3 with %n items: %4 like them reach %5 (%6).</source>
+        <extracomment>%1: the items left out; %2: alpha or omega, %3 its value; %n: the items kept; %4: the items needed (&quot;14 items&quot;); %5: the target; %6: what is needed over the interval</extracomment>
+        <translation>
+            <numerusform>Sin %1, %2 de %3 con %n ítem: %4 como él alcanzan %5 (%6).</numerusform>
+            <numerusform>Sin %1, %2 de %3 con %n ítems: %4 como ellos alcanzan %5 (%6).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Without %1, %2 %3 with %n items: more than %4 items like them are needed to reach %5 (%6).</source>
+        <extracomment>%1: the items left out; %2: alpha or omega, %3 its value; %n: the items kept; %4: the most items the planner counts; %5: the target; %6: over the interval</extracomment>
+        <translation>
+            <numerusform>Sin %1, %2 de %3 con %n ítem: se necesitan más de %4 ítems como él para alcanzar %5 (%6).</numerusform>
+            <numerusform>Sin %1, %2 de %3 con %n ítems: se necesitan más de %4 ítems como ellos para alcanzar %5 (%6).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>items of a list</comment>
+        <extracomment>Items of a list before its last two: &quot;q3, q7&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>PlannerWnd</name>
@@ -1639,6 +1836,41 @@ k      = Cambio proporcional de la longitud del test (p. ej., 2.0 es el doble, 0
         <source>%1 needs a graphical display, and none is set (DISPLAY).</source>
         <extracomment>%1 is the program&apos;s name; DISPLAY is the name of the variable.</extracomment>
         <translation>%1 necesita una pantalla gráfica, y no hay ninguna definida (DISPLAY).</translation>
+    </message>
+</context>
+<context>
+    <name>TotalsHistogram</name>
+    <message>
+        <source>%1–%2</source>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>Histogram of the total scores</source>
+        <translation>Histograma de las puntuaciones totales</translation>
+    </message>
+    <message>
+        <source>Total score</source>
+        <translation>Puntuación total</translation>
+    </message>
+    <message>
+        <source>Persons</source>
+        <translation>Personas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n persons</source>
+        <extracomment>A bar of the histogram in words: its totals and how many persons have them</extracomment>
+        <translation>
+            <numerusform>%1: %n persona</numerusform>
+            <numerusform>%1: %n personas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n persons&apos; total scores, %1 to %2: %3.</source>
+        <extracomment>The histogram in words: the persons, the lowest and highest total, then each bar</extracomment>
+        <translation>
+            <numerusform>Puntuación total de %n persona, de %1 a %2: %3.</numerusform>
+            <numerusform>Puntuaciones totales de %n personas, de %1 a %2: %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -517,7 +517,9 @@ les scores d&apos;items de FILE dans la fenêtre des données.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>A column left out: its name, then why (&quot;age (a range far from the items&apos;)&quot;)</extracomment>
+        <extracomment>A column left out: its name, then why (&quot;age (a range far from the items&apos;)&quot;)
+----------
+An item dropped and alpha without it: &quot;A1 (.7180)&quot;</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
@@ -622,6 +624,86 @@ les scores d&apos;items de FILE dans la fenêtre des données.</translation>
     <message>
         <source>Sheet</source>
         <translation>Feuille</translation>
+    </message>
+    <message>
+        <source>Cronbach&apos;s alpha (KR-20)</source>
+        <extracomment>Alpha of items scored 0 or 1 only, which is Kuder-Richardson&apos;s formula 20</extracomment>
+        <translation>Alpha de Cronbach (KR-20)</translation>
+    </message>
+    <message>
+        <source>McDonald&apos;s omega</source>
+        <translation>Oméga de McDonald</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Synthèse</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Highest</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Total score</source>
+        <translation>Score total</translation>
+    </message>
+    <message>
+        <source>Inter-item r</source>
+        <translation>r inter-items</translation>
+    </message>
+    <message>
+        <source>SEM: %1 (SD × √(1 − alpha))</source>
+        <extracomment>The standard error of measurement of the total score</extracomment>
+        <translation>Erreur type de mesure : %1 (écart-type × √(1 − alpha))</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <extracomment>The share of persons who answered the item right (0 to 1)</extracomment>
+        <translation>Difficulté</translation>
+    </message>
+    <message>
+        <source>Drop in turn</source>
+        <translation>Retirer tour à tour</translation>
+    </message>
+    <message>
+        <source>Alpha without</source>
+        <translation>Alpha sans</translation>
+    </message>
+    <message>
+        <source>Dropping no item raises alpha.</source>
+        <translation>Retirer un item, quel qu&apos;il soit, n&apos;augmente pas l&apos;alpha.</translation>
+    </message>
+    <message>
+        <source>Dropping in turn raises alpha: %1</source>
+        <translation>Retirer tour à tour augmente l&apos;alpha : %1</translation>
+    </message>
+    <message>
+        <source>No omega: the model fit could not be loaded.</source>
+        <translation>Pas d&apos;oméga : l&apos;ajustement du modèle n&apos;a pas pu être chargé.</translation>
+    </message>
+    <message>
+        <source>No omega: a one-factor model needs at least three items.</source>
+        <translation>Pas d&apos;oméga : un modèle à un facteur demande au moins trois items.</translation>
+    </message>
+    <message>
+        <source>No omega: the one-factor model is fitted for at most %1 items.</source>
+        <extracomment>%1 is the most items omega is fitted for</extracomment>
+        <translation>Pas d&apos;oméga : le modèle à un facteur est ajusté pour %1 items au plus.</translation>
+    </message>
+    <message>
+        <source>No omega: the items&apos; covariances are singular (an item that does not vary, or items that repeat others).</source>
+        <translation>Pas d&apos;oméga : les covariances des items sont singulières (un item qui ne varie pas, ou des items qui en répètent d&apos;autres).</translation>
+    </message>
+    <message>
+        <source>No omega: the one-factor model did not converge.</source>
+        <translation>Pas d&apos;oméga : le modèle à un facteur n&apos;a pas convergé.</translation>
+    </message>
+    <message>
+        <source>No omega: the one-factor model gives an item a negative unique variance (a Heywood case).</source>
+        <translation>Pas d&apos;oméga : le modèle à un facteur donne à un item une variance unique négative (un cas de Heywood).</translation>
     </message>
 </context>
 <context>
@@ -897,6 +979,39 @@ les scores d&apos;items de FILE dans la fenêtre des données.</translation>
         <extracomment>An item table&apos;s name cell as heard for a column left out: its name and why (&quot;age, left out: a range far from the items&apos;&quot;)</extracomment>
         <translation>%1, écartée&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>Drop Them</source>
+        <translation>Les retirer</translation>
+    </message>
+    <message>
+        <source>Clears the Include box of the items whose dropping raises alpha, in turn</source>
+        <translation>Décoche Inclure pour les items dont le retrait tour à tour augmente l&apos;alpha</translation>
+    </message>
+    <message>
+        <source>Plan from Omega</source>
+        <translation>Planifier avec l&apos;oméga</translation>
+    </message>
+    <message>
+        <source>Opens the length planner with omega, the number of items and omega&apos;s interval</source>
+        <translation>Ouvre le planificateur de longueur avec l&apos;oméga, le nombre d&apos;items et l&apos;intervalle de l&apos;oméga</translation>
+    </message>
+    <message>
+        <source>Total score</source>
+        <translation>Score total</translation>
+    </message>
+    <message>
+        <source>lowest</source>
+        <translation>minimum</translation>
+    </message>
+    <message>
+        <source>highest</source>
+        <translation>maximum</translation>
+    </message>
+    <message>
+        <source>Dropped %1</source>
+        <extracomment>Said once the items whose dropping raises alpha are left out: &quot;Dropped q3, q7&quot;</extracomment>
+        <translation>Retirés : %1</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -1137,6 +1252,11 @@ k      = Facteur d&apos;allongement du test (p. ex. 2.0&#xa0;: double, 0.5&#xa0;
     <message>
         <source>%1: the score %2 in column %3 is too large: sums of such scores overflow.</source>
         <translation>%1&#xa0;: le score %2 de la colonne %3 est trop grand&#xa0;: les sommes de tels scores débordent.</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is taken as a note below the table and passed over.</source>
+        <extracomment>A note: a row below the scores with one text cell (a source, a footnote), not read</extracomment>
+        <translation>%1 : « %2 » est pris pour une note sous le tableau et ignoré.</translation>
     </message>
 </context>
 <context>
@@ -1501,6 +1621,83 @@ k      = Facteur d&apos;allongement du test (p. ex. 2.0&#xa0;: double, 0.5&#xa0;
             <numerusform>Un test de 1 item d&apos;une fidélité de %1 nécessite %n items (%2&#xa0;×) pour atteindre %3&#xa0;; %n items donnent %4.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>With omega %1 (95 % interval %2 to %3), %n items give %4 at %5 (%6 ×; %7).</source>
+        <extracomment>%1: McDonald&apos;s omega, %2 to %3 its interval; %n: the test&apos;s items now; %5: twice as many (&quot;40 items&quot;); %6: the factor, 2.00; %7: what they give over the interval</extracomment>
+        <translation>
+            <numerusform>Avec un oméga de %1 (intervalle à 95&#xa0;% de %2 à %3), un test de %n item donne %4 avec %5 (%6&#xa0;×&#xa0;; %7).</numerusform>
+            <numerusform>Avec un oméga de %1 (intervalle à 95&#xa0;% de %2 à %3), un test de %n items donne %4 avec %5 (%6&#xa0;×&#xa0;; %7).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>With omega %1 (95 % interval %2 to %3), the test gives %4 at %5 × its length (%6).</source>
+        <extracomment>%1: McDonald&apos;s omega, %2 to %3 its interval; %6: what twice the length gives over the interval</extracomment>
+        <translation>Avec un oméga de %1 (intervalle à 95&#xa0;% de %2 à %3), le test donne %4 avec %5&#xa0;× sa longueur (%6).</translation>
+    </message>
+    <message numerus="yes">
+        <source>With omega %1 (95 % interval %2 to %3), %n items need %4 to reach %5 (%6).</source>
+        <extracomment>%1: McDonald&apos;s omega, %2 to %3 its interval; %n: the test&apos;s items now; %4: the items needed (&quot;65 items&quot;); %6: what is needed over the interval</extracomment>
+        <translation>
+            <numerusform>Avec un oméga de %1 (intervalle à 95&#xa0;% de %2 à %3), un test de %n item nécessite %4 pour atteindre %5 (%6).</numerusform>
+            <numerusform>Avec un oméga de %1 (intervalle à 95&#xa0;% de %2 à %3), un test de %n items nécessite %4 pour atteindre %5 (%6).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>With omega %1 (95 % interval %2 to %3), the test needs %4 × its length to reach %5 (%6).</source>
+        <extracomment>%1: McDonald&apos;s omega, %2 to %3 its interval; %4: the factor; %6: the factors over the interval</extracomment>
+        <translation>Avec un oméga de %1 (intervalle à 95&#xa0;% de %2 à %3), le test doit avoir %4&#xa0;× sa longueur pour atteindre %5 (%6).</translation>
+    </message>
+    <message numerus="yes">
+        <source>With omega %1 (95 % interval %2 to %3), %n items need more than %4 items to reach %5 (%6).</source>
+        <extracomment>%1: McDonald&apos;s omega, %2 to %3 its interval; %n: the test&apos;s items now; %4: the most items the planner counts; %6: what is needed over the interval</extracomment>
+        <translation>
+            <numerusform>Avec un oméga de %1 (intervalle à 95&#xa0;% de %2 à %3), un test de %n item nécessite plus de %4 items pour atteindre %5 (%6).</numerusform>
+            <numerusform>Avec un oméga de %1 (intervalle à 95&#xa0;% de %2 à %3), un test de %n items nécessite plus de %4 items pour atteindre %5 (%6).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two of a list of items: &quot;q7 and q11&quot; (the others go before with commas)</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>omega</source>
+        <translation>oméga</translation>
+    </message>
+    <message>
+        <source>alpha</source>
+        <translation>alpha</translation>
+    </message>
+    <message numerus="yes">
+        <source>Without %1, %2 %3 with %n items: %4 like them give %5 (%6 ×; %7).</source>
+        <extracomment>%1: the items left out; %2: alpha or omega, %3 its value; %n: the items kept; %4: twice as many (&quot;18 items&quot;); %5: what they give; %6: the factor; %7: over the interval</extracomment>
+        <translation>
+            <numerusform>Sans %1, %2 de %3 avec %n item : %4 comme lui donnent %5 (%6&#xa0;×&#xa0;; %7).</numerusform>
+            <numerusform>Sans %1, %2 de %3 avec %n items : %4 comme eux donnent %5 (%6&#xa0;×&#xa0;; %7).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Without %1, %2 %3 with %n items: %4 like them reach %5 (%6).</source>
+        <extracomment>%1: the items left out; %2: alpha or omega, %3 its value; %n: the items kept; %4: the items needed (&quot;14 items&quot;); %5: the target; %6: what is needed over the interval</extracomment>
+        <translation>
+            <numerusform>Sans %1, %2 de %3 avec %n item : %4 comme lui atteignent %5 (%6).</numerusform>
+            <numerusform>Sans %1, %2 de %3 avec %n items : %4 comme eux atteignent %5 (%6).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Without %1, %2 %3 with %n items: more than %4 items like them are needed to reach %5 (%6).</source>
+        <extracomment>%1: the items left out; %2: alpha or omega, %3 its value; %n: the items kept; %4: the most items the planner counts; %5: the target; %6: over the interval</extracomment>
+        <translation>
+            <numerusform>Sans %1, %2 de %3 avec %n item : il faut plus de %4 items comme lui pour atteindre %5 (%6).</numerusform>
+            <numerusform>Sans %1, %2 de %3 avec %n items : il faut plus de %4 items comme eux pour atteindre %5 (%6).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>items of a list</comment>
+        <extracomment>Items of a list before its last two: &quot;q3, q7&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>PlannerWnd</name>
@@ -1639,6 +1836,41 @@ k      = Facteur d&apos;allongement du test (p. ex. 2.0&#xa0;: double, 0.5&#xa0;
         <source>%1 needs a graphical display, and none is set (DISPLAY).</source>
         <extracomment>%1 is the program&apos;s name; DISPLAY is the name of the variable.</extracomment>
         <translation>%1 a besoin d&apos;un affichage graphique, et aucun n&apos;est défini (DISPLAY).</translation>
+    </message>
+</context>
+<context>
+    <name>TotalsHistogram</name>
+    <message>
+        <source>%1–%2</source>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>Histogram of the total scores</source>
+        <translation>Histogramme des scores totaux</translation>
+    </message>
+    <message>
+        <source>Total score</source>
+        <translation>Score total</translation>
+    </message>
+    <message>
+        <source>Persons</source>
+        <translation>Personnes</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n persons</source>
+        <extracomment>A bar of the histogram in words: its totals and how many persons have them</extracomment>
+        <translation>
+            <numerusform>%1 : %n personne</numerusform>
+            <numerusform>%1 : %n personnes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n persons&apos; total scores, %1 to %2: %3.</source>
+        <extracomment>The histogram in words: the persons, the lowest and highest total, then each bar</extracomment>
+        <translation>
+            <numerusform>Score total de %n personne, de %1 à %2 : %3.</numerusform>
+            <numerusform>Scores totaux de %n personnes, de %1 à %2 : %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -517,7 +517,9 @@ e, na janela de dados, os escores dos itens em FILE.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>A column left out: its name, then why (&quot;age (a range far from the items&apos;)&quot;)</extracomment>
+        <extracomment>A column left out: its name, then why (&quot;age (a range far from the items&apos;)&quot;)
+----------
+An item dropped and alpha without it: &quot;A1 (.7180)&quot;</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
@@ -622,6 +624,86 @@ e, na janela de dados, os escores dos itens em FILE.</translation>
     <message>
         <source>Sheet</source>
         <translation>Planilha</translation>
+    </message>
+    <message>
+        <source>Cronbach&apos;s alpha (KR-20)</source>
+        <extracomment>Alpha of items scored 0 or 1 only, which is Kuder-Richardson&apos;s formula 20</extracomment>
+        <translation>Alfa de Cronbach (KR-20)</translation>
+    </message>
+    <message>
+        <source>McDonald&apos;s omega</source>
+        <translation>Ômega de McDonald</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumo</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>Highest</source>
+        <translation>Máximo</translation>
+    </message>
+    <message>
+        <source>Total score</source>
+        <translation>Escore total</translation>
+    </message>
+    <message>
+        <source>Inter-item r</source>
+        <translation>r entre itens</translation>
+    </message>
+    <message>
+        <source>SEM: %1 (SD × √(1 − alpha))</source>
+        <extracomment>The standard error of measurement of the total score</extracomment>
+        <translation>EPM: %1 (DP × √(1 − alfa))</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <extracomment>The share of persons who answered the item right (0 to 1)</extracomment>
+        <translation>Dificuldade</translation>
+    </message>
+    <message>
+        <source>Drop in turn</source>
+        <translation>Excluir em sequência</translation>
+    </message>
+    <message>
+        <source>Alpha without</source>
+        <translation>Alfa sem</translation>
+    </message>
+    <message>
+        <source>Dropping no item raises alpha.</source>
+        <translation>Excluir qualquer item não aumenta o alfa.</translation>
+    </message>
+    <message>
+        <source>Dropping in turn raises alpha: %1</source>
+        <translation>Excluir em sequência aumenta o alfa: %1</translation>
+    </message>
+    <message>
+        <source>No omega: the model fit could not be loaded.</source>
+        <translation>Sem ômega: o ajuste do modelo não pôde ser carregado.</translation>
+    </message>
+    <message>
+        <source>No omega: a one-factor model needs at least three items.</source>
+        <translation>Sem ômega: um modelo de um fator precisa de pelo menos três itens.</translation>
+    </message>
+    <message>
+        <source>No omega: the one-factor model is fitted for at most %1 items.</source>
+        <extracomment>%1 is the most items omega is fitted for</extracomment>
+        <translation>Sem ômega: o modelo de um fator é ajustado para no máximo %1 itens.</translation>
+    </message>
+    <message>
+        <source>No omega: the items&apos; covariances are singular (an item that does not vary, or items that repeat others).</source>
+        <translation>Sem ômega: as covariâncias dos itens são singulares (um item que não varia ou itens que repetem outros).</translation>
+    </message>
+    <message>
+        <source>No omega: the one-factor model did not converge.</source>
+        <translation>Sem ômega: o modelo de um fator não convergiu.</translation>
+    </message>
+    <message>
+        <source>No omega: the one-factor model gives an item a negative unique variance (a Heywood case).</source>
+        <translation>Sem ômega: o modelo de um fator dá a um item uma variância única negativa (um caso de Heywood).</translation>
     </message>
 </context>
 <context>
@@ -897,6 +979,39 @@ e, na janela de dados, os escores dos itens em FILE.</translation>
         <extracomment>An item table&apos;s name cell as heard for a column left out: its name and why (&quot;age, left out: a range far from the items&apos;&quot;)</extracomment>
         <translation>%1, fora da análise: %2</translation>
     </message>
+    <message>
+        <source>Drop Them</source>
+        <translation>Excluí-los</translation>
+    </message>
+    <message>
+        <source>Clears the Include box of the items whose dropping raises alpha, in turn</source>
+        <translation>Desmarca Incluir nos itens cuja exclusão em sequência aumenta o alfa</translation>
+    </message>
+    <message>
+        <source>Plan from Omega</source>
+        <translation>Planejar com ômega</translation>
+    </message>
+    <message>
+        <source>Opens the length planner with omega, the number of items and omega&apos;s interval</source>
+        <translation>Abre o planejador do tamanho do teste com ômega, o número de itens e o intervalo de ômega</translation>
+    </message>
+    <message>
+        <source>Total score</source>
+        <translation>Escore total</translation>
+    </message>
+    <message>
+        <source>lowest</source>
+        <translation>mínimo</translation>
+    </message>
+    <message>
+        <source>highest</source>
+        <translation>máximo</translation>
+    </message>
+    <message>
+        <source>Dropped %1</source>
+        <extracomment>Said once the items whose dropping raises alpha are left out: &quot;Dropped q3, q7&quot;</extracomment>
+        <translation>Excluídos: %1</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -1137,6 +1252,11 @@ k      = Variação proporcional do tamanho do teste (isto é, 2.0 é o dobro, 0
     <message>
         <source>%1: the score %2 in column %3 is too large: sums of such scores overflow.</source>
         <translation>%1: o escore %2 na coluna %3 é grande demais: somas de tais escores estouram.</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is taken as a note below the table and passed over.</source>
+        <extracomment>A note: a row below the scores with one text cell (a source, a footnote), not read</extracomment>
+        <translation>%1: “%2” é tomado como uma nota abaixo da tabela e ignorado.</translation>
     </message>
 </context>
 <context>
@@ -1501,6 +1621,83 @@ k      = Variação proporcional do tamanho do teste (isto é, 2.0 é o dobro, 0
             <numerusform>Um teste de 1 item com fidedignidade %1 precisa de %n itens (%2 ×) para atingir %3; com %n itens, chega a %4.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>With omega %1 (95 % interval %2 to %3), %n items give %4 at %5 (%6 ×; %7).</source>
+        <extracomment>%1: McDonald&apos;s omega, %2 to %3 its interval; %n: the test&apos;s items now; %5: twice as many (&quot;40 items&quot;); %6: the factor, 2.00; %7: what they give over the interval</extracomment>
+        <translation>
+            <numerusform>Com ômega %1 (intervalo de 95%: %2&#xa0;a&#xa0;%3), um teste de %n item chega a %4 com %5 (%6 ×; %7).</numerusform>
+            <numerusform>Com ômega %1 (intervalo de 95%: %2&#xa0;a&#xa0;%3), um teste de %n itens chega a %4 com %5 (%6 ×; %7).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>With omega %1 (95 % interval %2 to %3), the test gives %4 at %5 × its length (%6).</source>
+        <extracomment>%1: McDonald&apos;s omega, %2 to %3 its interval; %6: what twice the length gives over the interval</extracomment>
+        <translation>Com ômega %1 (intervalo de 95%: %2&#xa0;a&#xa0;%3), o teste chega a %4 com %5 × o seu tamanho (%6).</translation>
+    </message>
+    <message numerus="yes">
+        <source>With omega %1 (95 % interval %2 to %3), %n items need %4 to reach %5 (%6).</source>
+        <extracomment>%1: McDonald&apos;s omega, %2 to %3 its interval; %n: the test&apos;s items now; %4: the items needed (&quot;65 items&quot;); %6: what is needed over the interval</extracomment>
+        <translation>
+            <numerusform>Com ômega %1 (intervalo de 95%: %2&#xa0;a&#xa0;%3), um teste de %n item precisa de %4 para atingir %5 (%6).</numerusform>
+            <numerusform>Com ômega %1 (intervalo de 95%: %2&#xa0;a&#xa0;%3), um teste de %n itens precisa de %4 para atingir %5 (%6).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>With omega %1 (95 % interval %2 to %3), the test needs %4 × its length to reach %5 (%6).</source>
+        <extracomment>%1: McDonald&apos;s omega, %2 to %3 its interval; %4: the factor; %6: the factors over the interval</extracomment>
+        <translation>Com ômega %1 (intervalo de 95%: %2&#xa0;a&#xa0;%3), o teste precisa de %4 × o seu tamanho para atingir %5 (%6).</translation>
+    </message>
+    <message numerus="yes">
+        <source>With omega %1 (95 % interval %2 to %3), %n items need more than %4 items to reach %5 (%6).</source>
+        <extracomment>%1: McDonald&apos;s omega, %2 to %3 its interval; %n: the test&apos;s items now; %4: the most items the planner counts; %6: what is needed over the interval</extracomment>
+        <translation>
+            <numerusform>Com ômega %1 (intervalo de 95%: %2&#xa0;a&#xa0;%3), um teste de %n item precisa de mais de %4 itens para atingir %5 (%6).</numerusform>
+            <numerusform>Com ômega %1 (intervalo de 95%: %2&#xa0;a&#xa0;%3), um teste de %n itens precisa de mais de %4 itens para atingir %5 (%6).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two of a list of items: &quot;q7 and q11&quot; (the others go before with commas)</extracomment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>omega</source>
+        <translation>ômega</translation>
+    </message>
+    <message>
+        <source>alpha</source>
+        <translation>alfa</translation>
+    </message>
+    <message numerus="yes">
+        <source>Without %1, %2 %3 with %n items: %4 like them give %5 (%6 ×; %7).</source>
+        <extracomment>%1: the items left out; %2: alpha or omega, %3 its value; %n: the items kept; %4: twice as many (&quot;18 items&quot;); %5: what they give; %6: the factor; %7: over the interval</extracomment>
+        <translation>
+            <numerusform>Sem %1, %2 %3 com %n item: %4 como ele chegam a %5 (%6 ×; %7).</numerusform>
+            <numerusform>Sem %1, %2 %3 com %n itens: %4 como eles chegam a %5 (%6 ×; %7).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Without %1, %2 %3 with %n items: %4 like them reach %5 (%6).</source>
+        <extracomment>%1: the items left out; %2: alpha or omega, %3 its value; %n: the items kept; %4: the items needed (&quot;14 items&quot;); %5: the target; %6: what is needed over the interval</extracomment>
+        <translation>
+            <numerusform>Sem %1, %2 %3 com %n item: %4 como ele atingem %5 (%6).</numerusform>
+            <numerusform>Sem %1, %2 %3 com %n itens: %4 como eles atingem %5 (%6).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Without %1, %2 %3 with %n items: more than %4 items like them are needed to reach %5 (%6).</source>
+        <extracomment>%1: the items left out; %2: alpha or omega, %3 its value; %n: the items kept; %4: the most items the planner counts; %5: the target; %6: over the interval</extracomment>
+        <translation>
+            <numerusform>Sem %1, %2 %3 com %n item: são precisos mais de %4 itens como ele para atingir %5 (%6).</numerusform>
+            <numerusform>Sem %1, %2 %3 com %n itens: são precisos mais de %4 itens como eles para atingir %5 (%6).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>items of a list</comment>
+        <extracomment>Items of a list before its last two: &quot;q3, q7&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>PlannerWnd</name>
@@ -1639,6 +1836,41 @@ k      = Variação proporcional do tamanho do teste (isto é, 2.0 é o dobro, 0
         <source>%1 needs a graphical display, and none is set (DISPLAY).</source>
         <extracomment>%1 is the program&apos;s name; DISPLAY is the name of the variable.</extracomment>
         <translation>%1 precisa de um display gráfico, e nenhum está definido (DISPLAY).</translation>
+    </message>
+</context>
+<context>
+    <name>TotalsHistogram</name>
+    <message>
+        <source>%1–%2</source>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>Histogram of the total scores</source>
+        <translation>Histograma dos escores totais</translation>
+    </message>
+    <message>
+        <source>Total score</source>
+        <translation>Escore total</translation>
+    </message>
+    <message>
+        <source>Persons</source>
+        <translation>Pessoas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n persons</source>
+        <extracomment>A bar of the histogram in words: its totals and how many persons have them</extracomment>
+        <translation>
+            <numerusform>%1: %n pessoa</numerusform>
+            <numerusform>%1: %n pessoas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n persons&apos; total scores, %1 to %2: %3.</source>
+        <extracomment>The histogram in words: the persons, the lowest and highest total, then each bar</extracomment>
+        <translation>
+            <numerusform>Escore total de %n pessoa, de %1 a %2: %3.</numerusform>
+            <numerusform>Escores totais de %n pessoas, de %1 a %2: %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -512,7 +512,9 @@ the item scores in FILE in the data window.</source>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>A column left out: its name, then why (&quot;age (a range far from the items&apos;)&quot;)</extracomment>
+        <extracomment>A column left out: its name, then why (&quot;age (a range far from the items&apos;)&quot;)
+----------
+An item dropped and alpha without it: &quot;A1 (.7180)&quot;</extracomment>
         <translation>%1（%2）</translation>
     </message>
     <message>
@@ -616,6 +618,86 @@ the item scores in FILE in the data window.</source>
     <message>
         <source>Sheet</source>
         <translation>工作表</translation>
+    </message>
+    <message>
+        <source>Cronbach&apos;s alpha (KR-20)</source>
+        <extracomment>Alpha of items scored 0 or 1 only, which is Kuder-Richardson&apos;s formula 20</extracomment>
+        <translation>克隆巴赫α系数（KR-20）</translation>
+    </message>
+    <message>
+        <source>McDonald&apos;s omega</source>
+        <translation>麦克唐纳ω系数</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>汇总</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>最低</translation>
+    </message>
+    <message>
+        <source>Highest</source>
+        <translation>最高</translation>
+    </message>
+    <message>
+        <source>Total score</source>
+        <translation>总分</translation>
+    </message>
+    <message>
+        <source>Inter-item r</source>
+        <translation>题目间相关</translation>
+    </message>
+    <message>
+        <source>SEM: %1 (SD × √(1 − alpha))</source>
+        <extracomment>The standard error of measurement of the total score</extracomment>
+        <translation>测量标准误：%1（标准差 × √(1 − α)）</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <extracomment>The share of persons who answered the item right (0 to 1)</extracomment>
+        <translation>难度</translation>
+    </message>
+    <message>
+        <source>Drop in turn</source>
+        <translation>依次删除</translation>
+    </message>
+    <message>
+        <source>Alpha without</source>
+        <translation>删除后的α</translation>
+    </message>
+    <message>
+        <source>Dropping no item raises alpha.</source>
+        <translation>删除任何题目都不会提高α系数。</translation>
+    </message>
+    <message>
+        <source>Dropping in turn raises alpha: %1</source>
+        <translation>依次删除可提高α系数：%1</translation>
+    </message>
+    <message>
+        <source>No omega: the model fit could not be loaded.</source>
+        <translation>无ω系数：无法加载模型拟合。</translation>
+    </message>
+    <message>
+        <source>No omega: a one-factor model needs at least three items.</source>
+        <translation>无ω系数：单因子模型至少需要三个题目。</translation>
+    </message>
+    <message>
+        <source>No omega: the one-factor model is fitted for at most %1 items.</source>
+        <extracomment>%1 is the most items omega is fitted for</extracomment>
+        <translation>无ω系数：单因子模型最多拟合 %1 个题目。</translation>
+    </message>
+    <message>
+        <source>No omega: the items&apos; covariances are singular (an item that does not vary, or items that repeat others).</source>
+        <translation>无ω系数：题目的协方差矩阵奇异（某题目没有变异，或题目重复了其他题目）。</translation>
+    </message>
+    <message>
+        <source>No omega: the one-factor model did not converge.</source>
+        <translation>无ω系数：单因子模型未收敛。</translation>
+    </message>
+    <message>
+        <source>No omega: the one-factor model gives an item a negative unique variance (a Heywood case).</source>
+        <translation>无ω系数：单因子模型使某题目的独特方差为负（海伍德个案）。</translation>
     </message>
 </context>
 <context>
@@ -887,6 +969,39 @@ the item scores in FILE in the data window.</source>
         <extracomment>An item table&apos;s name cell as heard for a column left out: its name and why (&quot;age, left out: a range far from the items&apos;&quot;)</extracomment>
         <translation>%1，已排除：%2</translation>
     </message>
+    <message>
+        <source>Drop Them</source>
+        <translation>删除这些题目</translation>
+    </message>
+    <message>
+        <source>Clears the Include box of the items whose dropping raises alpha, in turn</source>
+        <translation>依次取消勾选删除后能提高α系数的题目的“纳入”</translation>
+    </message>
+    <message>
+        <source>Plan from Omega</source>
+        <translation>按ω系数规划</translation>
+    </message>
+    <message>
+        <source>Opens the length planner with omega, the number of items and omega&apos;s interval</source>
+        <translation>用ω系数、题目数和ω系数的区间打开长度规划器</translation>
+    </message>
+    <message>
+        <source>Total score</source>
+        <translation>总分</translation>
+    </message>
+    <message>
+        <source>lowest</source>
+        <translation>最低</translation>
+    </message>
+    <message>
+        <source>highest</source>
+        <translation>最高</translation>
+    </message>
+    <message>
+        <source>Dropped %1</source>
+        <extracomment>Said once the items whose dropping raises alpha are left out: &quot;Dropped q3, q7&quot;</extracomment>
+        <translation>已删除 %1</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -1126,6 +1241,11 @@ k      = 测验长度的变化比例（例如，2.0 表示加倍，0.5 表示减
     <message>
         <source>%1: the score %2 in column %3 is too large: sums of such scores overflow.</source>
         <translation>%1：第 %3 列中的得分 %2 过大：此类得分之和会溢出。</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is taken as a note below the table and passed over.</source>
+        <extracomment>A note: a row below the scores with one text cell (a source, a footnote), not read</extracomment>
+        <translation>%1：“%2”被视为表格下方的注释，已跳过。</translation>
     </message>
 </context>
 <context>
@@ -1478,6 +1598,77 @@ k      = 测验长度的变化比例（例如，2.0 表示加倍，0.5 表示减
             <numerusform>含 1 个题目、信度为 %1 的测验需要 %n 个题目（%2 ×）才能达到 %3；%n 个题目的信度为 %4。</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>With omega %1 (95 % interval %2 to %3), %n items give %4 at %5 (%6 ×; %7).</source>
+        <extracomment>%1: McDonald&apos;s omega, %2 to %3 its interval; %n: the test&apos;s items now; %5: twice as many (&quot;40 items&quot;); %6: the factor, 2.00; %7: what they give over the interval</extracomment>
+        <translation>
+            <numerusform>ω系数为 %1（95% 置信区间 %2 至 %3），%n 个题目的测验加长到 %5（%6 ×）后信度为 %4（%7）。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>With omega %1 (95 % interval %2 to %3), the test gives %4 at %5 × its length (%6).</source>
+        <extracomment>%1: McDonald&apos;s omega, %2 to %3 its interval; %6: what twice the length gives over the interval</extracomment>
+        <translation>ω系数为 %1（95% 置信区间 %2 至 %3），测验长度变为 %5 × 后信度为 %4（%6）。</translation>
+    </message>
+    <message numerus="yes">
+        <source>With omega %1 (95 % interval %2 to %3), %n items need %4 to reach %5 (%6).</source>
+        <extracomment>%1: McDonald&apos;s omega, %2 to %3 its interval; %n: the test&apos;s items now; %4: the items needed (&quot;65 items&quot;); %6: what is needed over the interval</extracomment>
+        <translation>
+            <numerusform>ω系数为 %1（95% 置信区间 %2 至 %3），%n 个题目的测验需要 %4才能达到 %5（%6）。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>With omega %1 (95 % interval %2 to %3), the test needs %4 × its length to reach %5 (%6).</source>
+        <extracomment>%1: McDonald&apos;s omega, %2 to %3 its interval; %4: the factor; %6: the factors over the interval</extracomment>
+        <translation>ω系数为 %1（95% 置信区间 %2 至 %3），测验需要将长度变为 %4 × 才能达到 %5（%6）。</translation>
+    </message>
+    <message numerus="yes">
+        <source>With omega %1 (95 % interval %2 to %3), %n items need more than %4 items to reach %5 (%6).</source>
+        <extracomment>%1: McDonald&apos;s omega, %2 to %3 its interval; %n: the test&apos;s items now; %4: the most items the planner counts; %6: what is needed over the interval</extracomment>
+        <translation>
+            <numerusform>ω系数为 %1（95% 置信区间 %2 至 %3），%n 个题目的测验需要超过 %4 个题目才能达到 %5（%6）。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two of a list of items: &quot;q7 and q11&quot; (the others go before with commas)</extracomment>
+        <translation>%1和%2</translation>
+    </message>
+    <message>
+        <source>omega</source>
+        <translation>ω系数</translation>
+    </message>
+    <message>
+        <source>alpha</source>
+        <translation>α系数</translation>
+    </message>
+    <message numerus="yes">
+        <source>Without %1, %2 %3 with %n items: %4 like them give %5 (%6 ×; %7).</source>
+        <extracomment>%1: the items left out; %2: alpha or omega, %3 its value; %n: the items kept; %4: twice as many (&quot;18 items&quot;); %5: what they give; %6: the factor; %7: over the interval</extracomment>
+        <translation>
+            <numerusform>去掉 %1 后，%n 个题目的%2为 %3：%4同类题目的信度为 %5（%6 ×；%7）。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Without %1, %2 %3 with %n items: %4 like them reach %5 (%6).</source>
+        <extracomment>%1: the items left out; %2: alpha or omega, %3 its value; %n: the items kept; %4: the items needed (&quot;14 items&quot;); %5: the target; %6: what is needed over the interval</extracomment>
+        <translation>
+            <numerusform>去掉 %1 后，%n 个题目的%2为 %3：%4同类题目可达到 %5（%6）。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Without %1, %2 %3 with %n items: more than %4 items like them are needed to reach %5 (%6).</source>
+        <extracomment>%1: the items left out; %2: alpha or omega, %3 its value; %n: the items kept; %4: the most items the planner counts; %5: the target; %6: over the interval</extracomment>
+        <translation>
+            <numerusform>去掉 %1 后，%n 个题目的%2为 %3：需要超过 %4 个同类题目才能达到 %5（%6）。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>items of a list</comment>
+        <extracomment>Items of a list before its last two: &quot;q3, q7&quot;</extracomment>
+        <translation>%1、%2</translation>
+    </message>
 </context>
 <context>
     <name>PlannerWnd</name>
@@ -1616,6 +1807,39 @@ k      = 测验长度的变化比例（例如，2.0 表示加倍，0.5 表示减
         <source>%1 needs a graphical display, and none is set (DISPLAY).</source>
         <extracomment>%1 is the program&apos;s name; DISPLAY is the name of the variable.</extracomment>
         <translation>%1 需要图形显示，但没有设置（DISPLAY）。</translation>
+    </message>
+</context>
+<context>
+    <name>TotalsHistogram</name>
+    <message>
+        <source>%1–%2</source>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>Histogram of the total scores</source>
+        <translation>总分直方图</translation>
+    </message>
+    <message>
+        <source>Total score</source>
+        <translation>总分</translation>
+    </message>
+    <message>
+        <source>Persons</source>
+        <translation>人数</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n persons</source>
+        <extracomment>A bar of the histogram in words: its totals and how many persons have them</extracomment>
+        <translation>
+            <numerusform>%1：%n 人</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n persons&apos; total scores, %1 to %2: %3.</source>
+        <extracomment>The histogram in words: the persons, the lowest and highest total, then each bar</extracomment>
+        <translation>
+            <numerusform>%n 人的总分，%1 至 %2：%3。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -276,10 +276,12 @@ QString listText(const QStringList& names)
 {
     if (names.size() < 2)
         return names.value(0);
+    QString first = names.front();
+    for (qsizetype i = 1; i + 1 < names.size(); ++i)
+        //: Items of a list before its last two: "q3, q7"
+        first = PlannerTexts::tr("%1, %2", "items of a list").arg(first, names[i]);
     //: The last two of a list of items: "q7 and q11" (the others go before with commas)
-    return PlannerTexts::tr("%1 and %2")
-        .arg(names.mid(0, names.size() - 1).join(PlannerTexts::tr(", ", "between items of a list")),
-            names.back());
+    return PlannerTexts::tr("%1 and %2").arg(first, names.back());
 }
 
 // The sentence for the items kept of those read: "Without q3, q7 and q11, alpha .8642 with 9
