@@ -16,6 +16,17 @@ import harness as h
 SCORES = os.path.join(h.SOURCE_ROOT, "tests", "data", "items20.csv")
 
 
+def tab_until(reader, words, tries):
+    """Presses Tab until Orca says the words, at most tries times; returns all it said."""
+    seen = []
+    for _ in range(tries):
+        said = reader.settle(reader.keys("+Tab"), 1.0)
+        seen += said
+        if any(words in u for u in said):
+            break
+    return seen
+
+
 def body(session, checks):
     result = subprocess.run([session.binary, "--data", SCORES, "--json"], capture_output=True,
                             text=True, timeout=60, env=dict(os.environ, LC_ALL="C.UTF-8"))
@@ -59,13 +70,7 @@ def body(session, checks):
     # On through the total score to its SEM and the histogram, heard as a picture with its bars
     # in words.
     sem = f"SEM: {report['sem']:.2f}"
-    seen = []
-    for _ in range(6):
-        step = reader.keys("+Tab")
-        said = reader.settle(step, 1.0)
-        seen += said
-        if any("Histogram of the total scores" in u for u in said):
-            break
+    seen = tab_until(reader, "Histogram of the total scores", 6)
     heard = " ".join(seen)
     checks.check("the SEM is heard", sem in heard, seen)
     checks.check("the histogram is heard by its name",
@@ -105,13 +110,7 @@ def body(session, checks):
                  any(re.search(r"\bnot checked\b", u) for u in said)
                  and any(first in u for u in said), said)
     # On past the warnings to the drop sequence, said in words.
-    seen = []
-    for _ in range(3):
-        step = reader.keys("+Tab")
-        said = reader.settle(step, 1.0)
-        seen += said
-        if any("Dropping" in u for u in said):
-            break
+    seen = tab_until(reader, "Dropping", 3)
     checks.check("the drop sequence is heard",
                  re.search(r"Dropping (in turn raises alpha: \S+ \(\.\d{4}\)|no item raises alpha)",
                            " ".join(seen)), seen)
