@@ -1,5 +1,7 @@
 #include "DisplayWidth.h"
 
+#include <QList>
+
 #include <algorithm>
 #include <iterator>
 
