@@ -92,7 +92,10 @@ int DataCommand::run(QTextStream& out, QTextStream& err) const
             std::optional<QuietStreams> quiet;
             if (readers::isTableFile(file))
                 quiet.emplace();
-            data = readItemData(file, only, control, ItemReadOptions{m_request.missingCodes});
+            ItemReadOptions options;
+            options.missingCodes = m_request.missingCodes;
+            options.key = m_request.key;
+            data = readItemData(file, only, control, options);
             return 0;
         } catch (const ItemDataError& error) {
             err << printable(QString::fromUtf8(error.what())) << '\n';

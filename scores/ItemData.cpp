@@ -169,6 +169,15 @@ void needQuantiles()
                           "overflow.")
                  .arg(place.source, QString::fromStdString(error.cell),
                      place.columnName(error.column)));
+    case Kind::KeyUnknownItem:
+        //: %1 is the data file, %2 an item's name the answer key gives
+        fail(ItemData::tr("%1: the answer key names '%2', which is no column of the file.")
+                 .arg(place.source, QString::fromStdString(error.cell)));
+    case Kind::KeyLength:
+        //: %1 is the data file; %2 answers typed in order, %3 the file's columns for them
+        fail(ItemData::tr("%1: the answer key gives %2 answers in order, but the file has %3 "
+                          "columns of answers (without IDs and a person's particulars).")
+                 .arg(place.source, QString::number(error.count), QString::number(error.expected)));
     case Kind::NoSuchItem:
         break;
     }
@@ -199,6 +208,13 @@ void checkUnchanged(const QString& path, const FileStamp& stamp, const Place& pl
 class TitleRows
 {
 public:
+    // Answers scored from a key count as scores: a sheet of letters has rows of them.
+    explicit TitleRows(const std::vector<ScoreKeyAnswer>& key = {})
+    {
+        for (const ScoreKeyAnswer& answer : key)
+            m_answers << QString::fromStdString(answer.answer).trimmed().toLower();
+    }
+
     // False: the row waits. Else the rows to read, in order, are those released (see
     // release()) and then this one.
     bool take(const std::vector<readers::TableCell>& row, long number)
@@ -206,8 +222,11 @@ public:
         if (m_done)
             return true;
         int numbers = 0;
-        for (const readers::TableCell& cell : row)
-            numbers += cell.kind == readers::TableCell::Kind::Number;
+        for (const readers::TableCell& cell : row) {
+            numbers += cell.kind == readers::TableCell::Kind::Number
+                || (cell.kind == readers::TableCell::Kind::Text && !m_answers.isEmpty()
+                    && m_answers.contains(cell.text.trimmed().toLower()));
+        }
         // A few rows of titles and notes; more such rows are the table itself.
         if (numbers < 2 && m_held.size() < 20) {
             m_held.emplace_back(row, number);
@@ -257,6 +276,7 @@ private:
     }
 
     bool m_done = false;
+    QStringList m_answers;
     std::vector<std::pair<std::vector<readers::TableCell>, long>> m_held;
     std::vector<std::pair<long, QString>> m_titles;
 };
@@ -297,6 +317,11 @@ ItemData result(const ScoreTable& table, const QString& file,
             item.highest = stats.highest;
         }
         item.label = labels.value(qsizetype(column));
+        if (column < table.keyed().size() && table.keyed()[column]) {
+            // Scored right or wrong, whatever scale the answers had.
+            item.keyed = true;
+            item.scale = std::make_pair(0.0, 1.0);
+        }
         data.items.push_back(std::move(item));
     }
     for (std::size_t column = 0; column < kinds.size(); ++column) {
@@ -323,6 +348,17 @@ ItemData result(const ScoreTable& table, const QString& file,
     data.missingCodes = options.missingCodes;
     data.farValues = table.farValues();
     data.sharedRange = table.sharedRange();
+    const auto keyed = std::count(table.keyed().begin(), table.keyed().end(), true);
+    if (keyed > 0) {
+        //: A note: how the answers were scored from the answer key
+        data.notes << countedText("ItemData",
+            QT_TRANSLATE_N_NOOP("ItemData",
+                "%n items scored from the answer key: the key's answer 1, any other 0, a blank "
+                "missing."),
+            "%n item scored from the answer key: the key's answer 1, any other 0, a blank "
+            "missing.",
+            int(keyed));
+    }
     return data;
 }
 
@@ -395,6 +431,7 @@ ItemData readText(const std::function<ByteSource()>& open, std::uint64_t size, c
     options.only = only;
     options.missingCodes = readOptions.missingCodes;
     options.countOnly = readOptions.countOnly;
+    options.key = readOptions.key;
     const FileStamp stamp = file.isEmpty() ? FileStamp() : stampOf(file);
     for (int pass = 0; pass < 2; ++pass) {
         try {
@@ -485,6 +522,7 @@ ItemData readTableFile(const QString& path, const Place& basePlace,
     options.shortRows = true;
     options.missingCodes = readOptions.missingCodes;
     options.countOnly = readOptions.countOnly;
+    options.key = readOptions.key;
     ItemReadOptions taken = readOptions;
     std::vector<std::pair<double, QString>> labelled;
     const FileStamp stamp = stampOf(path);
@@ -493,7 +531,7 @@ ItemData readTableFile(const QString& path, const Place& basePlace,
         if (pass > 0)
             checkUnchanged(path, stamp, place);
         std::unique_ptr<ScoreTable> table;
-        TitleRows titles;
+        TitleRows titles(options.key);
         QString sheet;
         QStringList sheets;
         std::vector<std::optional<std::pair<double, double>>> scales;

@@ -31,6 +31,7 @@ struct ItemColumn
     long missing = 0; // persons without a score (an empty cell, NA, a missing code)
     double lowest = 0; // of its scores
     double highest = 0;
+    bool keyed = false; // scored from an answer key: 1 right, 0 wrong
 };
 
 // A column that is not taken as an item, and why.
@@ -48,6 +49,8 @@ struct ItemReadOptions
     // The persons complete over the items asked for are all that is wanted (one item chosen):
     // one item, or fewer than three complete persons, are no fault.
     bool countOnly = false;
+    // Answers scored from a key as they are read (AnswerKey): by item, or in the columns' order.
+    std::vector<ScoreKeyAnswer> key;
 };
 
 // A file's size and time of change when it was read: reading it again notices a change.
