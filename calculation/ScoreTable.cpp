@@ -304,7 +304,9 @@ void ScoreTable::count(std::size_t column, long line)
     if (cell != ScoreCell::Kind::Number)
         return;
     double& value = m_values[column];
-    if (!m_options.missingCodes.empty()
+    // A keyed column's codes were taken from its answers; its scores are no codes.
+    const bool keyed = column < m_keyed.size() && m_keyed[column];
+    if (!m_options.missingCodes.empty() && !keyed
         && std::find(m_options.missingCodes.begin(), m_options.missingCodes.end(), value)
             != m_options.missingCodes.end()) {
         ++stats.coded;
