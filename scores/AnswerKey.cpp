@@ -16,9 +16,16 @@ namespace {
     throw AnswerKeyError(message.toStdString());
 }
 
+// A byte-order mark (a zero-width space) inside the text is taken out: it cannot be seen, and
+// Qt drops it at the start of any text it decodes, so a name would not stay the same.
+QString withoutMarks(QString text)
+{
+    return text.remove(QChar(0xFEFF));
+}
+
 QString trimmedText(std::string_view text)
 {
-    return QString::fromUtf8(text.data(), qsizetype(text.size())).trimmed();
+    return withoutMarks(QString::fromUtf8(text.data(), qsizetype(text.size()))).trimmed();
 }
 
 bool isKeyNumber(const QString& text)
@@ -136,8 +143,9 @@ AnswerKey AnswerKey::fromBytes(const QByteArray& bytes, const QString& source)
     return key;
 }
 
-AnswerKey AnswerKey::fromRow(const QString& row)
+AnswerKey AnswerKey::fromRow(const QString& typed)
 {
+    const QString row = withoutMarks(typed);
     // The row's parts, split at commas or semicolons outside double quotes; each may be
     // "name=answer", the name quoted as in CSV.
     struct Part
@@ -158,10 +166,7 @@ AnswerKey AnswerKey::fromRow(const QString& row)
     };
     const auto endPart = [&] {
         endField();
-        if (part.named)
-            part.answer = field.trimmed();
-        else
-            part.answer = field;
+        part.answer = field;
         parts.push_back(part);
         part = Part();
         field.clear();
@@ -222,20 +227,21 @@ AnswerKey AnswerKey::fromRow(const QString& row)
 
 QString AnswerKey::toRow() const
 {
+    // Quoted where the text would otherwise split, lose its spaces or name an item.
+    const auto written = [](const std::string& bytes) {
+        const QString text = QString::fromStdString(bytes);
+        const bool plain = text == text.trimmed() && !text.contains(u',') && !text.contains(u';')
+            && !text.contains(u'=') && !text.startsWith(u'"');
+        if (plain)
+            return text;
+        return u'"' + QString(text).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
+    };
     QStringList parts;
     for (const ScoreKeyAnswer& answer : m_answers) {
-        const QString text = QString::fromStdString(answer.answer);
-        if (answer.item.empty()) {
-            parts << text;
-            continue;
-        }
-        QString name = QString::fromStdString(answer.item);
-        const bool plain = name == name.trimmed() && !name.contains(u',') && !name.contains(u';')
-            && !name.contains(u'=') && !name.startsWith(u'"');
-        if (!plain)
-            name
-                = u'"' + QString(name).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
-        parts << name + u'=' + text;
+        if (answer.item.empty())
+            parts << written(answer.answer);
+        else
+            parts << written(answer.item) + u'=' + written(answer.answer);
     }
     return parts.join(QStringLiteral(", "));
 }

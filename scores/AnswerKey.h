@@ -38,7 +38,7 @@ public:
     // as IDs or a person's particulars passed over), or each with its item ("q1=B, q2=D", a
     // name with a comma or "=" in double quotes). Commas or semicolons separate. Throws
     // AnswerKeyError.
-    static AnswerKey fromRow(const QString& row);
+    static AnswerKey fromRow(const QString& typed);
 
     // The row fromRow() reads back as this key.
     QString toRow() const;

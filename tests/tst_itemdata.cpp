@@ -1613,6 +1613,8 @@ void TestItemData::typedKeyRows_data()
     QTest::newRow("in order, commas") << "B, D, A" << std::vector<double>{0.75, 0.75, 0.75};
     QTest::newRow("in order, semicolons, no spaces")
         << "C;A;B" << std::vector<double>{0.25, 0.25, 0.25};
+    QTest::newRow("in order, a byte-order mark after a space")
+        << QStringLiteral(" \uFEFFB, D, A") << std::vector<double>{0.75, 0.75, 0.75};
     QTest::newRow("in order, a comma at the end")
         << "B, D, A," << std::vector<double>{0.75, 0.75, 0.75};
     QTest::newRow("by name, in another order")
