@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 // A fault in an answer key, in words that name where it lies.
@@ -26,6 +27,10 @@ class AnswerKey
 public:
     // Larger is no key (a thousand items take some kilobytes).
     static constexpr qint64 kMaxFileBytes = qint64(1) << 20;
+
+    explicit AnswerKey(std::vector<ScoreKeyAnswer> answers = {})
+        : m_answers(std::move(answers))
+    { }
 
     // A key file: CSV or tab-separated text of two columns, the item's name and its right
     // answer, a row each; a first row of names (item, answer) may be there or not. Throws
