@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "AnswerKey.h"
+
 #include "CalcTexts.h"
 #include "DataCommand.h"
 #include "LengthPlanner.h"
@@ -74,6 +76,8 @@ const QString kMissingName = QStringLiteral("missing");
 const QString kScaleName = QStringLiteral("scale");
 
 const QString kSheetName = QStringLiteral("sheet");
+// A key of right answers: the answers are scored right or wrong as they are read.
+const QString kKeyName = QStringLiteral("key");
 
 // A whole number of items from 1 to kMaxItems, written with digits only.
 std::optional<long> wholeItems(const QString& text)
@@ -141,6 +145,7 @@ CommandLine::CommandLine(const QStringList& arguments)
     m_parser.addOption(QCommandLineOption(kMissingName, QString(), QStringLiteral("codes")));
     m_parser.addOption(QCommandLineOption(kScaleName, QString(), QStringLiteral("range")));
     m_parser.addOption(QCommandLineOption(kSheetName, QString(), QStringLiteral("sheet")));
+    m_parser.addOption(QCommandLineOption(kKeyName, QString(), QStringLiteral("file")));
     if (m_readsData)
         m_parser.addOption(QCommandLineOption(kReverseName, QString(), QStringLiteral("items")));
     for (const QtOption& option : kQtOptions) {
@@ -221,6 +226,9 @@ std::optional<int> CommandLine::answer(QTextStream& out, QTextStream& err) const
         line(tr("    --missing -9,99    These scores mean a missing answer."));
         //: An option that goes with --data; keep the option, the example and the columns.
         line(tr("    --scale 1-5        The items' lowest and highest score, for reversing."));
+        //: An option that goes with --data; keep the option, FILE and the columns.
+        line(tr("    --key FILE         Score the answers from a key: item and right answer, a\n"
+                "                       row each; 1 right, 0 wrong, a blank missing."));
         //: An option that goes with --data; keep the option and the columns.
         line(tr("    --json             All of it as one JSON object, numbers unrounded."));
         //: An option that goes with --data; keep the option, NAME and N and the columns.
@@ -243,8 +251,8 @@ std::optional<int> CommandLine::answer(QTextStream& out, QTextStream& err) const
         return data(out, err);
     if (m_parser.isSet(kJsonName))
         return usageError(err, tr("--json goes with --data only"));
-    for (const QString& name : {kMissingName, kScaleName, kSheetName}) {
-        //: %1 is an option's name: missing, scale or sheet
+    for (const QString& name : {kMissingName, kScaleName, kSheetName, kKeyName}) {
+        //: %1 is an option's name: missing, scale, sheet or key
         if (m_parser.isSet(name))
             return usageError(err, tr("--%1 goes with --data only").arg(name));
     }
@@ -417,6 +425,15 @@ int CommandLine::data(QTextStream& out, QTextStream& err) const
             return usageError(err,
                 tr("--scale takes the lowest and highest score such as 1-5, not '%1'")
                     .arg(m_parser.value(kScaleName)));
+    }
+    if (m_parser.isSet(kKeyName)) {
+        if (m_parser.values(kKeyName).size() > 1)
+            return usageError(err, tr("--key takes one key file"));
+        try {
+            request.key = AnswerKey::readFile(m_parser.value(kKeyName)).answers();
+        } catch (const AnswerKeyError& error) {
+            return usageError(err, ItemNames::printable(QString::fromUtf8(error.what())));
+        }
     }
     const QString target = kTargetNames.last();
     if (m_parser.isSet(target)) {

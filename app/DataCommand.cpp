@@ -131,6 +131,7 @@ int DataCommand::run(QTextStream& out, QTextStream& err) const
                 quiet.emplace();
             ItemReadOptions options{m_request.missingCodes};
             options.totals = std::move(totals);
+            options.key = m_request.key;
             data = readItemData(file, only, control, options);
             return 0;
         } catch (const ItemDataError& error) {

@@ -2,6 +2,7 @@
 
 #include "Fraction.h"
 #include "ItemNames.h"
+#include "ScoreTable.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -32,6 +33,7 @@ struct DataRequest
     // The items' lowest and highest score, for those whose file does not say.
     std::optional<std::pair<double, double>> scale;
     QString sheet; // of a workbook: its name or number from 1; empty: the first with scores
+    std::vector<ScoreKeyAnswer> key; // answers scored from a key as they are read
 };
 
 // quendle --data: the reliability of the item scores in a file, worked out as the data window

@@ -304,7 +304,9 @@ void ScoreTable::count(std::size_t column, long line)
     if (cell != ScoreCell::Kind::Number)
         return;
     double& value = m_values[column];
-    if (!m_options.missingCodes.empty()
+    // A keyed column's codes were taken from its answers; its scores are no codes.
+    const bool keyed = column < m_keyed.size() && m_keyed[column];
+    if (!m_options.missingCodes.empty() && !keyed
         && std::find(m_options.missingCodes.begin(), m_options.missingCodes.end(), value)
             != m_options.missingCodes.end()) {
         ++stats.coded;
@@ -396,6 +398,7 @@ void ScoreTable::addRow(long line)
         m_lines.resize(m_width, line);
         n = m_width;
     }
+    const bool first = m_firstRow;
     if (m_firstRow) {
         m_firstRow = false;
         if (m_kinds.size() != m_width)
@@ -403,6 +406,11 @@ void ScoreTable::addRow(long line)
         m_stats.assign(m_width, ScoreColumnStats());
         m_smallScores.assign(m_width * kSmallScores, 0);
         m_seen.assign(m_width, {});
+        resolveKey();
+    }
+    // Scored before anything looks at the cells: a keyed column is one of numbers from here.
+    scoreKeyed();
+    if (first) {
         if (m_options.kinds) {
             decide();
         } else {
@@ -460,6 +468,90 @@ void ScoreTable::addRow(long line)
     for (const double value : m_row)
         total += value;
     m_candidateTotals.add(total);
+}
+
+namespace {
+
+bool sameLetters(std::string_view a, std::string_view b)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
+        return lower(x) == lower(y);
+    });
+}
+
+} // namespace
+
+// The key's items as columns, once the names are known (the first row of scores).
+void ScoreTable::resolveKey()
+{
+    using Kind = ScoreTableError::Kind;
+    m_keyed.assign(m_width, false);
+    m_keyTexts.assign(m_width, std::string());
+    m_keyNumbers.assign(m_width, std::nullopt);
+    if (m_options.key.empty())
+        return;
+    const auto take = [&](std::size_t column, const std::string& answer) {
+        m_keyed[column] = true;
+        const std::string_view text = trimmedField(answer);
+        m_keyTexts[column] = std::string(text);
+        double number = 0;
+        if (readScore(text, m_options.decimalComma, number))
+            m_keyNumbers[column] = number;
+    };
+    const bool byPosition = std::all_of(m_options.key.begin(), m_options.key.end(),
+        [](const ScoreKeyAnswer& answer) { return answer.item.empty(); });
+    if (byPosition) {
+        std::vector<std::size_t> columns;
+        for (std::size_t c = 0; c < m_width; ++c) {
+            if (!isIdName(m_names[c]) && !isPersonName(m_names[c]))
+                columns.push_back(c);
+        }
+        if (columns.size() != m_options.key.size())
+            throw ScoreTableError(Kind::KeyLength, 0, 0, static_cast<long>(m_options.key.size()),
+                static_cast<long>(columns.size()));
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            take(columns[i], m_options.key[i].answer);
+        return;
+    }
+    for (const ScoreKeyAnswer& answer : m_options.key) {
+        // A column without a name goes by the name reading gives it ("item 3").
+        std::size_t column = 0;
+        while (column < m_width && m_names[column] != answer.item
+            && !(m_names[column].empty() && answer.item == "item " + std::to_string(column + 1)))
+            ++column;
+        if (column == m_width)
+            throw ScoreTableError(Kind::KeyUnknownItem, 0, 0, 0, 0, answer.item);
+        take(column, answer.answer);
+    }
+}
+
+// The row's answers in the keyed columns as 1 (right) or 0; blank and declared codes missing.
+void ScoreTable::scoreKeyed()
+{
+    for (std::size_t c = 0; c < m_keyed.size() && c < m_cellKinds.size(); ++c) {
+        if (!m_keyed[c])
+            continue;
+        ScoreCell::Kind& kind = m_cellKinds[c];
+        if (kind == ScoreCell::Kind::Missing)
+            continue;
+        bool right = false;
+        if (kind == ScoreCell::Kind::Number) {
+            const double value = m_values[c];
+            if (std::find(m_options.missingCodes.begin(), m_options.missingCodes.end(), value)
+                != m_options.missingCodes.end()) {
+                ++m_stats[c].coded;
+                kind = ScoreCell::Kind::Missing;
+                m_values[c] = kMissing;
+                continue;
+            }
+            right = m_keyNumbers[c] && *m_keyNumbers[c] == value;
+        } else {
+            right = !m_keyNumbers[c] && sameLetters(m_texts[c], m_keyTexts[c]);
+        }
+        kind = ScoreCell::Kind::Number;
+        m_values[c] = right ? 1.0 : 0.0;
+    }
 }
 
 // Whether each complete row's score in the column is the sum of some of the items: the
@@ -629,6 +721,11 @@ void ScoreTable::decideKinds()
         const ColumnKind kind = m_kinds[c];
         if ((kind == ColumnKind::Item || kind == ColumnKind::OffRange) && isTotal(c, items))
             m_kinds[c] = ColumnKind::Total;
+    }
+    // The key says which columns are items, whatever their names or ranges.
+    for (std::size_t c = 0; c < m_keyed.size() && c < m_width; ++c) {
+        if (m_keyed[c] && m_stats[c].numbers > 0)
+            m_kinds[c] = ColumnKind::Item;
     }
 }
 

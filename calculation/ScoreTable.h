@@ -56,6 +56,9 @@ struct ScoreTableError : std::runtime_error
         TooFewComplete, // fewer than three complete rows (count; expected: the persons)
         NoSuchItem, // an item asked for that the table lacks (count: its index)
         TooLarge, // scores so large that their sums overflow (column; cell: the score)
+        KeyUnknownItem, // the answer key names a column the table lacks (cell: the name)
+        KeyLength, // a key by position with another number of answers (count) than columns
+                   // (expected)
     };
 
     ScoreTableError(Kind kind, long line = 0, long column = 0, long count = 0, long expected = 0,
@@ -106,6 +109,14 @@ struct ScoreColumnStats
     std::pair<double, double> core() const;
 };
 
+// The right answer to one item; a cell that equals it scores 1, any other answer 0. The
+// item by its column's name, or empty where the answers go to the columns in order.
+struct ScoreKeyAnswer
+{
+    std::string item;
+    std::string answer;
+};
+
 struct ScoreTableOptions
 {
     bool decimalComma = false; // "2,5" is a number
@@ -130,6 +141,10 @@ struct ScoreTableOptions
     // Only the complete rows over the items gathered are wanted (a count, no analysis): one
     // item, or fewer than three complete rows, stand.
     bool countOnly = false;
+    // Items scored from a key while reading (right 1, wrong 0, blank missing): by name, or,
+    // where no answer names its item, the columns in order, those named as IDs or a person's
+    // particulars passed over. A keyed column is an item whatever its answers look like.
+    std::vector<ScoreKeyAnswer> key;
 };
 
 class ScoreTable
@@ -162,6 +177,8 @@ public:
     // Numbers in the items far outside the shared range (-9, 99 among 1 to 5): perhaps codes.
     std::vector<double> farValues() const;
     const std::vector<std::size_t>& gathered() const { return m_gathered; } // into items()
+    // Per column, whether the key scored it.
+    const std::vector<bool>& keyed() const { return m_keyed; }
     long persons() const { return m_persons; }
     long complete() const { return m_moments.count(); }
     const CoMoments& moments() const { return m_moments; }
@@ -189,6 +206,8 @@ private:
     bool takeFirstPass();
     bool canChooseMore() const;
     void checkSums() const;
+    void resolveKey();
+    void scoreKeyed();
 
     Options m_options;
     std::vector<std::string> m_names;
@@ -223,4 +242,8 @@ private:
     std::vector<std::string> m_numberTexts; // texts of numbers that may be names
     std::vector<long> m_lines;
     std::vector<double> m_row;
+    // The key's answer per column (keyed columns only), as text and, where it is one, a number.
+    std::vector<bool> m_keyed;
+    std::vector<std::string> m_keyTexts;
+    std::vector<std::optional<double>> m_keyNumbers;
 };

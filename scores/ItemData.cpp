@@ -170,6 +170,15 @@ void needQuantiles()
                           "overflow.")
                  .arg(place.source, QString::fromStdString(error.cell),
                      place.columnName(error.column)));
+    case Kind::KeyUnknownItem:
+        //: %1 is the data file, %2 an item's name the answer key gives
+        fail(ItemData::tr("%1: the answer key names '%2', which is no column of the file.")
+                 .arg(place.source, QString::fromStdString(error.cell)));
+    case Kind::KeyLength:
+        //: %1 is the data file; %2 answers typed in order, %3 the file's columns for them
+        fail(ItemData::tr("%1: the answer key gives %2 answers in order, but the file has %3 "
+                          "columns of answers (without IDs and a person's particulars).")
+                 .arg(place.source, QString::number(error.count), QString::number(error.expected)));
     case Kind::NoSuchItem:
         break;
     }
@@ -193,43 +202,80 @@ void checkUnchanged(const QString& path, const FileStamp& stamp, const Place& pl
                  .arg(place.source));
 }
 
+// What a key tells of a table around which titles and notes may stand: the names of the
+// items it scores (the row that holds them is the names), and its answers (lower case), which
+// are scores.
+struct KeyHints
+{
+    QStringList names;
+    QStringList answers;
+
+    explicit KeyHints(const std::vector<ScoreKeyAnswer>& key = {})
+    {
+        for (const ScoreKeyAnswer& answer : key) {
+            if (!answer.item.empty())
+                names << QString::fromStdString(answer.item);
+            answers << QString::fromStdString(answer.answer).trimmed().toLower();
+        }
+    }
+    bool keyed() const { return !answers.isEmpty(); }
+    // A row that holds a name of the key's items holds the names.
+    bool isNames(int named) const { return named > 0; }
+};
+
+// A cell's text as the table will read it: a key's answer is a score.
+ScoreCell::Kind textKind(std::string_view text, bool decimalComma, const KeyHints& key)
+{
+    double number = 0;
+    const ScoreCell::Kind kind = ScoreTable::classify(text, decimalComma, number);
+    if (kind == ScoreCell::Kind::Text && key.keyed()
+        && key.answers.contains(
+            QString::fromUtf8(text.data(), qsizetype(text.size())).trimmed().toLower()))
+        return ScoreCell::Kind::Number;
+    return kind;
+}
+
 // A workbook's rows as the reader hands them, for what is written around the table.
 struct CellRowTraits
 {
     using View = std::vector<readers::TableCell>;
     using Row = View;
 
-    static Row copy(const View& row) { return row; }
-    static RowShape shape(const View& row)
+    KeyHints key;
+
+    Row copy(const View& row) const { return row; }
+    RowShape shape(const View& row) const
     {
         RowShape shape;
+        int named = 0;
         for (const readers::TableCell& cell : row) {
             if (cell.kind == readers::TableCell::Kind::Number) {
                 ++shape.numbers;
             } else if (cell.kind == readers::TableCell::Kind::Text) {
-                const std::string text = cell.text.toStdString();
-                double number = 0;
-                const ScoreCell::Kind kind = ScoreTable::classify(text, false, number);
+                const ScoreCell::Kind kind = textKind(cell.text.toStdString(), false, key);
                 shape.numbers += kind == ScoreCell::Kind::Number;
                 if (kind == ScoreCell::Kind::Text) {
                     ++shape.texts;
                     shape.textCells.push_back(cell.text.trimmed());
+                    named += key.names.contains(cell.text.trimmed());
                 }
             }
         }
+        shape.names = key.isNames(named);
         return shape;
     }
-    static std::optional<std::vector<QString>> note(const View& row)
+    // Answer sheets scored from a key are all text: no row of them is taken for a note.
+    std::optional<std::vector<QString>> note(const View& row) const
     {
+        if (key.keyed())
+            return std::nullopt;
         std::vector<QString> texts;
         for (const readers::TableCell& cell : row) {
             if (cell.kind == readers::TableCell::Kind::Number)
                 return std::nullopt;
             if (cell.kind != readers::TableCell::Kind::Text)
                 continue;
-            double number = 0;
-            const ScoreCell::Kind kind
-                = ScoreTable::classify(cell.text.toStdString(), false, number);
+            const ScoreCell::Kind kind = textKind(cell.text.toStdString(), false, key);
             if (kind == ScoreCell::Kind::Number)
                 return std::nullopt;
             if (kind == ScoreCell::Kind::Text)
@@ -258,35 +304,40 @@ struct TextRowTraits
     using View = TextRowView;
     using Row = TextRow;
 
-    static Row copy(const View& row)
+    KeyHints key;
+
+    Row copy(const View& row) const
     {
         return {std::vector<std::string>(row.fields.begin(), row.fields.end()),
             std::vector<long>(row.lines.begin(),
                 row.lines.begin()
                     + static_cast<std::ptrdiff_t>(std::min(row.lines.size(), row.fields.size())))};
     }
-    static RowShape shape(const View& row)
+    RowShape shape(const View& row) const
     {
         RowShape shape;
+        int named = 0;
         for (const std::string_view field : row.fields) {
-            double number = 0;
-            const ScoreCell::Kind kind = ScoreTable::classify(field, row.decimalComma, number);
+            const ScoreCell::Kind kind = textKind(field, row.decimalComma, key);
             shape.numbers += kind == ScoreCell::Kind::Number;
             if (kind == ScoreCell::Kind::Text) {
                 ++shape.texts;
                 shape.textCells.push_back(
                     QString::fromUtf8(field.data(), qsizetype(field.size())).trimmed());
+                named += key.names.contains(shape.textCells.back());
             }
         }
+        shape.names = key.isNames(named);
         return shape;
     }
     // Most rows are told at their first number, among their first few fields.
-    static std::optional<std::vector<QString>> note(const View& row)
+    std::optional<std::vector<QString>> note(const View& row) const
     {
+        if (key.keyed())
+            return std::nullopt;
         std::vector<QString> texts;
         for (const std::string_view field : row.fields) {
-            double number = 0;
-            const ScoreCell::Kind kind = ScoreTable::classify(field, row.decimalComma, number);
+            const ScoreCell::Kind kind = textKind(field, row.decimalComma, key);
             if (kind == ScoreCell::Kind::Number)
                 return std::nullopt;
             if (kind == ScoreCell::Kind::Text)
@@ -349,6 +400,11 @@ ItemData result(const ScoreTable& table, const QString& file,
             item.highest = stats.highest;
         }
         item.label = labels.value(qsizetype(column));
+        if (column < table.keyed().size() && table.keyed()[column]) {
+            // Scored right or wrong, whatever scale the answers had.
+            item.keyed = true;
+            item.scale = std::make_pair(0.0, 1.0);
+        }
         data.items.push_back(std::move(item));
     }
     for (std::size_t column = 0; column < kinds.size(); ++column) {
@@ -376,6 +432,17 @@ ItemData result(const ScoreTable& table, const QString& file,
     data.missingCodes = options.missingCodes;
     data.farValues = table.farValues();
     data.sharedRange = table.sharedRange();
+    const auto keyed = std::count(table.keyed().begin(), table.keyed().end(), true);
+    if (keyed > 0) {
+        //: A note: how the answers were scored from the answer key
+        data.notes << countedText("ItemData",
+            QT_TRANSLATE_N_NOOP("ItemData",
+                "%n items scored from the answer key: the key's answer 1, any other 0, a blank "
+                "missing."),
+            "%n item scored from the answer key: the key's answer 1, any other 0, a blank "
+            "missing.",
+            int(keyed));
+    }
     return data;
 }
 
@@ -449,6 +516,7 @@ ItemData readText(const std::function<ByteSource()>& open, std::uint64_t size, c
     options.missingCodes = readOptions.missingCodes;
     options.countOnly = readOptions.countOnly;
     options.totals = readOptions.totals;
+    options.key = readOptions.key;
     const FileStamp stamp = file.isEmpty() ? FileStamp() : stampOf(file);
     for (int pass = 0; pass < 2; ++pass) {
         try {
@@ -469,7 +537,7 @@ ItemData readText(const std::function<ByteSource()>& open, std::uint64_t size, c
                     : decodingSource(std::move(counted), encoding));
             options.decimalComma = text.decimalComma();
             ScoreTable table(options);
-            TableEdges<TextRowTraits> edges;
+            TableEdges<TextRowTraits> edges(TextRowTraits{KeyHints(options.key)});
             std::vector<std::string_view> fields;
             std::vector<std::string_view> heldFields;
             const auto addHeld = [&](const std::vector<std::pair<TextRow, long>>& rows) {
@@ -554,6 +622,7 @@ ItemData readTableFile(const QString& path, const Place& basePlace,
     options.missingCodes = readOptions.missingCodes;
     options.countOnly = readOptions.countOnly;
     options.totals = readOptions.totals;
+    options.key = readOptions.key;
     ItemReadOptions taken = readOptions;
     std::vector<std::pair<double, QString>> labelled;
     const FileStamp stamp = stampOf(path);
@@ -562,7 +631,7 @@ ItemData readTableFile(const QString& path, const Place& basePlace,
         if (pass > 0)
             checkUnchanged(path, stamp, place);
         std::unique_ptr<ScoreTable> table;
-        TableEdges<CellRowTraits> edges;
+        TableEdges<CellRowTraits> edges(CellRowTraits{KeyHints(options.key)});
         QString sheet;
         QStringList sheets;
         std::vector<std::optional<std::pair<double, double>>> scales;

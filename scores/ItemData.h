@@ -32,6 +32,7 @@ struct ItemColumn
     long missing = 0; // persons without a score (an empty cell, NA, a missing code)
     double lowest = 0; // of its scores
     double highest = 0;
+    bool keyed = false; // scored from an answer key: 1 right, 0 wrong
 };
 
 // A column that is not taken as an item, and why.
@@ -52,6 +53,8 @@ struct ItemReadOptions
     // The persons' totals wanted over these items (those gathered), some reversed: reading
     // then gathers them, a second time over the file where the first cannot answer.
     std::optional<TotalChoice> totals;
+    // Answers scored from a key as they are read (AnswerKey): by item, or in the columns' order.
+    std::vector<ScoreKeyAnswer> key;
 };
 
 // A file's size and time of change when it was read: reading it again notices a change.

@@ -16,13 +16,15 @@
 // or the table ends (then they are notes).
 //
 // Traits gives the row types and what is asked of a row: View (the row at hand, as the
-// reader hands it), Row (a copy that can wait), copy(View), shape(View) and note(View): for a
+// reader hands it), Row (a copy that can wait), copy(View), shape(View) and note(View) (an
+// answer a key scores counts as a number there): for a
 // row without a number, its texts (none for an empty row); nothing for a row with a number.
 struct RowShape
 {
     int numbers = 0; // cells that are numbers
     int texts = 0; // cells of text that is no word for a missing answer
     std::vector<QString> textCells;
+    bool names = false; // known to hold the names (those of the items a key scores)
 };
 
 template <typename Traits> class TableEdges
@@ -32,22 +34,36 @@ public:
     using Row = typename Traits::Row;
     using Held = std::pair<Row, long>; // a row and its line (or row) in the file
 
+    explicit TableEdges(Traits traits = {})
+        : m_traits(std::move(traits))
+    { }
+
     // False: the row waits. Else the rows to read, in order, are those released (see
     // release()) and then this one.
     bool take(const View& row, long number)
     {
         if (!m_titlesDone) {
-            RowShape shape = Traits::shape(row);
+            RowShape shape = m_traits.shape(row);
+            // The names known: what waited above them is titles.
+            if (shape.names) {
+                for (const Waiting& each : m_held) {
+                    for (const QString& text : each.shape.textCells)
+                        m_titles.emplace_back(each.row.second, text);
+                }
+                m_held.clear();
+                m_titlesDone = true;
+                return true;
+            }
             // A few rows of titles and notes; more such rows are the table itself.
             if (shape.numbers < 2 && m_held.size() < kMaxTitleRows) {
-                m_held.push_back({Held(Traits::copy(row), number), std::move(shape)});
+                m_held.push_back({Held(m_traits.copy(row), number), std::move(shape)});
                 return false;
             }
             decideTitles();
         }
-        std::optional<std::vector<QString>> note = Traits::note(row);
+        std::optional<std::vector<QString>> note = m_traits.note(row);
         if (note && m_numbersSeen && m_notes.size() < kMaxNoteRows) {
-            m_notes.push_back({Held(Traits::copy(row), number), std::move(*note)});
+            m_notes.push_back({Held(m_traits.copy(row), number), std::move(*note)});
             return false;
         }
         m_numbersSeen = m_numbersSeen || !note;
@@ -120,6 +136,7 @@ private:
         m_notes.clear();
     }
 
+    Traits m_traits;
     bool m_titlesDone = false;
     bool m_numbersSeen = false; // a row with a number was read: the table has begun
     std::vector<Waiting> m_held; // above the names

@@ -83,6 +83,10 @@ private Q_SLOTS:
     void itemNamesResolveAgainstTheColumns();
     void aNameOfManyDashesTakesLittleMemory();
     void quietStreamsHoldBackWhatLibrariesWrite();
+    void dataScoresAnswersFromAKey_data();
+    void dataScoresAnswersFromAKey();
+    void dataRefusesAKey_data();
+    void dataRefusesAKey();
 
 private:
     QTemporaryDir m_folder;
@@ -347,7 +351,7 @@ void TestCommandLine::helpNamesTheOptions()
     for (const QString& line : output.split(QLatin1Char('\n')))
         QVERIFY2(line.size() < 80, qPrintable(line));
     for (const char* line : {"--data FILE", "--items A,B,...", "--reverse A,...", "--target R",
-             "--json", "--sheet NAME|N"})
+             "--json", "--sheet NAME|N", "--key FILE"})
         QVERIFY2(output.contains(QLatin1String(line)), line);
     // Short enough to read in a terminal of 40 lines without scrolling back.
     QVERIFY2(output.count(QLatin1Char('\n')) <= 38, "the usage stays short");
@@ -1710,6 +1714,126 @@ void TestCommandLine::aNameOfManyDashesTakesLittleMemory()
     QCOMPARE(::waitpid(child, &status, 0), child);
     QVERIFY(WIFEXITED(status));
     QCOMPARE(WEXITSTATUS(status), 0);
+}
+
+// --key scores the answers as they are read, as psych's score.multiple.choice does: iqitems
+// with the key of its example, and a letters version of a part of it as text, workbook and
+// SPSS file (tests/data/make_keyed.R: alpha over the complete persons, the items' means).
+void TestCommandLine::dataScoresAnswersFromAKey_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("complete");
+    QTest::addColumn<double>("alpha");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<std::vector<double>>("means");
+    QTest::addColumn<QString>("alphaLine");
+
+    QTest::newRow("iqitems") << "iqitems.csv"
+                             << "iqitems-key.csv" << 1523 << 0.8405082971
+                             << QStringList{"reason.4", "rotate.8"}
+                             << std::vector<double>{0.6401838477, 0.1851608667}
+                             << "Cronbach's alpha (KR-20)  .8405";
+    for (const char* file : {"letters.csv", "letters.xlsx", "letters.sav"}) {
+        QTest::newRow(file) << file << "letters-key.tsv" << 56 << 0.6347155963
+                            << QStringList{"reason.4", "letter.33"}
+                            << std::vector<double>{0.6964285714, 0.6607142857}
+                            << "Cronbach's alpha (KR-20)  .6347";
+    }
+}
+
+void TestCommandLine::dataScoresAnswersFromAKey()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, key);
+    QFETCH(int, complete);
+    QFETCH(double, alpha);
+    QFETCH(QStringList, names);
+    QFETCH(std::vector<double>, means);
+    QFETCH(QString, alphaLine);
+    const QString path = QStringLiteral(QUENDLE_TEST_DATA "/") + file;
+    const QString keyPath = QStringLiteral(QUENDLE_TEST_DATA "/") + key;
+
+    const QJsonObject report = jsonAnswer({"--data", path, "--key", keyPath, "--json"});
+    QVERIFY(!report.isEmpty());
+    QCOMPARE(report.value("complete").toInt(), complete);
+    QVERIFY2(std::abs(report.value("alpha").toDouble() - alpha) < 1e-9,
+        qPrintable(QString::number(report.value("alpha").toDouble(), 'g', 12)));
+    const QJsonArray items = report.value("item_statistics").toArray();
+    QCOMPARE(items.first().toObject().value("name").toString(), names.first());
+    QCOMPARE(items.last().toObject().value("name").toString(), names.last());
+    QVERIFY(std::abs(items.first().toObject().value("mean").toDouble() - means.front()) < 1e-9);
+    QVERIFY(std::abs(items.last().toObject().value("mean").toDouble() - means.back()) < 1e-9);
+    QCOMPARE(report.value("notes").toArray().size(), 1);
+    QVERIFY(report.value("notes").toArray().first().toString().contains("from the answer key"));
+
+    const Answer text = answerTo({"--data", path, "--key", keyPath});
+    QCOMPARE(text.status, 0);
+    QVERIFY2(text.output.contains(alphaLine), qPrintable(text.output));
+    QVERIFY2(text.output.contains("items scored from the answer key: the key's answer 1, any "
+                                  "other 0, a blank missing."),
+        qPrintable(text.output));
+}
+
+// A key that cannot be read or does not fit the file: the message, status 2, no output.
+void TestCommandLine::dataRefusesAKey_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // FILE: letters.csv; KEY: the key written
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QString>("errors"); // KEY: the key's path, FILE the file's
+
+    const QString hint = QStringLiteral("Try 'quendle --help' for more information.\n");
+    const QStringList both{"--data", "FILE", "--key", "KEY"};
+    QTest::newRow("no such key") << QStringList{"--data", "FILE", "--key", "KEY.missing"}
+                                 << QByteArray("reason.4,E\n")
+                                 << "quendle: KEY.missing: there is no such key file.\n" + hint;
+    QTest::newRow("an empty key") << both << QByteArray()
+                                  << "quendle: key.csv: the key holds no answers (a row each: "
+                                     "the item's name, its right answer).\n"
+            + hint;
+    QTest::newRow("names only") << both << QByteArray("item,answer\n")
+                                << "quendle: key.csv: the key holds no answers (a row each: "
+                                   "the item's name, its right answer).\n"
+            + hint;
+    QTest::newRow("an item twice")
+        << both << QByteArray("reason.4,E\nreason.16,E\nreason.4,D\n")
+        << "quendle: key.csv: the key names 'reason.4' twice, on lines 1 and 3.\n" + hint;
+    QTest::newRow("an item without answer")
+        << both << QByteArray("reason.4,E\nreason.16\n")
+        << "quendle: key.csv, line 2: the item 'reason.16' has no answer after it.\n" + hint;
+    QTest::newRow("an item the file lacks")
+        << both << QByteArray("reason.4,E\nreason.5,E\n")
+        << QStringLiteral(
+               "letters.csv: the answer key names 'reason.5', which is no column of the file.\n");
+    QTest::newRow("names are case-sensitive")
+        << both << QByteArray("Reason.4,E\n")
+        << QStringLiteral(
+               "letters.csv: the answer key names 'Reason.4', which is no column of the file.\n");
+    QTest::newRow("two keys") << QStringList{"--data", "FILE", "--key", "KEY", "--key", "KEY"}
+                              << QByteArray("reason.4,E\n")
+                              << "quendle: --key takes one key file\n" + hint;
+    QTest::newRow("a key without --data")
+        << QStringList{"--key", "KEY"} << QByteArray("reason.4,E\n")
+        << "quendle: --key goes with --data only\n" + hint;
+}
+
+void TestCommandLine::dataRefusesAKey()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, key);
+    QFETCH(QString, errors);
+    const QString keyPath = m_folder.filePath(QStringLiteral("key.csv"));
+    QFile file(keyPath);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(key);
+    file.close();
+    arguments.replaceInStrings(
+        QRegularExpression("^FILE$"), QStringLiteral(QUENDLE_TEST_DATA "/letters.csv"));
+    arguments.replaceInStrings(QRegularExpression("^KEY"), keyPath);
+    const Answer answer = answerTo(arguments);
+    QCOMPARE(answer.errors, QString(errors).replace("KEY", keyPath));
+    QCOMPARE(answer.output, QString());
+    QCOMPARE(answer.status, 2);
 }
 
 QTEST_APPLESS_MAIN(TestCommandLine)

@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QDropEvent>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMimeData>
@@ -234,6 +235,8 @@ private slots:
     void leftOutColumnsSayWhyAndCanBeTickedBack();
     void oneItemFewPersonsAreCounted_data();
     void oneItemFewPersonsAreCounted();
+    void answersAreScoredFromAKeyFileOrARow();
+    void aKeyTypedBeforeTheDataScoresItsLetters();
 
 private:
     QString write(const QString& name, const QString& text)
@@ -669,11 +672,16 @@ void TestDataWindow::keyboardReachesAndTogglesTheTable()
     QCOMPARE(QApplication::focusWidget(), window->FileTxt());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), window->CountsTxt());
-    // The fields for missing codes and the scale, then the tables.
+    // The fields for missing codes and the scale, the answer key and its file, then the
+    // tables.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), window->MissingFld());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), window->ScaleFld());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window->KeyFld());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window->KeyBtn());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), window->CoefficientsTbl());
 }
@@ -1889,6 +1897,141 @@ void TestDataWindow::aSheetWithoutScoresLeavesTheSheetShown()
     QCOMPARE(window->FileTxt()->text(), QStringLiteral("second-sheet.xlsx, sheet Scores"));
     QCOMPARE(cell(window->CoefficientsTbl(), 0, 1), alpha);
     QCOMPARE(window->CountsTxt()->text(), counts);
+}
+
+// psych's iqitems (tests/data/make_keyed.R) as answers 0 to 8, alpha .7525 over the 1523
+// complete persons; scored from the key of score.multiple.choice's example, .8405 with
+// reason.4 right for 0.64 of them. The key comes from a file through the button's dialog, or
+// typed in the field; one that does not fit is said and the key shown stays.
+void TestDataWindow::answersAreScoredFromAKeyFileOrARow()
+{
+    auto* window = opened(QStringLiteral(QUENDLE_TEST_DATA "/iqitems.csv"));
+    QVERIFY(window->hasData());
+    QCOMPARE(cell(window->CoefficientsTbl(), 0, 1), QStringLiteral(".7525"));
+    QCOMPARE(window->KeyFld()->accessibleName(), QStringLiteral("Answer key"));
+    QCOMPARE(window->KeyBtn()->text(), QStringLiteral("Key File…"));
+    QVERIFY(!window->KeyBtn()->accessibleDescription().isEmpty());
+
+    // Tab from the scale reaches the key's field, then its button.
+    window->ScaleFld()->setFocus();
+    QTest::keyClick(window->ScaleFld(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window->KeyFld());
+    QTest::keyClick(window->KeyFld(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window->KeyBtn());
+
+    // The button asks for the file with the standard dialog; cancelled, nothing changes.
+    QString asked;
+    QTimer answerer;
+    answerer.setInterval(20);
+    connect(&answerer, &QTimer::timeout, this, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QFileDialog*>(widget);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            asked = dialog->windowTitle();
+            static_cast<QDialog*>(dialog)->reject();
+        }
+    });
+    answerer.start();
+    QTest::mouseClick(window->KeyBtn(), Qt::LeftButton);
+    answerer.stop();
+    QCOMPARE(asked, QStringLiteral("Open Answer Key"));
+    QVERIFY(!window->isReading());
+    QVERIFY(window->KeyFld()->text().isEmpty());
+    QCOMPARE(cell(window->CoefficientsTbl(), 0, 1), QStringLiteral(".7525"));
+
+    // The file chosen, as the dialog hands it on: its key in the field, the answers scored.
+    const QString keyFile = QStringLiteral(QUENDLE_TEST_DATA "/iqitems-key.csv");
+    QVERIFY(window->openKeyFile(keyFile));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 20000);
+    QTRY_COMPARE(cell(window->CoefficientsTbl(), 0, 1), QStringLiteral(".8405"));
+    QVERIFY2(window->KeyFld()->text().startsWith(QStringLiteral("reason.4=4, reason.16=4, ")),
+        qPrintable(window->KeyFld()->text()));
+    QCOMPARE(cell(window->ItemsTbl(), itemRow(window->ItemsTbl(), QStringLiteral("reason.4")), 1),
+        QStringLiteral("0.64"));
+    QVERIFY2(window->CountsTxt()->text().split(u'\n').contains(
+                 QStringLiteral("16 items scored from the answer key: the key's answer 1, any "
+                                "other 0, a blank missing.")),
+        qPrintable(window->CountsTxt()->text()));
+
+    // A row that is no key is said beside the fields; nothing is read again.
+    window->KeyFld()->setFocus();
+    window->KeyFld()->selectAll();
+    QTest::keyClicks(window->KeyFld(), QStringLiteral("4, , 4"));
+    QTest::keyClick(window->KeyFld(), Qt::Key_Return);
+    QCOMPARE(window->FieldMsgTxt()->text(), QStringLiteral("Answer 2 of the key is blank."));
+    QVERIFY(!window->isReading());
+    QCOMPARE(cell(window->CoefficientsTbl(), 0, 1), QStringLiteral(".8405"));
+
+    // The same key typed in the columns' order; then one right answer other (rotate.8 takes 6,
+    // not 7): reason.4 stays, alpha moves.
+    const QString inOrder = QStringLiteral("4, 4, 4, 6, 6, 3, 4, 4, 5, 2, 2, 4, 3, 2, 6, ");
+    for (const QString& last : {QStringLiteral("7"), QStringLiteral("6")}) {
+        window->KeyFld()->selectAll();
+        QTest::keyClicks(window->KeyFld(), inOrder + last);
+        QTest::keyClick(window->KeyFld(), Qt::Key_Return);
+        QVERIFY(window->FieldMsgTxt()->text().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 20000);
+        if (last == QLatin1String("7"))
+            QCOMPARE(cell(window->CoefficientsTbl(), 0, 1), QStringLiteral(".8405"));
+        else
+            QTRY_VERIFY(cell(window->CoefficientsTbl(), 0, 1) != QStringLiteral(".8405"));
+        QCOMPARE(
+            cell(window->ItemsTbl(), itemRow(window->ItemsTbl(), QStringLiteral("reason.4")), 1),
+            QStringLiteral("0.64"));
+    }
+
+    // A key naming no column: the reader's message, and the key and scores shown stay.
+    ModalCatcher catcher;
+    const QString before = cell(window->CoefficientsTbl(), 0, 1);
+    window->KeyFld()->selectAll();
+    QTest::keyClicks(window->KeyFld(), QStringLiteral("q1=B"));
+    QTest::keyClick(window->KeyFld(), Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(catcher.messages().size(), 1, 20000);
+    QCOMPARE(catcher.messages().first(),
+        QStringLiteral("iqitems.csv: the answer key names 'q1', which is no column of the file."));
+    QTRY_COMPARE(window->KeyFld()->text(), inOrder + QStringLiteral("6"));
+    QCOMPARE(cell(window->CoefficientsTbl(), 0, 1), before);
+
+    // Emptied, the answers are read as they are again.
+    window->KeyFld()->setFocus();
+    window->KeyFld()->selectAll();
+    QTest::keyClick(window->KeyFld(), Qt::Key_Backspace);
+    QTest::keyClick(window->KeyFld(), Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 20000);
+    QTRY_COMPARE(cell(window->CoefficientsTbl(), 0, 1), QStringLiteral(".7525"));
+    QVERIFY(!window->CountsTxt()->text().contains(QStringLiteral("answer key")));
+}
+
+// Letters are no scores until a key scores them: the key typed before the file is opened
+// goes with it (the ID passed over), as psych gives it for these six items (.6347); another
+// file is read without it.
+void TestDataWindow::aKeyTypedBeforeTheDataScoresItsLetters()
+{
+    ModalCatcher catcher;
+    // The window as Window > Item Data shows it before any data.
+    auto* window = ::DataWnd();
+    window->showWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    window->KeyFld()->setFocus();
+    QTest::keyClicks(window->KeyFld(), QStringLiteral("e, E, E, G, G, D"));
+    QTest::keyClick(window->KeyFld(), Qt::Key_Return);
+    QVERIFY(window->FieldMsgTxt()->text().isEmpty());
+    QVERIFY(!window->isReading());
+    window->openFile(QStringLiteral(QUENDLE_TEST_DATA "/letters.csv"));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 20000);
+    QVERIFY2(catcher.messages().isEmpty(), qPrintable(catcher.messages().join(u'\n')));
+    QVERIFY(window->hasData());
+    QCOMPARE(cell(window->CoefficientsTbl(), 0, 1), QStringLiteral(".6347"));
+    QVERIFY2(window->CountsTxt()->text().startsWith(QStringLiteral("60 persons, 56 complete")),
+        qPrintable(window->CountsTxt()->text()));
+    QCOMPARE(cell(window->ItemsTbl(), itemRow(window->ItemsTbl(), QStringLiteral("letter.33")), 1),
+        QStringLiteral("0.66"));
+
+    window->openFile(QStringLiteral(QUENDLE_TEST_DATA "/iqitems.csv"));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 20000);
+    QTRY_COMPARE(cell(window->CoefficientsTbl(), 0, 1), QStringLiteral(".7525"));
+    QVERIFY(window->KeyFld()->text().isEmpty());
 }
 
 QTEST_MAIN(TestDataWindow)

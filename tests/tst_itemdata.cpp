@@ -1,3 +1,4 @@
+#include "AnswerKey.h"
 #include "DataReport.h"
 #include "DelimitedText.h"
 #include "ItemData.h"
@@ -84,6 +85,16 @@ private slots:
     void listwiseWarningPastATenth_data();
     void listwiseWarningPastATenth();
     void itemMeansRoundHalfUpOnTheirDecimals();
+    void answersScoredFromAKeyAsPsychScoresThem_data();
+    void answersScoredFromAKeyAsPsychScoresThem();
+    void eachAnswerScoredAgainstTheKey_data();
+    void eachAnswerScoredAgainstTheKey();
+    void keyFilesWithOrWithoutNames_data();
+    void keyFilesWithOrWithoutNames();
+    void typedKeyRows_data();
+    void typedKeyRows();
+    void keyFaultsAreNamed_data();
+    void keyFaultsAreNamed();
 
 private:
     QString write(const QString& name, const QByteArray& content);
@@ -1725,6 +1736,323 @@ void TestItemData::reportCopiesWhatRGivesBeyondAlpha()
     const QStringList copied = shown.tabSeparated().split(u'\n');
     for (const QString& line : lines)
         QVERIFY2(copied.contains(line), qPrintable(line + u'\n' + shown.tabSeparated()));
+}
+
+// psych's iqitems with the key of score.multiple.choice's example, and a letters version of a
+// part of it as text, workbook and SPSS file (tests/data/make_keyed.R): the persons who answered
+// each item, the means of the scored items over the complete persons and alpha over them, as
+// psych gives them (score.multiple.choice(score = FALSE), then alpha() on complete.cases).
+void TestItemData::answersScoredFromAKeyAsPsychScoresThem_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("keyFile");
+    QTest::addColumn<long>("persons");
+    QTest::addColumn<long>("complete");
+    QTest::addColumn<std::vector<long>>("answered");
+    QTest::addColumn<std::vector<double>>("means");
+    QTest::addColumn<double>("alpha");
+    QTest::addColumn<QStringList>("leftOut");
+
+    QTest::newRow("iqitems, numbers")
+        << "iqitems.csv"
+        << "iqitems-key.csv" << 1525L << 1523L
+        << std::vector<long>{1523, 1524, 1523, 1523, 1524, 1523, 1523, 1525, 1523, 1524, 1523, 1524,
+               1523, 1523, 1523, 1524}
+        << std::vector<double>{0.6401838477, 0.6979645437, 0.6973079448, 0.6152330926, 0.5994747209,
+               0.5712409718, 0.6132632961, 0.4438608011, 0.5259356533, 0.5495732108, 0.6139198949,
+               0.3742613263, 0.1936966513, 0.2127380171, 0.2994090611, 0.1851608667}
+        << 0.8405082971 << QStringList();
+    const std::vector<long> answered{59, 59, 59, 58, 58, 59};
+    const std::vector<double> means{
+        0.6964285714, 0.7678571429, 0.7857142857, 0.6250000000, 0.6964285714, 0.6607142857};
+    for (const char* file : {"letters.csv", "letters.xlsx", "letters.sav"}) {
+        QTest::newRow(file) << file << "letters-key.tsv" << 60L << 56L << answered << means
+                            << 0.6347155963 << QStringList{"id:id"};
+    }
+}
+
+void TestItemData::answersScoredFromAKeyAsPsychScoresThem()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, keyFile);
+    QFETCH(long, persons);
+    QFETCH(long, complete);
+    QFETCH(std::vector<long>, answered);
+    QFETCH(std::vector<double>, means);
+    QFETCH(double, alpha);
+    QFETCH(QStringList, leftOut);
+
+    ItemReadOptions options;
+    options.key = AnswerKey::readFile(dataFile(keyFile.toUtf8().constData())).answers();
+    const ItemData data
+        = readItemData(dataFile(file.toUtf8().constData()), std::nullopt, {}, options);
+    QCOMPARE(data.persons, persons);
+    QCOMPARE(data.complete, complete);
+    QStringList left;
+    for (const LeftOutColumn& column : data.leftOutColumns)
+        left << column.name + u':' + columnKindKey(column.why);
+    QCOMPARE(left, leftOut);
+    QCOMPARE(data.gathered.size(), means.size());
+    ItemChoice choice;
+    for (std::size_t i = 0; i < data.gathered.size(); ++i) {
+        const ItemColumn& item = data.items[data.gathered[i]];
+        QVERIFY2(item.keyed, qPrintable(item.name));
+        QCOMPARE(item.scale, std::make_optional(std::make_pair(0.0, 1.0)));
+        QCOMPARE(persons - item.missing, answered[i]);
+        QCOMPARE(item.lowest, 0.0);
+        QCOMPARE(item.highest, 1.0);
+        choice.columns.push_back(i);
+        choice.reversed.push_back(false);
+        choice.scale.push_back(item.scale);
+    }
+    const ReliabilityReport report = analyseReliability(data.moments, choice);
+    QVERIFY2(std::abs(*report.alpha - alpha) < 1e-9, qPrintable(QString::number(*report.alpha)));
+    for (std::size_t i = 0; i < means.size(); ++i)
+        QVERIFY2(std::abs(report.itemStatistics[i].mean - means[i]) < 1e-9,
+            qPrintable(data.items[data.gathered[i]].name));
+    QCOMPARE(data.notes.filter(QStringLiteral("scored from the answer key")).size(), 1);
+
+    // Without the key the same file is something else: its answers, or text left out.
+    try {
+        const ItemData unscored = readItemData(dataFile(file.toUtf8().constData()));
+        QVERIFY(std::none_of(unscored.items.begin(), unscored.items.end(),
+            [](const ItemColumn& item) { return item.keyed; }));
+        QVERIFY(unscored.items.empty() || unscored.items.front().highest > 1);
+    } catch (const ItemDataError& error) {
+        QVERIFY2(
+            QString::fromUtf8(error.what()).contains(QLatin1String("at least 2")), error.what());
+    }
+}
+
+// One column scored from its key beside one always right (b, key "Z"), as pasted cells: the
+// persons complete over both are those who answered a, and a's mean the share right.
+void TestItemData::eachAnswerScoredAgainstTheKey_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<std::vector<double>>("codes");
+    QTest::addColumn<long>("answered");
+    QTest::addColumn<double>("mean");
+
+    const std::vector<double> none;
+    QTest::newRow("letters in either case, spaces around")
+        << "B" << QStringList{"B", "b", " b ", "C"} << none << 4L << 0.75;
+    QTest::newRow("a key in lowercase")
+        << "b" << QStringList{"B", "A", "B", "C"} << none << 4L << 0.5;
+    QTest::newRow("numbers as numbers")
+        << "4" << QStringList{"4", "4.0", "04", "5", "A"} << none << 5L << 0.6;
+    QTest::newRow("a number key with a decimal point")
+        << "2.0" << QStringList{"2", "3", "2", "1"} << none << 4L << 0.5;
+    QTest::newRow("blanks and missing words are missing")
+        << "B" << QStringList{"B", "", "NA", "C", "B", "#N/A"} << none << 3L << 2.0 / 3;
+    QTest::newRow("a letter is not a longer answer")
+        << "A" << QStringList{"A", "AB", "BA", "a."} << none << 4L << 0.25;
+    QTest::newRow("a declared code is missing, not wrong")
+        << "4" << QStringList{"4", "9", "1", "4"} << std::vector<double>{9} << 3L << 2.0 / 3;
+    // Codes are looked for among the answers, not among the scores: a code 0 takes no wrong
+    // answer, nor a code 1 a right one.
+    QTest::newRow("a code of 0 among the answers")
+        << "4" << QStringList{"4", "3", "0", "4"} << std::vector<double>{0} << 3L << 2.0 / 3;
+    QTest::newRow("a code of 1 among the answers")
+        << "4" << QStringList{"4", "1", "4", "5"} << std::vector<double>{1} << 3L << 2.0 / 3;
+    QTest::newRow("every answer wrong") << "E" << QStringList{"A", "B", "C"} << none << 3L << 0.0;
+}
+
+void TestItemData::eachAnswerScoredAgainstTheKey()
+{
+    QFETCH(QString, answer);
+    QFETCH(QStringList, cells);
+    QFETCH(std::vector<double>, codes);
+    QFETCH(long, answered);
+    QFETCH(double, mean);
+
+    QString text = QStringLiteral("a\tb\n");
+    for (const QString& cell : cells)
+        text += cell + QStringLiteral("\tZ\n");
+    ItemReadOptions options;
+    options.missingCodes = codes;
+    options.key = {{"a", answer.toStdString()}, {"b", "Z"}};
+    const ItemData data = readItemText(text, std::nullopt, {}, options);
+    QCOMPARE(itemNames(data), QStringList({"a", "b"}));
+    QCOMPARE(data.persons, long(cells.size()));
+    QCOMPARE(data.complete, answered);
+    QCOMPARE(data.items[0].missing, long(cells.size()) - answered);
+    QVERIFY2(std::abs(data.moments.mean(0) - mean) < 1e-12,
+        qPrintable(QString::number(data.moments.mean(0), 'g', 17)));
+    QCOMPARE(data.moments.mean(1), 1.0);
+}
+
+// A key file's rows, with or without a first row of names, as the row that gives them back.
+void TestItemData::keyFilesWithOrWithoutNames_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("row");
+
+    QTest::newRow("names first") << QByteArray("item,answer\nq1,B\nq2,C\n") << "q1=B, q2=C";
+    QTest::newRow("no names") << QByteArray("q1,B\nq2,C\n") << "q1=B, q2=C";
+    QTest::newRow("numbers, tab-separated")
+        << QByteArray("Item\tKey\r\nq1\t4\r\nq2\t2\r\n") << "q1=4, q2=2";
+    QTest::newRow("a word given by other rows is an answer")
+        << QByteArray("q1,true\nq2,false\nq3,true\n") << "q1=true, q2=false, q3=true";
+    QTest::newRow("semicolons, spaces, an empty row and a third column")
+        << QByteArray("\xEF\xBB\xBFq1; B ;x\n;;\n q 2 ;c\n") << "q1=B, q 2=c";
+    QTest::newRow("names with commas quoted")
+        << QByteArray("\"Frage 1, Schule\",B\nq2,C\n") << "\"Frage 1, Schule\"=B, q2=C";
+}
+
+void TestItemData::keyFilesWithOrWithoutNames()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, row);
+    const AnswerKey key = AnswerKey::fromBytes(bytes, QStringLiteral("key.csv"));
+    QCOMPARE(key.toRow(), row);
+    // The row read back is the same key.
+    const AnswerKey again = AnswerKey::fromRow(row);
+    QCOMPARE(again.answers().size(), key.answers().size());
+    for (std::size_t i = 0; i < key.answers().size(); ++i) {
+        QCOMPARE(again.answers()[i].item, key.answers()[i].item);
+        QCOMPARE(again.answers()[i].answer, key.answers()[i].answer);
+    }
+}
+
+// A row typed in: the answers in order go to the file's columns, IDs and a person's
+// particulars passed over; or each with its item.
+void TestItemData::typedKeyRows_data()
+{
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<std::vector<double>>("means"); // of q1, q2, q3 over the four persons
+
+    // ID, gender, q1, q2, q3 for four persons: q1 B B C B, q2 D D A d, q3 A B A A.
+    QTest::newRow("in order, commas") << "B, D, A" << std::vector<double>{0.75, 0.75, 0.75};
+    QTest::newRow("in order, semicolons, no spaces")
+        << "C;A;B" << std::vector<double>{0.25, 0.25, 0.25};
+    QTest::newRow("in order, a byte-order mark after a space")
+        << QStringLiteral(" \uFEFFB, D, A") << std::vector<double>{0.75, 0.75, 0.75};
+    QTest::newRow("in order, a comma at the end")
+        << "B, D, A," << std::vector<double>{0.75, 0.75, 0.75};
+    QTest::newRow("by name, in another order")
+        << "q3=B, q1=B, q2=A" << std::vector<double>{0.75, 0.25, 0.25};
+    QTest::newRow("by name, quoted")
+        << "\"q2\"=d, q1 = c, q3=a" << std::vector<double>{0.25, 0.75, 0.75};
+}
+
+void TestItemData::typedKeyRows()
+{
+    QFETCH(QString, row);
+    QFETCH(std::vector<double>, means);
+    ItemReadOptions options;
+    options.key = AnswerKey::fromRow(row).answers();
+    const ItemData data = readItemText(
+        QStringLiteral("ID\tgender\tq1\tq2\tq3\n1\tf\tB\tD\tA\n2\tm\tB\tD\tB\n3\tf\tC\tA\tA\n"
+                       "4\tm\tB\td\tA\n"),
+        std::nullopt, {}, options);
+    QStringList gathered;
+    for (const std::size_t item : data.gathered)
+        gathered << data.items[item].name;
+    QCOMPARE(gathered, QStringList({"q1", "q2", "q3"}));
+    QCOMPARE(data.complete, 4L);
+    for (std::size_t i = 0; i < means.size(); ++i)
+        QCOMPARE(data.moments.mean(i), means[i]);
+}
+
+// Each fault of a key, with its words: in the key file, in a typed row, against the data.
+void TestItemData::keyFaultsAreNamed_data()
+{
+    QTest::addColumn<QString>("kind"); // "file", "row" or "data" (a typed row read with data)
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("an empty file") << "file"
+                                   << ""
+                                   << "key.csv: the key holds no answers";
+    QTest::newRow("names only") << "file"
+                                << "item,answer\n"
+                                << "key.csv: the key holds no answers";
+    QTest::newRow("an item without its answer") << "file"
+                                                << "q1,B\nq2\nq3,C\n"
+                                                << "key.csv, line 2: the item 'q2' has no answer";
+    QTest::newRow("an answer without its item") << "file"
+                                                << "q1,B\n,C\n"
+                                                << "key.csv, line 2: the answer has no item's name";
+    QTest::newRow("an item twice") << "file"
+                                   << "q1,B\nq2,C\nq1,D\n"
+                                   << "key.csv: the key names 'q1' twice, on lines 1 and 3.";
+    QTest::newRow("an item twice after names")
+        << "file"
+        << "item,answer\nq1,B\nq1,D\n"
+        << "key.csv: the key names 'q1' twice, on lines 2 and 3.";
+    QTest::newRow("not text") << "file" << QStringLiteral("q1,B\nq2,\xff\n")
+                              << "key.csv, line 2: this is no key of answers";
+    QTest::newRow("an open quote in a file") << "file"
+                                             << "\"q1,B\n"
+                                             << "key.csv, line 1: this is no key of answers";
+    QTest::newRow("an empty row") << "row"
+                                  << "  "
+                                  << "The key holds no answers";
+    QTest::newRow("named and not") << "row"
+                                   << "q1=B, C"
+                                   << "Give every answer with its item (q1=B, q2=D) or none";
+    QTest::newRow("a blank answer") << "row"
+                                    << "B, , C"
+                                    << "Answer 2 of the key is blank.";
+    QTest::newRow("a name without answer") << "row"
+                                           << "q1=B, q2="
+                                           << "Answer 2 of the key is blank.";
+    QTest::newRow("an answer without name") << "row"
+                                            << "q1=B, =C"
+                                            << "Answer 2 of the key has no item's name";
+    QTest::newRow("a quote not closed") << "row"
+                                        << "\"q1=B"
+                                        << "A quote in the key is not closed.";
+    QTest::newRow("an item twice in a row") << "row"
+                                            << "q1=B, q1=C"
+                                            << "The key names 'q1' twice.";
+    QTest::newRow("an item the file lacks")
+        << "data"
+        << "q1=B, q9=C"
+        << "Pasted cells: the answer key names 'q9', which is no column of the file.";
+    QTest::newRow("an ID is no answer's column")
+        << "data"
+        << "ID=1, q1=B"
+        << "Pasted cells: the answer key names 'ID', which is";
+    QTest::newRow("too few answers in order")
+        << "data"
+        << "B"
+        << "Pasted cells: the answer key gives 1 answers in order, but the file has 2 columns";
+    QTest::newRow("too many answers in order") << "data"
+                                               << "B, C, D"
+                                               << "Pasted cells: the answer key gives 3 answers";
+}
+
+void TestItemData::keyFaultsAreNamed()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, key);
+    QFETCH(QString, message);
+    QString said;
+    try {
+        if (kind == QLatin1String("file")) {
+            // The bytes as written, not as UTF-8 from the text.
+            QByteArray bytes;
+            for (const QChar c : key)
+                bytes += char(c.unicode());
+            AnswerKey::fromBytes(bytes, QStringLiteral("key.csv"));
+        } else if (kind == QLatin1String("row")) {
+            AnswerKey::fromRow(key);
+        } else {
+            ItemReadOptions options;
+            options.key = AnswerKey::fromRow(key).answers();
+            // The ID has a name of its own, so that a key naming it is refused for another
+            // reason than its kind: it names no column.
+            readItemText(QStringLiteral("id\tq1\tq2\n1\tB\tC\n2\tB\tC\n3\tA\tC\n"), std::nullopt,
+                {}, options);
+        }
+    } catch (const AnswerKeyError& error) {
+        said = QString::fromUtf8(error.what());
+    } catch (const ItemDataError& error) {
+        said = QString::fromUtf8(error.what());
+    }
+    QVERIFY2(said.startsWith(message), qPrintable(said));
 }
 
 QTEST_GUILESS_MAIN(TestItemData)

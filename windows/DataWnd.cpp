@@ -1,5 +1,6 @@
 #include "DataWnd.h"
 
+#include "AnswerKey.h"
 #include "BarPlot.h"
 #include "CellTables.h"
 #include "Colours.h"
@@ -271,7 +272,7 @@ void DataWnd::Layout()
 
 void DataWnd::CreateControls()
 {
-    const std::array<tk::ControlSpec, 15> controls{{
+    const std::array<tk::ControlSpec, 18> controls{{
         {"MissingFld", tk::TextFieldProperties{.geometry = {0, 0, 110, 22}, .font = {.size = 13}}},
         {"ScaleFld", tk::TextFieldProperties{.geometry = {0, 0, 70, 22}, .font = {.size = 13}}},
         // The layout gives the labels their room; their geometry is only the widest caption
@@ -290,6 +291,22 @@ void DataWnd::CreateControls()
                 .buddy = QStringLiteral("ScaleFld"),
                 .buddyDescription = tr("The items' lowest and highest score, for reversing, "
                                        "such as 1-5; empty: over the chosen items")}},
+        {"KeyFld", tk::TextFieldProperties{.geometry = {0, 0, 300, 22}, .font = {.size = 13}}},
+        {"KeyLbl",
+            tk::LabelProperties{.geometry = {0, 0, 200, 20},
+                .text = tr("Answer key:"),
+                .font = {.size = 13},
+                .buddy = QStringLiteral("KeyFld"),
+                .buddyDescription = tr("The right answers in the order of the file's columns, "
+                                       "such as B, D, A, or each with its item, such as q1=B; "
+                                       "the answers are scored 1 right, 0 wrong; empty: no "
+                                       "key")}},
+        {"KeyBtn",
+            tk::PushButtonProperties{.geometry = {0, 0, 110, 24},
+                .caption = tr("Key File…"),
+                .tabStop = true,
+                .accessibleDescription = tr("Opens a file of the right answers: the item and "
+                                            "its answer, a row each")}},
         {"FieldMsgTxt",
             tk::LabelProperties{.geometry = {0, 0, 300, 20},
                 .font = {.size = 12},
@@ -423,7 +440,9 @@ void DataWnd::CreateControls()
     setTabOrder(SheetBox(), CountsTxt());
     setTabOrder(CountsTxt(), MissingFld());
     setTabOrder(MissingFld(), ScaleFld());
-    setTabOrder(ScaleFld(), CancelBtn());
+    setTabOrder(ScaleFld(), KeyFld());
+    setTabOrder(KeyFld(), KeyBtn());
+    setTabOrder(KeyBtn(), CancelBtn());
     setTabOrder(CancelBtn(), CoefficientsTbl());
     setTabOrder(CoefficientsTbl(), HalvesTbl());
     setTabOrder(HalvesTbl(), SummaryTbl());
@@ -442,6 +461,9 @@ void DataWnd::CreateControls()
         [this] { tk::guarded([this] { MissingFld_Finished(); }); });
     connect(ScaleFld(), &QLineEdit::editingFinished, this,
         [this] { tk::guarded([this] { ScaleFld_Finished(); }); });
+    connect(KeyFld(), &QLineEdit::editingFinished, this,
+        [this] { tk::guarded([this] { KeyFld_Finished(); }); });
+    KeyBtn()->setActionHandler([this] { KeyBtn_Action(); });
     connect(SheetBox(), &QComboBox::activated, this,
         [this](int index) { tk::guarded([&] { SheetBox_Activated(index); }); });
     PlanBtn()->setActionHandler([this] { planLength(PlannerCoefficient::Alpha); });
@@ -520,6 +542,14 @@ void DataWnd::layOut()
     fields->addSpacing(12);
     fields->addWidget(FieldMsgTxt(), 1);
     column->addLayout(fields);
+    // The key below the codes: a row of answers takes the room.
+    auto* KeyLbl = control<tk::Label>(QStringLiteral("KeyLbl"));
+    auto* keyRow = new QHBoxLayout;
+    keyRow->setSpacing(6);
+    keyRow->addWidget(KeyLbl);
+    keyRow->addWidget(KeyFld(), 1);
+    keyRow->addWidget(KeyBtn());
+    column->addLayout(keyRow);
     column->addWidget(reading);
     column->addLayout(tables);
     column->addLayout(totals);
@@ -576,6 +606,16 @@ tk::TextField* DataWnd::MissingFld() const
 tk::TextField* DataWnd::ScaleFld() const
 {
     return control<tk::TextField>(QStringLiteral("ScaleFld"));
+}
+
+tk::TextField* DataWnd::KeyFld() const
+{
+    return control<tk::TextField>(QStringLiteral("KeyFld"));
+}
+
+tk::PushButton* DataWnd::KeyBtn() const
+{
+    return control<tk::PushButton>(QStringLiteral("KeyBtn"));
 }
 
 tk::Label* DataWnd::FieldMsgTxt() const
@@ -699,14 +739,26 @@ tk::Timer* DataWnd::ProgressTimer() const
 void DataWnd::openFile(const QString& path)
 {
     lastFolder() = QFileInfo(path).absolutePath();
+    forgetKey();
     startReading({.path = path, .text = {}, .sheet = {}, .options = m_readOptions}, std::nullopt,
         Purpose::Open);
 }
 
 void DataWnd::openText(const QString& text)
 {
+    forgetKey();
     startReading({.path = {}, .text = text, .sheet = {}, .options = m_readOptions}, std::nullopt,
         Purpose::Open);
+}
+
+void DataWnd::forgetKey()
+{
+    // A key answers for the data it was given with: other data is read without it (a key
+    // typed before any data was shown goes with the first).
+    if (!m_data)
+        return;
+    m_readOptions.key.clear();
+    KeyFld()->clear();
 }
 
 bool DataWnd::hasData() const
@@ -908,6 +960,71 @@ void DataWnd::MissingFld_Finished()
     m_reading->keepChoice = true;
 }
 
+void DataWnd::KeyFld_Finished()
+{
+    const QString text = KeyFld()->text();
+    std::vector<ScoreKeyAnswer> key;
+    if (!text.trimmed().isEmpty()) {
+        try {
+            key = AnswerKey::fromRow(text).answers();
+        } catch (const AnswerKeyError& error) {
+            const QString message = QString::fromUtf8(error.what());
+            FieldMsgTxt()->setText(message);
+            announce(message);
+            return;
+        }
+    }
+    FieldMsgTxt()->clear();
+    applyKey(key);
+}
+
+void DataWnd::KeyBtn_Action()
+{
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open Answer Key"), lastFolder(),
+        tr("Answer keys (*.csv *.tsv *.txt);;All files (*)"));
+    if (!path.isEmpty())
+        openKeyFile(path);
+}
+
+bool DataWnd::openKeyFile(const QString& path)
+{
+    std::vector<ScoreKeyAnswer> key;
+    try {
+        key = AnswerKey::readFile(path).answers();
+    } catch (const AnswerKeyError& error) {
+        const QString message = QString::fromUtf8(error.what());
+        FieldMsgTxt()->setText(message);
+        announce(message);
+        return false;
+    }
+    FieldMsgTxt()->clear();
+    KeyFld()->setText(AnswerKey(key).toRow());
+    applyKey(key);
+    return true;
+}
+
+void DataWnd::applyKey(const std::vector<ScoreKeyAnswer>& key)
+{
+    const auto same
+        = [](const std::vector<ScoreKeyAnswer>& a, const std::vector<ScoreKeyAnswer>& b) {
+              return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                  [](const ScoreKeyAnswer& x, const ScoreKeyAnswer& y) {
+                      return x.item == y.item && x.answer == y.answer;
+                  });
+          };
+    if (same(key, m_readOptions.key))
+        return;
+    m_readOptions.key = key;
+    if (!m_data)
+        return;
+    // The key changes which cells are scores: the data is read again, the choice kept where
+    // the columns stay.
+    Source source = m_source;
+    source.options = m_readOptions;
+    startReading(source, std::nullopt, Purpose::Open);
+    m_reading->keepChoice = true;
+}
+
 void DataWnd::ScaleFld_Finished()
 {
     const QString text = ScaleFld()->text();
@@ -962,6 +1079,11 @@ void DataWnd::readingFinished(const std::shared_ptr<Reading>& reading)
         if (reading->keepChoice && m_data) {
             m_readOptions = m_source.options;
             MissingFld()->setText(codesText(m_readOptions.missingCodes));
+        }
+        // The key of the data shown stays, as the field shows it.
+        if (m_data) {
+            m_readOptions.key = m_source.options.key;
+            KeyFld()->setText(AnswerKey(m_readOptions.key).toRow());
         }
         if (!reading->error.isEmpty())
             tk::MsgBox(reading->error);

@@ -52,7 +52,12 @@ public:
     tk::TextField* MissingFld() const;
     // The items' lowest and highest score for reversing ("1-5"); empty: over the chosen items.
     tk::TextField* ScaleFld() const;
-    // What is wrong with the text of either field.
+    // The answer key, as a row: the right answers in the order of the file's columns
+    // ("B, D, A") or each with its item ("q1=B"); a change reads the data again, scoring them.
+    tk::TextField* KeyFld() const;
+    // Chooses a key file (item and right answer, a row each) and puts it in the field.
+    tk::PushButton* KeyBtn() const;
+    // What is wrong with the text of a field (or the key file).
     tk::Label* FieldMsgTxt() const;
     // Of a workbook with more than one sheet, the sheet shown; choosing another reads it.
     QComboBox* SheetBox() const;
@@ -109,6 +114,10 @@ public:
     QString plannedValue(PlannerCoefficient coefficient) const;
     PlannerDataCase plannerCase(PlannerCoefficient coefficient) const;
     void DropBtn_Action();
+    void KeyFld_Finished();
+    void KeyBtn_Action();
+    // The key file chosen, as KeyBtn does without its dialog; false where it cannot be read.
+    bool openKeyFile(const QString& path);
     void OpenedTimer_Action();
     void ProgressTimer_Action();
 
@@ -170,6 +179,10 @@ private:
     // What is said once a file is shown: the file, persons, items, alpha with its interval
     // and the number of warnings.
     QString openedFinding() const;
+    // Another file or pasted cells are read without the key of the data shown.
+    void forgetKey();
+    // Reads the data again with the key given (empty: none), the choice kept.
+    void applyKey(const std::vector<ScoreKeyAnswer>& key);
     // Says text now, and drops what the opening was still to say.
     void announce(const QString& text);
 
