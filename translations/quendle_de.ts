@@ -15,6 +15,75 @@
     </message>
 </context>
 <context>
+    <name>AnswerKey</name>
+    <message>
+        <source>%1: the key names &apos;%2&apos; twice, on lines %3 and %4.</source>
+        <extracomment>%1 is the key file, %2 an item&apos;s name, %3 and %4 the lines that name it</extracomment>
+        <translation>%1: Der Schlüssel nennt &apos;%2&apos; zweimal, in den Zeilen %3 und %4.</translation>
+    </message>
+    <message>
+        <source>The key names &apos;%1&apos; twice.</source>
+        <extracomment>%1 an item&apos;s name in a typed answer key</extracomment>
+        <translation>Der Schlüssel nennt &apos;%1&apos; zweimal.</translation>
+    </message>
+    <message>
+        <source>%1: there is no such key file.</source>
+        <translation>%1: Diese Schlüsseldatei gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>%1 is not a key file but a folder, a pipe or a device.</source>
+        <translation>%1 ist keine Schlüsseldatei, sondern ein Ordner, eine Pipe oder ein Gerät.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a key of answers.</source>
+        <translation>%1 ist für einen Antwortschlüssel zu groß.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the answer has no item&apos;s name before it.</source>
+        <extracomment>%1 is the key file, %2 its line</extracomment>
+        <translation>%1, Zeile %2: Vor der Antwort steht kein Itemname.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the item &apos;%3&apos; has no answer after it.</source>
+        <extracomment>%1 is the key file, %2 its line, %3 an item&apos;s name</extracomment>
+        <translation>%1, Zeile %2: Nach dem Item &apos;%3&apos; steht keine Antwort.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: this is no key of answers as text (CSV or tab-separated).</source>
+        <translation>%1, Zeile %2: Das ist kein Antwortschlüssel als Text (CSV oder tabulatorgetrennt).</translation>
+    </message>
+    <message>
+        <source>%1: the key holds no answers (a row each: the item&apos;s name, its right answer).</source>
+        <translation>%1: Der Schlüssel enthält keine Antworten (je Zeile: der Name des Items, seine richtige Antwort).</translation>
+    </message>
+    <message>
+        <source>A quote in the key is not closed.</source>
+        <translation>Ein Anführungszeichen im Schlüssel wird nicht geschlossen.</translation>
+    </message>
+    <message>
+        <source>The key holds no answers: type them in the items&apos; order, such as B, D, A.</source>
+        <translation>Der Schlüssel enthält keine Antworten: Geben Sie sie in der Reihenfolge der Items ein, z.&#xa0;B. B, D, A.</translation>
+    </message>
+    <message>
+        <source>Give every answer with its item (q1=B, q2=D) or none (B, D).</source>
+        <translation>Geben Sie jede Antwort mit ihrem Item an (q1=B, q2=D) oder keine (B, D).</translation>
+    </message>
+    <message>
+        <source>Answer %1 of the key has no item&apos;s name before its &apos;=&apos;.</source>
+        <extracomment>%1 counts the answers of a typed key from 1</extracomment>
+        <translation>Antwort %1 des Schlüssels hat vor ihrem &apos;=&apos; keinen Itemnamen.</translation>
+    </message>
+    <message>
+        <source>Answer %1 of the key is blank.</source>
+        <extracomment>%1 counts the answers of a typed key from 1</extracomment>
+        <translation>Antwort %1 des Schlüssels ist leer.</translation>
+    </message>
+</context>
+<context>
     <name>CalcTexts</name>
     <message>
         <source>Proportional change must range from .01 to 100.</source>
@@ -231,7 +300,7 @@ Rechnerfenster und die Itemwerte in DATEI im Datenfenster.</translation>
     </message>
     <message>
         <source>--%1 goes with --data only</source>
-        <extracomment>%1 is an option&apos;s name: missing, scale or sheet</extracomment>
+        <extracomment>%1 is an option&apos;s name: missing, scale, sheet or key</extracomment>
         <translation>--%1 geht nur zusammen mit --data</translation>
     </message>
     <message>
@@ -246,6 +315,17 @@ Rechnerfenster und die Itemwerte in DATEI im Datenfenster.</translation>
         <source>%1: %2</source>
         <extracomment>A problem as the program says it on the command line: %1 is the program&apos;s name, %2 the problem.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>    --key FILE         Score the answers from a key: item and right answer, a
+                       row each; 1 right, 0 wrong, a blank missing.</source>
+        <extracomment>An option that goes with --data; keep the option, FILE and the columns.</extracomment>
+        <translation>    --key DATEI        Antworten nach einem Schlüssel werten: Item und richtige
+                       Antwort je Zeile; 1 richtig, 0 falsch, leer fehlend.</translation>
+    </message>
+    <message>
+        <source>--key takes one key file</source>
+        <translation>--key verlangt eine Schlüsseldatei</translation>
     </message>
 </context>
 <context>
@@ -1012,6 +1092,30 @@ An item dropped and alpha without it: &quot;A1 (.7180)&quot;</extracomment>
         <extracomment>Said once the items whose dropping raises alpha are left out: &quot;Dropped q3, q7&quot;</extracomment>
         <translation>Weggelassen: %1</translation>
     </message>
+    <message>
+        <source>Answer key:</source>
+        <translation>Antwortschlüssel:</translation>
+    </message>
+    <message>
+        <source>The right answers in the order of the file&apos;s columns, such as B, D, A, or each with its item, such as q1=B; the answers are scored 1 right, 0 wrong; empty: no key</source>
+        <translation>Die richtigen Antworten in der Reihenfolge der Spalten der Datei, z.&#xa0;B. B, D, A, oder jede mit ihrem Item, z.&#xa0;B. q1=B; die Antworten werden 1 richtig, 0 falsch gewertet; leer: kein Schlüssel</translation>
+    </message>
+    <message>
+        <source>Key File…</source>
+        <translation>Schlüsseldatei…</translation>
+    </message>
+    <message>
+        <source>Opens a file of the right answers: the item and its answer, a row each</source>
+        <translation>Öffnet eine Datei mit den richtigen Antworten: je Zeile das Item und seine Antwort</translation>
+    </message>
+    <message>
+        <source>Open Answer Key</source>
+        <translation>Antwortschlüssel öffnen</translation>
+    </message>
+    <message>
+        <source>Answer keys (*.csv *.tsv *.txt);;All files (*)</source>
+        <translation>Antwortschlüssel (*.csv *.tsv *.txt);;Alle Dateien (*)</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -1257,6 +1361,24 @@ k      = Verlängerungsfaktor der Testlänge (d. h. 2.0 ist doppelt, 0.5 halb us
         <source>%1: &apos;%2&apos; is taken as a note below the table and passed over.</source>
         <extracomment>A note: a row below the scores with one text cell (a source, a footnote), not read</extracomment>
         <translation>%1: „%2“ gilt als Anmerkung unter der Tabelle und wird übergangen.</translation>
+    </message>
+    <message>
+        <source>%1: the answer key names &apos;%2&apos;, which is no column of the file.</source>
+        <extracomment>%1 is the data file, %2 an item&apos;s name the answer key gives</extracomment>
+        <translation>%1: Der Antwortschlüssel nennt &apos;%2&apos;, das keine Spalte der Datei ist.</translation>
+    </message>
+    <message>
+        <source>%1: the answer key gives %2 answers in order, but the file has %3 columns of answers (without IDs and a person&apos;s particulars).</source>
+        <extracomment>%1 is the data file; %2 answers typed in order, %3 the file&apos;s columns for them</extracomment>
+        <translation>%1: Der Antwortschlüssel gibt %2 Antworten der Reihe nach, die Datei hat aber %3 Antwortspalten (ohne IDs und Personenangaben).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items scored from the answer key: the key&apos;s answer 1, any other 0, a blank missing.</source>
+        <extracomment>A note: how the answers were scored from the answer key</extracomment>
+        <translation>
+            <numerusform>%n Item nach dem Antwortschlüssel gewertet: die Antwort des Schlüssels 1, jede andere 0, leer fehlend.</numerusform>
+            <numerusform>%n Items nach dem Antwortschlüssel gewertet: die Antwort des Schlüssels 1, jede andere 0, leer fehlend.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

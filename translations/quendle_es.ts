@@ -15,6 +15,75 @@
     </message>
 </context>
 <context>
+    <name>AnswerKey</name>
+    <message>
+        <source>%1: the key names &apos;%2&apos; twice, on lines %3 and %4.</source>
+        <extracomment>%1 is the key file, %2 an item&apos;s name, %3 and %4 the lines that name it</extracomment>
+        <translation>%1: la clave nombra &apos;%2&apos; dos veces, en las líneas %3 y %4.</translation>
+    </message>
+    <message>
+        <source>The key names &apos;%1&apos; twice.</source>
+        <extracomment>%1 an item&apos;s name in a typed answer key</extracomment>
+        <translation>La clave nombra &apos;%1&apos; dos veces.</translation>
+    </message>
+    <message>
+        <source>%1: there is no such key file.</source>
+        <translation>%1: no existe ese archivo de clave.</translation>
+    </message>
+    <message>
+        <source>%1 is not a key file but a folder, a pipe or a device.</source>
+        <translation>%1 no es un archivo de clave sino una carpeta, una tubería o un dispositivo.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a key of answers.</source>
+        <translation>%1 es demasiado grande para una clave de respuestas.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 no se puede leer: %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the answer has no item&apos;s name before it.</source>
+        <extracomment>%1 is the key file, %2 its line</extracomment>
+        <translation>%1, línea %2: la respuesta no tiene delante el nombre de un ítem.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the item &apos;%3&apos; has no answer after it.</source>
+        <extracomment>%1 is the key file, %2 its line, %3 an item&apos;s name</extracomment>
+        <translation>%1, línea %2: el ítem &apos;%3&apos; no tiene respuesta detrás.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: this is no key of answers as text (CSV or tab-separated).</source>
+        <translation>%1, línea %2: esto no es una clave de respuestas en texto (CSV o separado por tabulaciones).</translation>
+    </message>
+    <message>
+        <source>%1: the key holds no answers (a row each: the item&apos;s name, its right answer).</source>
+        <translation>%1: la clave no contiene respuestas (una fila por ítem: su nombre y su respuesta correcta).</translation>
+    </message>
+    <message>
+        <source>A quote in the key is not closed.</source>
+        <translation>Unas comillas de la clave no se cierran.</translation>
+    </message>
+    <message>
+        <source>The key holds no answers: type them in the items&apos; order, such as B, D, A.</source>
+        <translation>La clave no contiene respuestas: escríbalas en el orden de los ítems, por ejemplo B, D, A.</translation>
+    </message>
+    <message>
+        <source>Give every answer with its item (q1=B, q2=D) or none (B, D).</source>
+        <translation>Dé cada respuesta con su ítem (q1=B, q2=D) o ninguna (B, D).</translation>
+    </message>
+    <message>
+        <source>Answer %1 of the key has no item&apos;s name before its &apos;=&apos;.</source>
+        <extracomment>%1 counts the answers of a typed key from 1</extracomment>
+        <translation>La respuesta %1 de la clave no tiene el nombre de un ítem antes de su &apos;=&apos;.</translation>
+    </message>
+    <message>
+        <source>Answer %1 of the key is blank.</source>
+        <extracomment>%1 counts the answers of a typed key from 1</extracomment>
+        <translation>La respuesta %1 de la clave está en blanco.</translation>
+    </message>
+</context>
+<context>
     <name>CalcTexts</name>
     <message>
         <source>Proportional change must range from .01 to 100.</source>
@@ -231,7 +300,7 @@ puntuaciones de los ítems de FILE en la ventana de datos.</translation>
     </message>
     <message>
         <source>--%1 goes with --data only</source>
-        <extracomment>%1 is an option&apos;s name: missing, scale or sheet</extracomment>
+        <extracomment>%1 is an option&apos;s name: missing, scale, sheet or key</extracomment>
         <translation>--%1 solo va con --data</translation>
     </message>
     <message>
@@ -246,6 +315,17 @@ puntuaciones de los ítems de FILE en la ventana de datos.</translation>
         <source>%1: %2</source>
         <extracomment>A problem as the program says it on the command line: %1 is the program&apos;s name, %2 the problem.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>    --key FILE         Score the answers from a key: item and right answer, a
+                       row each; 1 right, 0 wrong, a blank missing.</source>
+        <extracomment>An option that goes with --data; keep the option, FILE and the columns.</extracomment>
+        <translation>    --key ARCHIVO      Puntuar las respuestas con una clave: ítem y respuesta
+                       correcta por fila; 1 bien, 0 mal, en blanco falta.</translation>
+    </message>
+    <message>
+        <source>--key takes one key file</source>
+        <translation>--key admite un archivo de clave</translation>
     </message>
 </context>
 <context>
@@ -1012,6 +1092,30 @@ An item dropped and alpha without it: &quot;A1 (.7180)&quot;</extracomment>
         <extracomment>Said once the items whose dropping raises alpha are left out: &quot;Dropped q3, q7&quot;</extracomment>
         <translation>Eliminados: %1</translation>
     </message>
+    <message>
+        <source>Answer key:</source>
+        <translation>Clave de respuestas:</translation>
+    </message>
+    <message>
+        <source>The right answers in the order of the file&apos;s columns, such as B, D, A, or each with its item, such as q1=B; the answers are scored 1 right, 0 wrong; empty: no key</source>
+        <translation>Las respuestas correctas en el orden de las columnas del archivo, por ejemplo B, D, A, o cada una con su ítem, por ejemplo q1=B; las respuestas puntúan 1 bien, 0 mal; vacío: sin clave</translation>
+    </message>
+    <message>
+        <source>Key File…</source>
+        <translation>Archivo de clave…</translation>
+    </message>
+    <message>
+        <source>Opens a file of the right answers: the item and its answer, a row each</source>
+        <translation>Abre un archivo con las respuestas correctas: el ítem y su respuesta, uno por fila</translation>
+    </message>
+    <message>
+        <source>Open Answer Key</source>
+        <translation>Abrir clave de respuestas</translation>
+    </message>
+    <message>
+        <source>Answer keys (*.csv *.tsv *.txt);;All files (*)</source>
+        <translation>Claves de respuestas (*.csv *.tsv *.txt);;Todos los archivos (*)</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -1257,6 +1361,24 @@ k      = Cambio proporcional de la longitud del test (p. ej., 2.0 es el doble, 0
         <source>%1: &apos;%2&apos; is taken as a note below the table and passed over.</source>
         <extracomment>A note: a row below the scores with one text cell (a source, a footnote), not read</extracomment>
         <translation>%1: «%2» se toma como una nota bajo la tabla y se omite.</translation>
+    </message>
+    <message>
+        <source>%1: the answer key names &apos;%2&apos;, which is no column of the file.</source>
+        <extracomment>%1 is the data file, %2 an item&apos;s name the answer key gives</extracomment>
+        <translation>%1: la clave de respuestas nombra &apos;%2&apos;, que no es una columna del archivo.</translation>
+    </message>
+    <message>
+        <source>%1: the answer key gives %2 answers in order, but the file has %3 columns of answers (without IDs and a person&apos;s particulars).</source>
+        <extracomment>%1 is the data file; %2 answers typed in order, %3 the file&apos;s columns for them</extracomment>
+        <translation>%1: la clave de respuestas da %2 respuestas en orden, pero el archivo tiene %3 columnas de respuestas (sin identificadores ni datos de la persona).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items scored from the answer key: the key&apos;s answer 1, any other 0, a blank missing.</source>
+        <extracomment>A note: how the answers were scored from the answer key</extracomment>
+        <translation>
+            <numerusform>%n ítem puntuado con la clave de respuestas: la respuesta de la clave 1, cualquier otra 0, en blanco falta.</numerusform>
+            <numerusform>%n ítems puntuados con la clave de respuestas: la respuesta de la clave 1, cualquier otra 0, en blanco falta.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,75 @@
     </message>
 </context>
 <context>
+    <name>AnswerKey</name>
+    <message>
+        <source>%1: the key names &apos;%2&apos; twice, on lines %3 and %4.</source>
+        <extracomment>%1 is the key file, %2 an item&apos;s name, %3 and %4 the lines that name it</extracomment>
+        <translation>%1 : la clé nomme « %2 » deux fois, aux lignes %3 et %4.</translation>
+    </message>
+    <message>
+        <source>The key names &apos;%1&apos; twice.</source>
+        <extracomment>%1 an item&apos;s name in a typed answer key</extracomment>
+        <translation>La clé nomme « %1 » deux fois.</translation>
+    </message>
+    <message>
+        <source>%1: there is no such key file.</source>
+        <translation>%1 : ce fichier de clé n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>%1 is not a key file but a folder, a pipe or a device.</source>
+        <translation>%1 n&apos;est pas un fichier de clé mais un dossier, un tube ou un périphérique.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a key of answers.</source>
+        <translation>%1 est trop grand pour une clé de réponses.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the answer has no item&apos;s name before it.</source>
+        <extracomment>%1 is the key file, %2 its line</extracomment>
+        <translation>%1, ligne %2 : la réponse n&apos;est précédée d&apos;aucun nom d&apos;item.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the item &apos;%3&apos; has no answer after it.</source>
+        <extracomment>%1 is the key file, %2 its line, %3 an item&apos;s name</extracomment>
+        <translation>%1, ligne %2 : l&apos;item « %3 » n&apos;est suivi d&apos;aucune réponse.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: this is no key of answers as text (CSV or tab-separated).</source>
+        <translation>%1, ligne %2 : ce n&apos;est pas une clé de réponses en texte (CSV ou séparé par des tabulations).</translation>
+    </message>
+    <message>
+        <source>%1: the key holds no answers (a row each: the item&apos;s name, its right answer).</source>
+        <translation>%1 : la clé ne contient aucune réponse (une ligne par item : son nom, sa bonne réponse).</translation>
+    </message>
+    <message>
+        <source>A quote in the key is not closed.</source>
+        <translation>Un guillemet de la clé n&apos;est pas fermé.</translation>
+    </message>
+    <message>
+        <source>The key holds no answers: type them in the items&apos; order, such as B, D, A.</source>
+        <translation>La clé ne contient aucune réponse : tapez-les dans l&apos;ordre des items, par exemple B, D, A.</translation>
+    </message>
+    <message>
+        <source>Give every answer with its item (q1=B, q2=D) or none (B, D).</source>
+        <translation>Donnez chaque réponse avec son item (q1=B, q2=D) ou aucune (B, D).</translation>
+    </message>
+    <message>
+        <source>Answer %1 of the key has no item&apos;s name before its &apos;=&apos;.</source>
+        <extracomment>%1 counts the answers of a typed key from 1</extracomment>
+        <translation>La réponse %1 de la clé n&apos;a pas de nom d&apos;item avant son « = ».</translation>
+    </message>
+    <message>
+        <source>Answer %1 of the key is blank.</source>
+        <extracomment>%1 counts the answers of a typed key from 1</extracomment>
+        <translation>La réponse %1 de la clé est vide.</translation>
+    </message>
+</context>
+<context>
     <name>CalcTexts</name>
     <message>
         <source>Proportional change must range from .01 to 100.</source>
@@ -231,7 +300,7 @@ les scores d&apos;items de FILE dans la fenêtre des données.</translation>
     </message>
     <message>
         <source>--%1 goes with --data only</source>
-        <extracomment>%1 is an option&apos;s name: missing, scale or sheet</extracomment>
+        <extracomment>%1 is an option&apos;s name: missing, scale, sheet or key</extracomment>
         <translation>--%1 ne va qu&apos;avec --data</translation>
     </message>
     <message>
@@ -246,6 +315,17 @@ les scores d&apos;items de FILE dans la fenêtre des données.</translation>
         <source>%1: %2</source>
         <extracomment>A problem as the program says it on the command line: %1 is the program&apos;s name, %2 the problem.</extracomment>
         <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>    --key FILE         Score the answers from a key: item and right answer, a
+                       row each; 1 right, 0 wrong, a blank missing.</source>
+        <extracomment>An option that goes with --data; keep the option, FILE and the columns.</extracomment>
+        <translation>    --key FICHIER      Noter les réponses selon une clé : item et bonne réponse,
+                       un par ligne ; 1 juste, 0 faux, vide manquant.</translation>
+    </message>
+    <message>
+        <source>--key takes one key file</source>
+        <translation>--key prend un fichier de clé</translation>
     </message>
 </context>
 <context>
@@ -1012,6 +1092,30 @@ An item dropped and alpha without it: &quot;A1 (.7180)&quot;</extracomment>
         <extracomment>Said once the items whose dropping raises alpha are left out: &quot;Dropped q3, q7&quot;</extracomment>
         <translation>Retirés : %1</translation>
     </message>
+    <message>
+        <source>Answer key:</source>
+        <translation>Clé de réponses :</translation>
+    </message>
+    <message>
+        <source>The right answers in the order of the file&apos;s columns, such as B, D, A, or each with its item, such as q1=B; the answers are scored 1 right, 0 wrong; empty: no key</source>
+        <translation>Les bonnes réponses dans l&apos;ordre des colonnes du fichier, par exemple B, D, A, ou chacune avec son item, par exemple q1=B ; les réponses sont notées 1 juste, 0 faux ; vide : pas de clé</translation>
+    </message>
+    <message>
+        <source>Key File…</source>
+        <translation>Fichier de clé…</translation>
+    </message>
+    <message>
+        <source>Opens a file of the right answers: the item and its answer, a row each</source>
+        <translation>Ouvre un fichier des bonnes réponses : l&apos;item et sa réponse, un par ligne</translation>
+    </message>
+    <message>
+        <source>Open Answer Key</source>
+        <translation>Ouvrir une clé de réponses</translation>
+    </message>
+    <message>
+        <source>Answer keys (*.csv *.tsv *.txt);;All files (*)</source>
+        <translation>Clés de réponses (*.csv *.tsv *.txt);;Tous les fichiers (*)</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -1257,6 +1361,24 @@ k      = Facteur d&apos;allongement du test (p. ex. 2.0&#xa0;: double, 0.5&#xa0;
         <source>%1: &apos;%2&apos; is taken as a note below the table and passed over.</source>
         <extracomment>A note: a row below the scores with one text cell (a source, a footnote), not read</extracomment>
         <translation>%1 : « %2 » est pris pour une note sous le tableau et ignoré.</translation>
+    </message>
+    <message>
+        <source>%1: the answer key names &apos;%2&apos;, which is no column of the file.</source>
+        <extracomment>%1 is the data file, %2 an item&apos;s name the answer key gives</extracomment>
+        <translation>%1 : la clé de réponses nomme « %2 », qui n&apos;est pas une colonne du fichier.</translation>
+    </message>
+    <message>
+        <source>%1: the answer key gives %2 answers in order, but the file has %3 columns of answers (without IDs and a person&apos;s particulars).</source>
+        <extracomment>%1 is the data file; %2 answers typed in order, %3 the file&apos;s columns for them</extracomment>
+        <translation>%1 : la clé de réponses donne %2 réponses dans l&apos;ordre, mais le fichier a %3 colonnes de réponses (sans identifiants ni données de la personne).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items scored from the answer key: the key&apos;s answer 1, any other 0, a blank missing.</source>
+        <extracomment>A note: how the answers were scored from the answer key</extracomment>
+        <translation>
+            <numerusform>%n item noté selon la clé de réponses : la réponse de la clé 1, toute autre 0, vide manquant.</numerusform>
+            <numerusform>%n items notés selon la clé de réponses : la réponse de la clé 1, toute autre 0, vide manquant.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,75 @@
     </message>
 </context>
 <context>
+    <name>AnswerKey</name>
+    <message>
+        <source>%1: the key names &apos;%2&apos; twice, on lines %3 and %4.</source>
+        <extracomment>%1 is the key file, %2 an item&apos;s name, %3 and %4 the lines that name it</extracomment>
+        <translation>%1: a chave cita &apos;%2&apos; duas vezes, nas linhas %3 e %4.</translation>
+    </message>
+    <message>
+        <source>The key names &apos;%1&apos; twice.</source>
+        <extracomment>%1 an item&apos;s name in a typed answer key</extracomment>
+        <translation>A chave cita &apos;%1&apos; duas vezes.</translation>
+    </message>
+    <message>
+        <source>%1: there is no such key file.</source>
+        <translation>%1: esse arquivo de chave não existe.</translation>
+    </message>
+    <message>
+        <source>%1 is not a key file but a folder, a pipe or a device.</source>
+        <translation>%1 não é um arquivo de chave, mas uma pasta, um pipe ou um dispositivo.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a key of answers.</source>
+        <translation>%1 é grande demais para uma chave de respostas.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 não pode ser lido: %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the answer has no item&apos;s name before it.</source>
+        <extracomment>%1 is the key file, %2 its line</extracomment>
+        <translation>%1, linha %2: a resposta não tem o nome de um item antes dela.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the item &apos;%3&apos; has no answer after it.</source>
+        <extracomment>%1 is the key file, %2 its line, %3 an item&apos;s name</extracomment>
+        <translation>%1, linha %2: o item &apos;%3&apos; não tem resposta depois dele.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: this is no key of answers as text (CSV or tab-separated).</source>
+        <translation>%1, linha %2: isto não é uma chave de respostas em texto (CSV ou separado por tabulações).</translation>
+    </message>
+    <message>
+        <source>%1: the key holds no answers (a row each: the item&apos;s name, its right answer).</source>
+        <translation>%1: a chave não tem respostas (uma linha por item: o nome do item e sua resposta certa).</translation>
+    </message>
+    <message>
+        <source>A quote in the key is not closed.</source>
+        <translation>Umas aspas na chave não foram fechadas.</translation>
+    </message>
+    <message>
+        <source>The key holds no answers: type them in the items&apos; order, such as B, D, A.</source>
+        <translation>A chave não tem respostas: digite-as na ordem dos itens, por exemplo B, D, A.</translation>
+    </message>
+    <message>
+        <source>Give every answer with its item (q1=B, q2=D) or none (B, D).</source>
+        <translation>Dê cada resposta com seu item (q1=B, q2=D) ou nenhuma (B, D).</translation>
+    </message>
+    <message>
+        <source>Answer %1 of the key has no item&apos;s name before its &apos;=&apos;.</source>
+        <extracomment>%1 counts the answers of a typed key from 1</extracomment>
+        <translation>A resposta %1 da chave não tem o nome de um item antes do &apos;=&apos;.</translation>
+    </message>
+    <message>
+        <source>Answer %1 of the key is blank.</source>
+        <extracomment>%1 counts the answers of a typed key from 1</extracomment>
+        <translation>A resposta %1 da chave está em branco.</translation>
+    </message>
+</context>
+<context>
     <name>CalcTexts</name>
     <message>
         <source>Proportional change must range from .01 to 100.</source>
@@ -231,7 +300,7 @@ e, na janela de dados, os escores dos itens em FILE.</translation>
     </message>
     <message>
         <source>--%1 goes with --data only</source>
-        <extracomment>%1 is an option&apos;s name: missing, scale or sheet</extracomment>
+        <extracomment>%1 is an option&apos;s name: missing, scale, sheet or key</extracomment>
         <translation>--%1 só pode ser usado com --data</translation>
     </message>
     <message>
@@ -246,6 +315,17 @@ e, na janela de dados, os escores dos itens em FILE.</translation>
         <source>%1: %2</source>
         <extracomment>A problem as the program says it on the command line: %1 is the program&apos;s name, %2 the problem.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>    --key FILE         Score the answers from a key: item and right answer, a
+                       row each; 1 right, 0 wrong, a blank missing.</source>
+        <extracomment>An option that goes with --data; keep the option, FILE and the columns.</extracomment>
+        <translation>    --key ARQUIVO      Pontuar as respostas por uma chave: item e resposta
+                       certa por linha; 1 certo, 0 errado, em branco ausente.</translation>
+    </message>
+    <message>
+        <source>--key takes one key file</source>
+        <translation>--key aceita um arquivo de chave</translation>
     </message>
 </context>
 <context>
@@ -1012,6 +1092,30 @@ An item dropped and alpha without it: &quot;A1 (.7180)&quot;</extracomment>
         <extracomment>Said once the items whose dropping raises alpha are left out: &quot;Dropped q3, q7&quot;</extracomment>
         <translation>Excluídos: %1</translation>
     </message>
+    <message>
+        <source>Answer key:</source>
+        <translation>Chave de respostas:</translation>
+    </message>
+    <message>
+        <source>The right answers in the order of the file&apos;s columns, such as B, D, A, or each with its item, such as q1=B; the answers are scored 1 right, 0 wrong; empty: no key</source>
+        <translation>As respostas certas na ordem das colunas do arquivo, por exemplo B, D, A, ou cada uma com seu item, por exemplo q1=B; as respostas valem 1 certo, 0 errado; vazio: sem chave</translation>
+    </message>
+    <message>
+        <source>Key File…</source>
+        <translation>Arquivo de chave…</translation>
+    </message>
+    <message>
+        <source>Opens a file of the right answers: the item and its answer, a row each</source>
+        <translation>Abre um arquivo das respostas certas: o item e sua resposta, um por linha</translation>
+    </message>
+    <message>
+        <source>Open Answer Key</source>
+        <translation>Abrir chave de respostas</translation>
+    </message>
+    <message>
+        <source>Answer keys (*.csv *.tsv *.txt);;All files (*)</source>
+        <translation>Chaves de respostas (*.csv *.tsv *.txt);;Todos os arquivos (*)</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -1257,6 +1361,24 @@ k      = Variação proporcional do tamanho do teste (isto é, 2.0 é o dobro, 0
         <source>%1: &apos;%2&apos; is taken as a note below the table and passed over.</source>
         <extracomment>A note: a row below the scores with one text cell (a source, a footnote), not read</extracomment>
         <translation>%1: “%2” é tomado como uma nota abaixo da tabela e ignorado.</translation>
+    </message>
+    <message>
+        <source>%1: the answer key names &apos;%2&apos;, which is no column of the file.</source>
+        <extracomment>%1 is the data file, %2 an item&apos;s name the answer key gives</extracomment>
+        <translation>%1: a chave de respostas cita &apos;%2&apos;, que não é uma coluna do arquivo.</translation>
+    </message>
+    <message>
+        <source>%1: the answer key gives %2 answers in order, but the file has %3 columns of answers (without IDs and a person&apos;s particulars).</source>
+        <extracomment>%1 is the data file; %2 answers typed in order, %3 the file&apos;s columns for them</extracomment>
+        <translation>%1: a chave de respostas dá %2 respostas em ordem, mas o arquivo tem %3 colunas de respostas (sem IDs nem dados da pessoa).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items scored from the answer key: the key&apos;s answer 1, any other 0, a blank missing.</source>
+        <extracomment>A note: how the answers were scored from the answer key</extracomment>
+        <translation>
+            <numerusform>%n item pontuado pela chave de respostas: a resposta da chave 1, qualquer outra 0, em branco ausente.</numerusform>
+            <numerusform>%n itens pontuados pela chave de respostas: a resposta da chave 1, qualquer outra 0, em branco ausente.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

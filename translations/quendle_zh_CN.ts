@@ -15,6 +15,75 @@
     </message>
 </context>
 <context>
+    <name>AnswerKey</name>
+    <message>
+        <source>%1: the key names &apos;%2&apos; twice, on lines %3 and %4.</source>
+        <extracomment>%1 is the key file, %2 an item&apos;s name, %3 and %4 the lines that name it</extracomment>
+        <translation>%1：答案键两次列出“%2”，在第 %3 行和第 %4 行。</translation>
+    </message>
+    <message>
+        <source>The key names &apos;%1&apos; twice.</source>
+        <extracomment>%1 an item&apos;s name in a typed answer key</extracomment>
+        <translation>答案键两次列出“%1”。</translation>
+    </message>
+    <message>
+        <source>%1: there is no such key file.</source>
+        <translation>%1：没有这个答案键文件。</translation>
+    </message>
+    <message>
+        <source>%1 is not a key file but a folder, a pipe or a device.</source>
+        <translation>%1 不是答案键文件，而是文件夹、管道或设备。</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a key of answers.</source>
+        <translation>%1 太大，不像答案键。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the answer has no item&apos;s name before it.</source>
+        <extracomment>%1 is the key file, %2 its line</extracomment>
+        <translation>%1，第 %2 行：答案前没有题目名称。</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the item &apos;%3&apos; has no answer after it.</source>
+        <extracomment>%1 is the key file, %2 its line, %3 an item&apos;s name</extracomment>
+        <translation>%1，第 %2 行：题目“%3”后没有答案。</translation>
+    </message>
+    <message>
+        <source>%1, line %2: this is no key of answers as text (CSV or tab-separated).</source>
+        <translation>%1，第 %2 行：这不是文本形式的答案键（CSV 或制表符分隔）。</translation>
+    </message>
+    <message>
+        <source>%1: the key holds no answers (a row each: the item&apos;s name, its right answer).</source>
+        <translation>%1：答案键中没有答案（每行一个：题目名称及其正确答案）。</translation>
+    </message>
+    <message>
+        <source>A quote in the key is not closed.</source>
+        <translation>答案键中的引号未闭合。</translation>
+    </message>
+    <message>
+        <source>The key holds no answers: type them in the items&apos; order, such as B, D, A.</source>
+        <translation>答案键中没有答案：请按题目顺序输入，如 B, D, A。</translation>
+    </message>
+    <message>
+        <source>Give every answer with its item (q1=B, q2=D) or none (B, D).</source>
+        <translation>要么每个答案都带题目（q1=B, q2=D），要么都不带（B, D）。</translation>
+    </message>
+    <message>
+        <source>Answer %1 of the key has no item&apos;s name before its &apos;=&apos;.</source>
+        <extracomment>%1 counts the answers of a typed key from 1</extracomment>
+        <translation>答案键的第 %1 个答案在“=”前没有题目名称。</translation>
+    </message>
+    <message>
+        <source>Answer %1 of the key is blank.</source>
+        <extracomment>%1 counts the answers of a typed key from 1</extracomment>
+        <translation>答案键的第 %1 个答案为空。</translation>
+    </message>
+</context>
+<context>
     <name>CalcTexts</name>
     <message>
         <source>Proportional change must range from .01 to 100.</source>
@@ -230,7 +299,7 @@ the item scores in FILE in the data window.</source>
     </message>
     <message>
         <source>--%1 goes with --data only</source>
-        <extracomment>%1 is an option&apos;s name: missing, scale or sheet</extracomment>
+        <extracomment>%1 is an option&apos;s name: missing, scale, sheet or key</extracomment>
         <translation>--%1 只能与 --data 同用</translation>
     </message>
     <message>
@@ -245,6 +314,17 @@ the item scores in FILE in the data window.</source>
         <source>%1: %2</source>
         <extracomment>A problem as the program says it on the command line: %1 is the program&apos;s name, %2 the problem.</extracomment>
         <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>    --key FILE         Score the answers from a key: item and right answer, a
+                       row each; 1 right, 0 wrong, a blank missing.</source>
+        <extracomment>An option that goes with --data; keep the option, FILE and the columns.</extracomment>
+        <translation>    --key 文件         按答案键计分：每行一个题目及其正确答案；
+                       答对 1，答错 0，空白为缺失。</translation>
+    </message>
+    <message>
+        <source>--key takes one key file</source>
+        <translation>--key 需要一个答案键文件</translation>
     </message>
 </context>
 <context>
@@ -1002,6 +1082,30 @@ An item dropped and alpha without it: &quot;A1 (.7180)&quot;</extracomment>
         <extracomment>Said once the items whose dropping raises alpha are left out: &quot;Dropped q3, q7&quot;</extracomment>
         <translation>已删除 %1</translation>
     </message>
+    <message>
+        <source>Answer key:</source>
+        <translation>答案键：</translation>
+    </message>
+    <message>
+        <source>The right answers in the order of the file&apos;s columns, such as B, D, A, or each with its item, such as q1=B; the answers are scored 1 right, 0 wrong; empty: no key</source>
+        <translation>按文件列顺序给出的正确答案，如 B, D, A，或每个答案带题目，如 q1=B；答对计 1 分，答错计 0 分；留空：不使用答案键</translation>
+    </message>
+    <message>
+        <source>Key File…</source>
+        <translation>答案键文件…</translation>
+    </message>
+    <message>
+        <source>Opens a file of the right answers: the item and its answer, a row each</source>
+        <translation>打开正确答案文件：每行一个题目及其答案</translation>
+    </message>
+    <message>
+        <source>Open Answer Key</source>
+        <translation>打开答案键</translation>
+    </message>
+    <message>
+        <source>Answer keys (*.csv *.tsv *.txt);;All files (*)</source>
+        <translation>答案键 (*.csv *.tsv *.txt);;所有文件 (*)</translation>
+    </message>
 </context>
 <context>
     <name>HelpText</name>
@@ -1246,6 +1350,23 @@ k      = 测验长度的变化比例（例如，2.0 表示加倍，0.5 表示减
         <source>%1: &apos;%2&apos; is taken as a note below the table and passed over.</source>
         <extracomment>A note: a row below the scores with one text cell (a source, a footnote), not read</extracomment>
         <translation>%1：“%2”被视为表格下方的注释，已跳过。</translation>
+    </message>
+    <message>
+        <source>%1: the answer key names &apos;%2&apos;, which is no column of the file.</source>
+        <extracomment>%1 is the data file, %2 an item&apos;s name the answer key gives</extracomment>
+        <translation>%1：答案键列出的“%2”不是文件中的列。</translation>
+    </message>
+    <message>
+        <source>%1: the answer key gives %2 answers in order, but the file has %3 columns of answers (without IDs and a person&apos;s particulars).</source>
+        <extracomment>%1 is the data file; %2 answers typed in order, %3 the file&apos;s columns for them</extracomment>
+        <translation>%1：答案键按顺序给出 %2 个答案，但文件有 %3 列答案（不含编号和个人信息）。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items scored from the answer key: the key&apos;s answer 1, any other 0, a blank missing.</source>
+        <extracomment>A note: how the answers were scored from the answer key</extracomment>
+        <translation>
+            <numerusform>已按答案键为 %n 个题目计分：与答案键相同为 1，其他为 0，空白为缺失。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
