@@ -1182,6 +1182,11 @@ k      = 测验长度的变化比例（例如，2.0 表示加倍，0.5 表示减
         <extracomment>Name the fields and options as they are named where they are shown.</extracomment>
         <translation>在数据窗口中，含多个工作表的工作簿会在文件名旁列出其工作表：选择其中一个即可读取（命令行中用 --sheet）。“缺失值代码”字段接受表示缺失作答的数（-9, 99），与 --missing 相同，并会重新读取数据；“量表”字段接受题目的最低分和最高分（1-5），用于反向计分，与 --scale 相同。按回车键或离开该字段即可应用。题目表会显示每列的缺失比例，以及某列被排除的原因。</translation>
     </message>
+    <message>
+        <source>Beside alpha, the window shows McDonald&apos;s omega with its 95 % interval, from a one-factor model fitted by maximum likelihood (none where the fit does not converge or gives an item a negative unique variance), the total score&apos;s mean, SD, lowest and highest with a histogram of the totals, the standard error of measurement (SD x sqrt(1 - alpha)) and the correlations between items. When every chosen item scores 0 or 1, alpha is KR-20 and each item shows its difficulty, the share right. Answers are scored from a key typed in the Answer key field (B, D, A or q1=B), chosen with Key File... or given with --key FILE: the key&apos;s answer scores 1, any other 0, a blank is missing. Drop Them leaves out, one after another, the items whose dropping raises alpha. Plan from Omega plans from omega as Plan Length does from alpha; with items left out, the planner&apos;s sentence names them.</source>
+        <extracomment>Name the buttons, fields and options as they are named where they are shown.</extracomment>
+        <translation>除α系数外，窗口还显示麦克唐纳ω系数及其 95% 置信区间，来自以极大似然法拟合的单因子模型（拟合不收敛或使某题目独特方差为负时不显示），总分的平均数、标准差、最低分和最高分及总分直方图，测量标准误（标准差 × √(1 − α)）以及题目间相关。所选题目都只计 0 或 1 分时，α系数即 KR-20，每个题目显示其难度，即答对比例。答案可按答案键计分：在“答案键”栏输入（B, D, A 或 q1=B），用“答案键文件...”选择，或用 --key 文件 给出：与答案键相同计 1 分，其他计 0 分，空白为缺失。“删除这些题目”依次删除能提高α系数的题目。“按ω系数规划”用ω系数规划，如同“规划长度”用α系数；若删去了题目，规划器的句子会列出它们。</translation>
+    </message>
 </context>
 <context>
     <name>ItemData</name>

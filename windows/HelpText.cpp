@@ -97,6 +97,20 @@ QString helpText()
             "score (1-5) for reversing, as --scale does. Return, or leaving the field, applies "
             "it. The item table shows each column's share missing, and why a column is left "
             "out.")),
+        //: Name the buttons, fields and options as they are named where they are shown.
+        translated(QT_TRANSLATE_NOOP("HelpText",
+            "Beside alpha, the window shows McDonald's omega with its 95 % interval, from a "
+            "one-factor model fitted by maximum likelihood (none where the fit does not converge "
+            "or gives an item a negative unique variance), the total score's mean, SD, lowest "
+            "and highest with a histogram of the totals, the standard error of measurement (SD "
+            "x sqrt(1 - alpha)) and the correlations between items. When every chosen item scores "
+            "0 "
+            "or 1, alpha is KR-20 and each item shows its difficulty, the share right. Answers "
+            "are scored from a key typed in the Answer key field (B, D, A or q1=B), chosen with "
+            "Key File... or given with --key FILE: the key's answer scores 1, any other 0, a "
+            "blank is missing. Drop Them leaves out, one after another, the items whose dropping "
+            "raises alpha. Plan from Omega plans from omega as Plan Length does from alpha; with "
+            "items left out, the planner's sentence names them.")),
         translated(QT_TRANSLATE_NOOP("HelpText",
             "The reasonableness of this modified reliability estimate depends on several "
             "assumptions. Review the following references to ensure appropriarte use.")),
