@@ -223,6 +223,11 @@ ScoreTable::ScoreTable(Options options)
 
 ScoreCell::Kind ScoreTable::classify(std::string_view field, bool decimalComma, double& number)
 {
+    // A single digit, most cells of most files, without a call.
+    if (field.size() == 1 && isScoreDigit(field[0])) {
+        number = field[0] - '0';
+        return ScoreCell::Kind::Number;
+    }
     const std::string_view text = trimmedField(field);
     if (text.empty())
         return ScoreCell::Kind::Missing;
@@ -409,7 +414,8 @@ void ScoreTable::addRow(long line)
         resolveKey();
     }
     // Scored before anything looks at the cells: a keyed column is one of numbers from here.
-    scoreKeyed();
+    if (!m_options.key.empty())
+        scoreKeyed();
     if (first) {
         if (m_options.kinds) {
             decide();
