@@ -1,5 +1,8 @@
 #include "Translations.h"
 
+#include "ModuleEntry.h"
+#include "Modules.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QLibraryInfo>
@@ -16,6 +19,19 @@ const QString kFolder = QStringLiteral(":/i18n");
 //: name it.
 [[maybe_unused]] constexpr const char* kControlKey = QT_TRANSLATE_NOOP("QShortcut", "Ctrl");
 
+// The module that holds the translations, loaded the first time another language is asked
+// for; false where it cannot be (then the texts stay English).
+bool translationsLoaded()
+{
+    static const bool loaded = [] {
+        QString why;
+        return tk::moduleEntry(modulePath(QStringLiteral("translations")), "quendle_translations",
+                   &why)
+            != nullptr;
+    }();
+    return loaded;
+}
+
 // The first of the person's languages that is English or has a translation of ours: its name
 // as the translation files spell it ("de", "pt_BR"), or nothing for English and for none.
 QString chosenLanguage()
@@ -25,7 +41,8 @@ QString chosenLanguage()
         return {};
     for (QString language : locale.uiLanguages()) {
         language.replace(u'-', u'_');
-        if (language == QLatin1String("C") || language.startsWith(QLatin1String("en")))
+        if (language == QLatin1String("C") || language.startsWith(QLatin1String("en"))
+            || !translationsLoaded())
             return {};
         // "de_DE" takes "de"; "pt_BR" takes "pt_BR" before "pt".
         for (QString name = language; !name.isEmpty();) {
