@@ -25,8 +25,8 @@ bool translationsLoaded()
 {
     static const bool loaded = [] {
         QString why;
-        return tk::moduleEntry(modulePath(QStringLiteral("translations")), "quendle_translations",
-                   &why)
+        return tk::moduleEntry(
+                   modulePath(QStringLiteral("translations")), "quendle_translations", &why)
             != nullptr;
     }();
     return loaded;

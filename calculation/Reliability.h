@@ -12,8 +12,8 @@
 // standardized alpha, Guttman's lambda 2, omega total, two split halves, the total score and
 // the SEM, the correlations between items, the statistics of each item and the drop sequence,
 // all from the means and co-moments of the items (CoMoments), so that choosing and reversing
-// items needs no second look at the scores (the totals' range comes from reading). Numbers and codes only: the words are the
-// windows' and the command line's.
+// items needs no second look at the scores (the totals' range comes from reading). Numbers and
+// codes only: the words are the windows' and the command line's.
 
 // How the chosen items enter: their columns in CoMoments, in the order chosen (the split
 // halves follow this order), and which of them are scored in reverse.
