@@ -87,6 +87,7 @@ private slots:
     void itemMeansRoundHalfUpOnTheirDecimals();
     void answersScoredFromAKeyAsPsychScoresThem_data();
     void answersScoredFromAKeyAsPsychScoresThem();
+    void iqitemsWithNoAnswerMissingAreAbility();
     void eachAnswerScoredAgainstTheKey_data();
     void eachAnswerScoredAgainstTheKey();
     void keyFilesWithOrWithoutNames_data();
@@ -1769,6 +1770,28 @@ void TestItemData::answersScoredFromAKeyAsPsychScoresThem_data()
         QTest::newRow(file) << file << "letters-key.tsv" << 60L << 56L << answered << means
                             << 0.6347155963 << QStringList{"id:id"};
     }
+}
+
+// psychTools' ability is iqitems scored with the key where an answer of 0 (none given) is
+// missing: --missing 0 with the key gives its complete persons, item means and alpha, as R
+// gives them (ability[complete.cases(ability), ]).
+void TestItemData::iqitemsWithNoAnswerMissingAreAbility()
+{
+    ItemReadOptions options;
+    options.key = AnswerKey::readFile(dataFile("iqitems-key.csv")).answers();
+    options.missingCodes = {0};
+    const ItemData data = readItemData(dataFile("iqitems.csv"), std::nullopt, {}, options);
+    QCOMPARE(data.persons, 1525L);
+    QCOMPARE(data.complete, 1248L);
+    QCOMPARE(data.gathered.size(), std::size_t(16));
+    ItemChoice choice;
+    for (std::size_t i = 0; i < data.gathered.size(); ++i)
+        choice.columns.push_back(i);
+    const ReliabilityReport report = analyseReliability(data.moments, choice);
+    QVERIFY(std::abs(*report.alpha - 0.8279519244) < 1e-9);
+    QVERIFY(std::abs(report.itemStatistics[0].mean - 0.6802884615) < 1e-9);
+    QVERIFY(std::abs(report.itemStatistics[1].mean - 0.7395833333) < 1e-9);
+    QVERIFY(std::abs(report.itemStatistics[2].mean - 0.7395833333) < 1e-9);
 }
 
 void TestItemData::answersScoredFromAKeyAsPsychScoresThem()

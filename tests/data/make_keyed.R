@@ -42,3 +42,7 @@ report("letters", score.multiple.choice(smallKey, small, score = FALSE))
 invisible(system("ssconvert letters.csv letters.xlsx 2>/dev/null"))
 # And as an SPSS file of string variables.
 invisible(system("pspp letters.sps"))
+
+# psychTools' ability is iqitems scored with the key where an answer of 0 (none given) is
+# missing: quendle --data iqitems.csv --key iqitems-key.csv --missing 0.
+report("ability", psychTools::ability)
