@@ -28,6 +28,7 @@ sort >"$scratch/expected" <<'LIST'
 /usr/lib/quendle/modules/libquantiles.so
 /usr/lib/quendle/modules/libtkprint.so
 /usr/lib/quendle/modules/libreaders.so
+/usr/lib/quendle/modules/libtranslations.so
 /usr/share/applications/quendle.desktop
 /usr/share/doc/quendle/changelog.gz
 /usr/share/doc/quendle/copyright
@@ -54,7 +55,7 @@ sort >"$scratch/expected" <<'LIST'
 LIST
 echo "files in the package:"
 sed 's/^/    /' "$scratch/files"
-check "the package holds exactly the program, its modules (printing, tables, quantiles), its pictures and its desktop, manual and doc files" \
+check "the package holds exactly the program, its modules (printing, tables, quantiles, translations), its pictures and its desktop, manual and doc files" \
     diff -u "$scratch/expected" "$scratch/files"
 root=$scratch/root
 check "the program is stripped (no symbol table)" \
