@@ -12,6 +12,10 @@ source "$(dirname "$0")/checks.sh"
 check "bin/quendle is installed and executable" test -x "$prefix/bin/quendle"
 check "lib/quendle/modules/libtkprint.so, loaded on the first print, is installed" \
     test -f "$prefix/lib/quendle/modules/libtkprint.so"
+check "lib/quendle/modules/libtranslations.so, loaded for a language other than English, is installed" \
+    test -f "$prefix/lib/quendle/modules/libtranslations.so"
+check "the installed program speaks German from it" \
+    bash -c "LC_ALL=de_DE.UTF-8 '$prefix/bin/quendle' --help | grep -q '^Aufruf: quendle'"
 for picture in hat128.png r.tif Quendle1.tiff SBtitle.tif quendle-16.png quendle-256.png; do
     check "share/quendle/$picture is installed" test -f "$prefix/share/quendle/$picture"
 done
