@@ -682,12 +682,13 @@ void ScoreTable::decideKinds()
     }
     // The range most columns share: the medians of their ends, over the columns not named
     // as a person's particulars (where any other is left).
-    const auto sharedOver = [&](const auto& counts) {
+    const auto keyed = [&](std::size_t c) { return c < m_keyed.size() && m_keyed[c]; };
+    const auto sharedOver = [&](bool withKeyed) {
         std::vector<double> lows, highs;
         for (const bool byName : {true, false}) {
             for (const std::size_t c : numeric) {
-                if (m_kinds[c] != ColumnKind::Item || !counts(c)
-                    || (byName && isPersonName(m_names[c])))
+                if (m_kinds[c] != ColumnKind::Item || (byName && isPersonName(m_names[c]))
+                    || (!withKeyed && keyed(c)))
                     continue;
                 const auto [low, high] = m_stats[c].core();
                 lows.push_back(low);
@@ -700,7 +701,7 @@ void ScoreTable::decideKinds()
     };
     // IDs first (distinct whole numbers, more than the shared range holds), so that a column
     // of them does not move the range the others are measured against.
-    m_shared = sharedOver([](std::size_t) { return true; });
+    m_shared = sharedOver(true);
     for (const std::size_t c : numeric) {
         const ScoreColumnStats& stats = m_stats[c];
         // Few persons may answer distinctly by chance; ten may not.
@@ -708,7 +709,11 @@ void ScoreTable::decideKinds()
             && double(stats.numbers) > m_shared.second - m_shared.first + 1)
             m_kinds[c] = ColumnKind::Id;
     }
-    m_shared = sharedOver([](std::size_t) { return true; });
+    // Columns a key scored (0 or 1) are items already: the others are measured against each
+    // other, where there are others.
+    const bool othersThanKeyed = std::any_of(numeric.begin(), numeric.end(),
+        [&](std::size_t c) { return m_kinds[c] == ColumnKind::Item && !keyed(c); });
+    m_shared = sharedOver(!othersThanKeyed);
     const double width = std::max(m_shared.second - m_shared.first, 1.0);
     std::vector<std::size_t> items;
     for (const std::size_t c : numeric) {

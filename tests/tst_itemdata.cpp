@@ -94,6 +94,8 @@ private slots:
     void keyFilesWithOrWithoutNames();
     void typedKeyRows_data();
     void typedKeyRows();
+    void aFileWithoutNamesIsKeyedByTheNamesReadingGives();
+    void numbersBesideKeyedAnswersAreMeasuredAmongThemselves();
     void keyFaultsAreNamed_data();
     void keyFaultsAreNamed();
 
@@ -1976,6 +1978,55 @@ void TestItemData::typedKeyRows()
     QCOMPARE(data.complete, 4L);
     for (std::size_t i = 0; i < means.size(); ++i)
         QCOMPARE(data.moments.mean(i), means[i]);
+}
+
+// Columns without a name are keyed as reading names them, "item 1", "item 2"; a column the
+// key leaves alone stays as it is.
+void TestItemData::aFileWithoutNamesIsKeyedByTheNamesReadingGives()
+{
+    ItemReadOptions options;
+    options.key = AnswerKey::fromRow(QStringLiteral("item 1=1, item 3=2")).answers();
+    const ItemData data = readItemText(
+        QStringLiteral("1\t4\t2\n1\t5\t3\n2\t3\t2\n3\t4\t2\n"), std::nullopt, {}, options);
+    QCOMPARE(itemNames(data), QStringList({"item 1", "item 2", "item 3"}));
+    QCOMPARE(data.complete, 4L);
+    QVERIFY(data.items[0].keyed);
+    QVERIFY(!data.items[1].keyed);
+    QVERIFY(data.items[2].keyed);
+    QCOMPARE(data.moments.mean(0), 0.5);
+    QCOMPARE(data.moments.mean(1), 4.0);
+    QCOMPARE(data.moments.mean(2), 0.75);
+}
+
+// Beside answers scored 0 or 1, a column of twelve distinct whole numbers is still the
+// persons' numbers, and a column of answers 1 to 5 still an item: neither is measured against
+// the scored answers' range.
+void TestItemData::numbersBesideKeyedAnswersAreMeasuredAmongThemselves()
+{
+    QString text = QStringLiteral("nr\ta\tb\tc\n");
+    const char* answers[] = {"B", "C", "A", "B"};
+    for (int person = 1; person <= 12; ++person) {
+        text += QStringLiteral("%1\t%2\t%3\t%4\n")
+                    .arg(person)
+                    .arg(QLatin1String(answers[person % 4]))
+                    .arg(QLatin1String(answers[(person + 1) % 4]))
+                    .arg(1 + person % 5);
+    }
+    ItemReadOptions options;
+    options.key = AnswerKey::fromRow(QStringLiteral("a=B, b=C")).answers();
+    const ItemData data = readItemText(text, std::nullopt, {}, options);
+    QStringList left;
+    for (const LeftOutColumn& column : data.leftOutColumns)
+        left << column.name + u':' + columnKindKey(column.why);
+    QCOMPARE(left, QStringList({"nr:id"}));
+    QStringList gathered;
+    for (const std::size_t item : data.gathered)
+        gathered << data.items[item].name;
+    QCOMPARE(gathered, QStringList({"a", "b", "c"}));
+    // a is B for 6 of the 12 persons, b is C for 3; c sums to 35.
+    QCOMPARE(data.moments.mean(0), 0.5);
+    QCOMPARE(data.moments.mean(1), 0.25);
+    QCOMPARE(data.moments.mean(2), 35.0 / 12);
 }
 
 // Each fault of a key, with its words: in the key file, in a typed row, against the data.
