@@ -235,6 +235,45 @@ ScoreCell::Kind textKind(std::string_view text, bool decimalComma, const KeyHint
     return kind;
 }
 
+// A row's shape as what is written around a table is told by: kindOf gives a cell's kind as the
+// table will read it, textOf its text.
+template <typename Row, typename KindOf, typename TextOf>
+RowShape rowShape(const Row& row, const KeyHints& key, KindOf kindOf, TextOf textOf)
+{
+    RowShape shape;
+    int named = 0;
+    for (const auto& cell : row) {
+        const ScoreCell::Kind kind = kindOf(cell);
+        shape.numbers += kind == ScoreCell::Kind::Number;
+        if (kind == ScoreCell::Kind::Text) {
+            ++shape.texts;
+            shape.textCells.push_back(textOf(cell));
+            named += key.names.contains(shape.textCells.back());
+        }
+    }
+    shape.names = key.isNames(named);
+    return shape;
+}
+
+// A row's texts where it holds no number (most rows are told at their first few cells).
+// Answer sheets scored from a key are all text: no row of them is taken for a note.
+template <typename Row, typename KindOf, typename TextOf>
+std::optional<std::vector<QString>> rowNote(
+    const Row& row, const KeyHints& key, KindOf kindOf, TextOf textOf)
+{
+    if (key.keyed())
+        return std::nullopt;
+    std::vector<QString> texts;
+    for (const auto& cell : row) {
+        const ScoreCell::Kind kind = kindOf(cell);
+        if (kind == ScoreCell::Kind::Number)
+            return std::nullopt;
+        if (kind == ScoreCell::Kind::Text)
+            texts.push_back(textOf(cell));
+    }
+    return texts;
+}
+
 // A workbook's rows as the reader hands them, for what is written around the table.
 struct CellRowTraits
 {
@@ -244,44 +283,28 @@ struct CellRowTraits
     KeyHints key;
 
     Row copy(const View& row) const { return row; }
+    ScoreCell::Kind kindOf(const readers::TableCell& cell) const
+    {
+        switch (cell.kind) {
+        case readers::TableCell::Kind::Number:
+            return ScoreCell::Kind::Number;
+        case readers::TableCell::Kind::Text:
+            return textKind(cell.text.toStdString(), false, key);
+        case readers::TableCell::Kind::Empty:
+            break;
+        }
+        return ScoreCell::Kind::Missing;
+    }
+    static QString textOf(const readers::TableCell& cell) { return cell.text.trimmed(); }
     RowShape shape(const View& row) const
     {
-        RowShape shape;
-        int named = 0;
-        for (const readers::TableCell& cell : row) {
-            if (cell.kind == readers::TableCell::Kind::Number) {
-                ++shape.numbers;
-            } else if (cell.kind == readers::TableCell::Kind::Text) {
-                const ScoreCell::Kind kind = textKind(cell.text.toStdString(), false, key);
-                shape.numbers += kind == ScoreCell::Kind::Number;
-                if (kind == ScoreCell::Kind::Text) {
-                    ++shape.texts;
-                    shape.textCells.push_back(cell.text.trimmed());
-                    named += key.names.contains(cell.text.trimmed());
-                }
-            }
-        }
-        shape.names = key.isNames(named);
-        return shape;
+        return rowShape(
+            row, key, [this](const auto& cell) { return kindOf(cell); }, &CellRowTraits::textOf);
     }
-    // Answer sheets scored from a key are all text: no row of them is taken for a note.
     std::optional<std::vector<QString>> note(const View& row) const
     {
-        if (key.keyed())
-            return std::nullopt;
-        std::vector<QString> texts;
-        for (const readers::TableCell& cell : row) {
-            if (cell.kind == readers::TableCell::Kind::Number)
-                return std::nullopt;
-            if (cell.kind != readers::TableCell::Kind::Text)
-                continue;
-            const ScoreCell::Kind kind = textKind(cell.text.toStdString(), false, key);
-            if (kind == ScoreCell::Kind::Number)
-                return std::nullopt;
-            if (kind == ScoreCell::Kind::Text)
-                texts.push_back(cell.text.trimmed());
-        }
-        return texts;
+        return rowNote(
+            row, key, [this](const auto& cell) { return kindOf(cell); }, &CellRowTraits::textOf);
     }
 };
 
@@ -313,37 +336,23 @@ struct TextRowTraits
                 row.lines.begin()
                     + static_cast<std::ptrdiff_t>(std::min(row.lines.size(), row.fields.size())))};
     }
+    static QString textOf(std::string_view field)
+    {
+        return QString::fromUtf8(field.data(), qsizetype(field.size())).trimmed();
+    }
     RowShape shape(const View& row) const
     {
-        RowShape shape;
-        int named = 0;
-        for (const std::string_view field : row.fields) {
-            const ScoreCell::Kind kind = textKind(field, row.decimalComma, key);
-            shape.numbers += kind == ScoreCell::Kind::Number;
-            if (kind == ScoreCell::Kind::Text) {
-                ++shape.texts;
-                shape.textCells.push_back(
-                    QString::fromUtf8(field.data(), qsizetype(field.size())).trimmed());
-                named += key.names.contains(shape.textCells.back());
-            }
-        }
-        shape.names = key.isNames(named);
-        return shape;
+        return rowShape(
+            row.fields, key,
+            [&](std::string_view field) { return textKind(field, row.decimalComma, key); },
+            &TextRowTraits::textOf);
     }
-    // Most rows are told at their first number, among their first few fields.
     std::optional<std::vector<QString>> note(const View& row) const
     {
-        if (key.keyed())
-            return std::nullopt;
-        std::vector<QString> texts;
-        for (const std::string_view field : row.fields) {
-            const ScoreCell::Kind kind = textKind(field, row.decimalComma, key);
-            if (kind == ScoreCell::Kind::Number)
-                return std::nullopt;
-            if (kind == ScoreCell::Kind::Text)
-                texts.push_back(QString::fromUtf8(field.data(), qsizetype(field.size())).trimmed());
-        }
-        return texts;
+        return rowNote(
+            row.fields, key,
+            [&](std::string_view field) { return textKind(field, row.decimalComma, key); },
+            &TextRowTraits::textOf);
     }
 };
 
