@@ -319,7 +319,17 @@ void ScoreTable::count(std::size_t column, long line)
         m_cellKinds[column] = ScoreCell::Kind::Missing;
         return;
     }
-    ++stats.numbers;
+    countNumber(column, value, 1);
+}
+
+// A number of the column met cells times: its count among the values, the column's extremes,
+// whether its numbers are whole, and whether one repeats.
+void ScoreTable::countNumber(std::size_t column, double value, long cells)
+{
+    ScoreColumnStats& stats = m_stats[column];
+    const bool first = stats.numbers == 0;
+    stats.numbers += cells;
+    stats.repeats = stats.repeats || cells > 1;
     if (!stats.countsFull) {
         // A value met before changes nothing but its count. The search looks at every value held
         // without stopping early: which of a few values a person gave is a coin toss the processor
@@ -329,28 +339,24 @@ void ScoreTable::count(std::size_t column, long line)
         for (std::size_t i = 0; i < held; ++i)
             found = stats.counts[i].first == value ? i : found;
         if (found != held) {
-            ++stats.counts[found].second;
+            stats.counts[found].second += cells;
             stats.repeats = true;
             return;
         }
         if (stats.counts.size() < ScoreColumnStats::kCountedValues) {
-            stats.counts.emplace_back(value, 1);
+            stats.counts.emplace_back(value, cells);
         } else {
             stats.countsFull = true;
             if (!stats.repeats) {
-                for (const auto& [counted, cells] : stats.counts)
+                for (const auto& [counted, times] : stats.counts)
                     m_seen[column].insert(counted);
             }
             stats.counts.clear();
             stats.counts.shrink_to_fit();
         }
     }
-    if (stats.numbers == 1) {
-        stats.lowest = stats.highest = value;
-    } else {
-        stats.lowest = std::min(stats.lowest, value);
-        stats.highest = std::max(stats.highest, value);
-    }
+    stats.lowest = first ? value : std::min(stats.lowest, value);
+    stats.highest = first ? value : std::max(stats.highest, value);
     if (stats.whole && value != std::floor(value))
         stats.whole = false;
     if (stats.halves && 2 * value != std::floor(2 * value))
@@ -860,49 +866,16 @@ bool ScoreTable::canChooseMore() const
     return !m_options.only && m_items.size() >= 2;
 }
 
-// The small whole scores counted apart, taken into each column's statistics as count() would
-// have taken them one by one.
+// The small whole scores counted apart, taken into each column's statistics as count() takes
+// them one by one.
 void ScoreTable::foldSmallScores()
 {
     for (std::size_t column = 0; column < m_stats.size(); ++column) {
-        ScoreColumnStats& stats = m_stats[column];
         long* counted = m_smallScores.data() + column * kSmallScores;
         for (std::size_t score = 0; score < kSmallScores; ++score) {
-            const long cells = std::exchange(counted[score], 0);
-            if (cells == 0)
-                continue;
-            const double value = double(score);
-            stats.lowest = stats.numbers == 0 ? value : std::min(stats.lowest, value);
-            stats.highest = stats.numbers == 0 ? value : std::max(stats.highest, value);
-            stats.numbers += cells;
-            stats.repeats = stats.repeats || cells > 1;
-            if (stats.countsFull) {
-                // Apart from the scores counted one by one, which lie outside this range.
-                std::unordered_set<double>& seen = m_seen[column];
-                if (!stats.repeats && stats.whole && seen.size() < kDistinctLooked)
-                    seen.insert(value);
-                continue;
-            }
-            const auto at = std::find_if(stats.counts.begin(), stats.counts.end(),
-                [value](const std::pair<double, long>& each) { return each.first == value; });
-            if (at != stats.counts.end()) {
-                at->second += cells;
-                stats.repeats = true;
-            } else if (stats.counts.size() < ScoreColumnStats::kCountedValues) {
-                stats.counts.emplace_back(value, cells);
-            } else {
-                stats.countsFull = true;
-                if (!stats.repeats) {
-                    for (const auto& [each, n] : stats.counts)
-                        m_seen[column].insert(each);
-                    m_seen[column].insert(value);
-                }
-                stats.counts.clear();
-                stats.counts.shrink_to_fit();
-            }
+            if (const long cells = std::exchange(counted[score], 0); cells > 0)
+                countNumber(column, double(score), cells);
         }
-        if (stats.repeats && !m_seen[column].empty())
-            std::unordered_set<double>().swap(m_seen[column]);
     }
 }
 

@@ -198,6 +198,7 @@ private:
     void addRow(long line);
     void takeHeader();
     void count(std::size_t column, long line);
+    void countNumber(std::size_t column, double value, long cells);
     void foldSmallScores();
     void decideKinds();
     bool isTotal(std::size_t column, const std::vector<std::size_t>& items) const;
