@@ -5,12 +5,6 @@
 
 namespace {
 
-bool allWhole(const std::vector<std::pair<double, long>>& counts)
-{
-    return std::all_of(counts.begin(), counts.end(),
-        [](const std::pair<double, long>& each) { return each.first == std::floor(each.first); });
-}
-
 // Bars of this width from a multiple of it at or below low up to high; a little is allowed
 // for binary noise in totals with decimals (0.3 / 0.1 is 2.9999...).
 std::size_t barsOf(double low, double high, double width)
@@ -37,6 +31,12 @@ double roundWidth(double low, double high, double closest, std::size_t most, boo
 
 } // namespace
 
+bool wholeTotals(const std::vector<std::pair<double, long>>& counts)
+{
+    return std::all_of(counts.begin(), counts.end(),
+        [](const std::pair<double, long>& each) { return each.first == std::floor(each.first); });
+}
+
 std::vector<HistogramBin> histogramBins(
     const std::vector<std::pair<double, long>>& counts, std::size_t most)
 {
@@ -52,7 +52,7 @@ std::vector<HistogramBin> histogramBins(
         const double gap = totals[i] - totals[i - 1];
         closest = closest == 0 ? gap : std::min(closest, gap);
     }
-    const bool whole = allWhole(counts);
+    const bool whole = wholeTotals(counts);
     const double low = totals.front(), high = totals.back();
     const double width = roundWidth(low, high, closest, most, whole);
     const double start = std::floor(low / width + 1e-9) * width;

@@ -16,6 +16,9 @@ struct HistogramBin
     long count = 0;
 };
 
+// Whether every total is whole (then the bars hold whole totals).
+bool wholeTotals(const std::vector<std::pair<double, long>>& counts);
+
 // The bars over totals given with the persons at each (in any order); none for none.
 std::vector<HistogramBin> histogramBins(
     const std::vector<std::pair<double, long>>& counts, std::size_t most = 20);

@@ -9,11 +9,6 @@
 
 namespace {
 
-bool isWhole(double value)
-{
-    return value == std::floor(value);
-}
-
 int countOf(long count)
 {
     return int(std::min<long>(count, std::numeric_limits<int>::max()));
@@ -37,8 +32,7 @@ TotalsHistogram::TotalsHistogram(const std::vector<std::pair<double, long>>& cou
     m_highest = high->first;
     for (const auto& each : counts)
         m_persons += each.second;
-    m_whole = std::all_of(
-        counts.begin(), counts.end(), [](const auto& each) { return isWhole(each.first); });
+    m_whole = wholeTotals(counts);
     for (const HistogramBin& bin : m_bins) {
         m_labels << (m_whole && bin.from == bin.to
                 ? totalText(bin.from, m_whole)
